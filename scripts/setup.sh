@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, then either starts Sarvel ("run") or runs every test ("test").
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mode=${1:-run}
+packages=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libqt6svg6 libgtest-dev libgmock-dev
+          libbenchmark-dev clang libclang-rt-14-dev poppler-utils)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+fi
+
+jobs=$(nproc)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$jobs"
+
+case "$mode" in
+  run)
+    exec build/bin/Sarvel ;;
+  test)
+    # Core code once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFT_WITH_UI=OFF -DFT_SANITIZE=ON -DFT_BENCH=OFF >/dev/null
+    cmake --build build-sanitize -j "$jobs"
+    export LC_ALL=C QT_QPA_PLATFORM=offscreen
+    ctest --test-dir build-sanitize -j "$jobs" --output-on-failure
+    ctest --test-dir build -j "$jobs" --output-on-failure ;;
+  *)
+    echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
