@@ -1,0 +1,40 @@
+#pragma once
+// What the sample procedures need of the main window (and of the few other windows
+// they touch): captions, enabled and visible states, label fonts, messages and the
+// drawing procedures of the recalculation chain. frmMain implements it; tests use
+// RecordingPort.
+//
+// Controls are named as in the windows: "frmMain" is the main window's caption,
+// "mnuFileItem(2)", "lblData(17)", "lblWhat(0)", "Frame1"; a control of another
+// window carries its window's name: "frmZeta.cmdActual".
+#include <string>
+
+#include "platform/core/message.h"
+
+namespace ft {
+
+class MainWindowPort {
+public:
+    virtual ~MainWindowPort() = default;
+
+    virtual MsgAnswer message(const MessageRequest& request) = 0;
+    virtual void beep() {}
+
+    virtual void setCaption(const std::string& control, const std::string& text) = 0;
+    virtual std::string caption(const std::string& control) const = 0;
+    virtual void setEnabled(const std::string& control, bool enabled) = 0;
+    virtual bool isEnabled(const std::string& control) const = 0;
+    virtual void setVisible(const std::string& control, bool visible) = 0;
+    virtual void setFontStyle(const std::string& control, bool bold, bool underline) = 0;
+    virtual void repaint() {}
+
+    // Drawing procedures of the recalculation chain; they do nothing until the plots exist.
+    virtual void SPcalculatePlot() {}
+    virtual void XYplot() {}
+    virtual void RADIALplot() {}
+
+    // "A sample is open": the Enabled state of File > Close.
+    bool sampleIsOpen() const { return isEnabled("mnuFileItem(2)"); }
+};
+
+}  // namespace ft

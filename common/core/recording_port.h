@@ -1,0 +1,36 @@
+#pragma once
+// A main-window port that records everything and answers messages as scripted.
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/core/main_window_port.h"
+
+namespace ft {
+
+class RecordingPort : public MainWindowPort {
+public:
+    std::vector<MessageRequest> messages;
+    std::deque<MsgAnswer> answers;  // popped per message; OK / the default button when empty
+    std::map<std::string, std::string> captions;
+    std::map<std::string, bool> enabled;
+    std::map<std::string, bool> visible;
+    std::map<std::string, std::pair<bool, bool>> fontStyles;  // bold, underline
+    std::vector<std::string> calls;  // drawing procedures in call order, "beep", "repaint"
+
+    MsgAnswer message(const MessageRequest& r) override;
+    void beep() override { calls.push_back("beep"); }
+    void setCaption(const std::string& c, const std::string& t) override { captions[c] = t; }
+    std::string caption(const std::string& c) const override;
+    void setEnabled(const std::string& c, bool e) override { enabled[c] = e; }
+    bool isEnabled(const std::string& c) const override;
+    void setVisible(const std::string& c, bool v) override { visible[c] = v; }
+    void setFontStyle(const std::string& c, bool b, bool u) override { fontStyles[c] = {b, u}; }
+    void repaint() override { calls.push_back("repaint"); }
+    void SPcalculatePlot() override { calls.push_back("SPcalculatePlot"); }
+    void XYplot() override { calls.push_back("XYplot"); }
+    void RADIALplot() override { calls.push_back("RADIALplot"); }
+};
+
+}  // namespace ft
