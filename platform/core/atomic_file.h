@@ -17,6 +17,7 @@ struct WriteResult {
 // Reads a whole file in binary; false when it cannot be opened.
 [[nodiscard]] bool readWholeFile(const std::string& path, std::string& content);
 
+// Whether a file (not a folder) of that name exists.
 bool fileExists(const std::string& path);
 
 }  // namespace ft

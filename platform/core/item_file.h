@@ -7,6 +7,11 @@
 // the quotes not being part of it; any other item runs to the next comma or line end;
 // the comma or line end that ends an item is consumed with it. Items run on across
 // line ends, which may be CR LF, LF or CR. Reading past the end is an error.
+// Details: a bare item is trimmed of blanks (spaces, TABs); after a quoted item the
+// blanks up to and including the next comma or line end are consumed; a quoted text
+// without its closing quote runs to the end of the data. An empty item is nothing
+// between two commas, a comma followed by a line end (or the end of the data), or a
+// comma at the start of the data; empty lines produce no items.
 //
 // Writing: texts quoted, numbers bare with a dot, an empty value as nothing between
 // commas, items of one line separated by commas, every line ended by CR LF.
@@ -27,8 +32,8 @@ struct Item {
     // Item as the kind-keeping value: quoted -> Text, bare numeric -> Number,
     // bare non-numeric -> Text, nothing -> Empty.
     Value toValue() const;
-    // Numeric read of the item (text-to-number rule on a bare item; a quoted text
-    // or empty item gives 0).
+    // Numeric read of the item: the text-to-number rule on the bare or quoted text
+    // (a quoted "12" read into a number field gives 12); an empty item gives 0.
     double toNumber() const;
     // Text read of the item (quoted or bare characters; empty gives "").
     const std::string& toText() const { return text; }
@@ -42,12 +47,14 @@ public:
 
     // The next item, or nullopt when the end of the file was reached (a read error).
     [[nodiscard]] std::optional<Item> next();
-    // Whether only blanks and line ends remain.
+    // Whether next() would give nullopt: only blanks and line ends remain, and the
+    // last item did not end with a comma (which announces one more, empty, item).
     bool atEnd() const;
 
 private:
     std::string data_;
     std::size_t pos_ = 0;
+    bool afterComma_ = false;  // the last item was ended by a comma
 };
 
 class ItemWriter {
@@ -58,6 +65,8 @@ public:
     ItemWriter& empty();                    // nothing between the commas
     ItemWriter& value(const Value& v);      // by its kind
     ItemWriter& endLine();                  // CR LF
+    // A line of empty items only is its commas; one single empty item on a line gives
+    // an empty line, which a reader skips.
     const std::string& content() const { return out_; }
 
 private:
@@ -66,8 +75,8 @@ private:
     bool lineStarted_ = false;
 };
 
-// A text as it may stand inside quotes: a double quote becomes ' and a line break a
-// blank, so a text can never break the file's items.
+// A text as it may stand inside quotes: a double quote becomes ' and a line break
+// (CR LF, CR or LF) one blank, so a text can never break the file's items.
 std::string sanitizeText(std::string_view s);
 
 }  // namespace ft

@@ -8,17 +8,25 @@ namespace ft {
 // Display patterns with digit placeholders: "0" always a digit, "#" a digit only where
 // it is not a leading or trailing zero; the point is always written. Patterns used:
 // "0", "0.0", "0.00", "0.0#", "0.00#", "0.0##", "#", "#.#", "#.##", "#.0", "#.00",
-// "#.000", "0.#", "#0.0", "###.###". Halves round away from zero.
+// "#.000", "0.#", "#0.0", "###.###". Halves round away from zero, judged on the value's
+// 15-digit decimal form (2.675 in "0.00" is "2.68"). A negative value gets a leading "-"
+// unless it rounds to zero in the pattern. No thousands separators; other pattern
+// characters are ignored. Infinite or NaN values give "Inf", "-Inf" or "NaN".
 // 0.46 in "#.0" is ".5"; 13 in "#.#" is "13."; 2 in "0.#" is "2."; 0 in "#.#" is ".".
 std::string formatPattern(double value, std::string_view pattern, char decimalSeparator = '.');
 
-// The date pattern "d mmm. yy" (e.g. "5 Mar. 07"), English month abbreviations.
+// The date pattern "d mmm. yy" (e.g. "5 Mar. 07"), English month abbreviations; a
+// month outside 1..12 gives "".
 std::string formatDate(int year, int month, int day);
 
-// General form: up to 15 significant digits, no trailing zeros, exponent form for very
-// small or large values ("1E-07", "1.55125E-10", "1E+16"); dot decimal unless given.
+// General form: up to 15 significant digits, no trailing zeros, no trailing point, a
+// leading zero below 1 ("0.5"). Fixed notation while the rounded value's first digit
+// stands at 10^-5 .. 10^14 (1E-05 <= |x| < 1E+15), exponent form otherwise ("1E-07",
+// "1.55125E-10", "1E+16"): mantissa without trailing zeros, exponent signed with at
+// least two digits. Never depends on the C locale; dot decimal unless given.
 std::string generalNumber(double value, char decimalSeparator = '.');
-// The same with 7 significant digits, for single-precision fields.
+// The same with 7 significant digits on the float value, for single-precision fields
+// (0.1f is "0.1"); fixed notation up to 10^6 for the first digit (|x| < 1E+07).
 std::string generalSingle(float value, char decimalSeparator = '.');
 
 }  // namespace ft
