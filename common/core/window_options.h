@@ -1,0 +1,40 @@
+#pragma once
+// Program-wide values kept for the other windows: accumulation plot, exports, printing,
+// the table-from-more-files run and the sample editor's grid store.
+#include <array>
+
+#include "common/core/sample_model.h"
+#include "platform/core/value.h"
+
+namespace ft {
+
+struct Accumulation_Options {
+    double Accu_Scale = 0;  // vertical scale factor: 2 or 5 times the pooled age
+};
+
+struct Export_Options {
+    int DXF_Put_Radial = 0;    // 1: the drawing includes the radial plot
+    int DXF_Put_Spectrum = 0;  // 1: ... the age spectrum
+    int DXF_Put_XY = 0;        // 1: ... the X-Y plot
+    int AFTInv_Type = 0;       // 0 L1 file, 1 L2 file
+};
+
+struct Print_Layout {
+    double Prn_Saved_Scale_Width = 0;  // 0: no printer scale saved yet
+};
+
+// Table_Index (above 0 while a run processes its files) is kept with the state flags.
+struct Table_Run {
+    int Table_Done = 0;
+};
+
+// The sample editor's grid store: columns 0..14 by rows 0..300; row r is grain r.
+inline constexpr int kGridColumns = 15;
+struct Editor_Grid_State {
+    std::array<std::array<Value, kMaxGrains + 1>, kGridColumns> Grid_Cells{};  // [column][row]
+    short N_Rows = 0;
+    Value Grid_Sum_Ns;  // emptied when the sample is closed
+    Value Grid_Sum_Ni;
+};
+
+}  // namespace ft
