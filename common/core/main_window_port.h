@@ -32,6 +32,18 @@ public:
     virtual void SPcalculatePlot() {}
     virtual void XYplot() {}
     virtual void RADIALplot() {}
+    // The info panel above the spectrum (fixed spectrum, second file).
+    virtual void setINFO() {}
+
+    // Picture boxes and geometry, in twips: clearing a plot area, a window's height,
+    // a control's place and size, a picture box's user scale, a label's font size.
+    virtual void cls(const std::string& /*control*/) {}
+    virtual void setHeight(const std::string& /*control*/, int /*twips*/) {}
+    virtual void setBounds(const std::string& /*control*/, int /*left*/, int /*top*/, int /*width*/,
+                           int /*height*/) {}
+    virtual void setUserScale(const std::string& /*control*/, double /*left*/, double /*top*/,
+                              double /*width*/, double /*height*/) {}
+    virtual void setFontSize(const std::string& /*control*/, double /*points*/) {}
 
     // "A sample is open": the Enabled state of File > Close.
     bool sampleIsOpen() const { return isEnabled("mnuFileItem(2)"); }

@@ -17,7 +17,12 @@ public:
     std::map<std::string, bool> enabled;
     std::map<std::string, bool> visible;
     std::map<std::string, std::pair<bool, bool>> fontStyles;  // bold, underline
-    std::vector<std::string> calls;  // drawing procedures in call order, "beep", "repaint"
+    std::vector<std::string> calls;  // drawing procedures in call order, "beep", "repaint",
+                                     // "setINFO", "cls pictXY"
+    std::map<std::string, int> heights;
+    std::map<std::string, std::vector<int>> bounds;        // left, top, width, height
+    std::map<std::string, std::vector<double>> userScales; // left, top, width, height
+    std::map<std::string, double> fontSizes;
 
     MsgAnswer message(const MessageRequest& r) override;
     void beep() override { calls.push_back("beep"); }
@@ -31,6 +36,14 @@ public:
     void SPcalculatePlot() override { calls.push_back("SPcalculatePlot"); }
     void XYplot() override { calls.push_back("XYplot"); }
     void RADIALplot() override { calls.push_back("RADIALplot"); }
+    void setINFO() override { calls.push_back("setINFO"); }
+    void cls(const std::string& c) override { calls.push_back("cls " + c); }
+    void setHeight(const std::string& c, int twips) override { heights[c] = twips; }
+    void setBounds(const std::string& c, int l, int t, int w, int h) override { bounds[c] = {l, t, w, h}; }
+    void setUserScale(const std::string& c, double l, double t, double w, double h) override {
+        userScales[c] = {l, t, w, h};
+    }
+    void setFontSize(const std::string& c, double points) override { fontSizes[c] = points; }
 };
 
 }  // namespace ft
