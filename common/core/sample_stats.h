@@ -1,10 +1,65 @@
 #pragma once
-// Whole-sample results and the chi-square work values.
+// Whole-sample results over the accepted grains and the chi-square work values.
+// Values a run does not recompute keep those of the previous run.
+#include "platform/core/value.h"
+
 namespace ft {
+
 struct Sample_Stats {
+    double Sum_Ns = 0, Sum_Ni = 0;
+    double Sum_Area = 0;             // grid squares
+    double Pooled_RhoS = 0;          // 1e5 tracks/cm2
+    float Pooled_RhoI = 0;           // 1e5 tracks/cm2, kept in single precision
+    double Mean_U = 0;               // ppm
+    double U_Rel_SD = 0;             // percent
+    double Unit_Ratio_Age = 0;       // Ma, age of Ns = Ni (zeta method only)
+    double Sum_W_RhoS = 0, Sum_W_RhoI = 0;
+    double Sum_Ns_Plus_Ni = 0;
+    double Central_Sum_W = 0, Central_Sum_WD2 = 0, Central_Sum_WY = 0;
+    double Age_Sq_Dev = 0, Age_SD = 0, Age_Sum_D3 = 0, Age_Sum_D4 = 0;
+    double Goodness_Sum = 0;
+
+    // Scale rounding: input and output, then the work values (decimal exponent,
+    // chosen step, value divided by the power of ten).
+    double Round_Max = 0, Round_Min = 0;
+    int Round_Work_1 = 0;
+    int Round_Work_2 = 0;
+    double Round_Work_3 = 0;
 };
+
+// The text a failed chi-square shows in place of its two numbers.
+inline constexpr const char* kChiFailed = "---";
+// The text of a goodness mean that cannot be given.
+inline constexpr const char* kGoodnessNotDefined = "n. d.";
+
 struct Age_Statistics {
+    double Pooled_Ratio = 0;
+    double Ratio_Sum = 0;
+    double Mean_Ratio = 0;
+    double WMean_Ratio = 0;
+    double Sum_W_Ratio = 0, Sum_W = 0;
+    double Pooled_Age = 0, Pooled_Age_Err = 0;      // Ma
+    double Mean_Age = 0, Mean_Age_Err = 0;
+    double Central_Age = 0, Central_Age_Err = 0;
+    double Weighted_Age_1 = 0, Weighted_Age_1_Err = 0;  // no error is computed
+    double Weighted_Age_2 = 0;
+    double Central_Eta = 0;          // central share of spontaneous tracks
+    double Dispersion = 0;           // fraction
+    double Skewness = 0, Kurtosis = 0;
+    Value Chi_Square;                // number, or kChiFailed
+    Value Chi_Prob;                  // percent, or kChiFailed
+    Value Goodness_Mean;             // whole number, or kGoodnessNotDefined
 };
+
 struct Chi_Square_Work {
+    double Chi_Fs = 0, Chi_Fi = 0;   // shares of spontaneous and induced tracks
+    int Chi_Nu = 0;                  // degrees of freedom, then the running series index
+    int Chi_Nu0 = 0;                 // the degrees of freedom
+    double Chi_R = 0;                // double factorial of the degrees of freedom
+    double Chi_K = 0, Chi_J = 0, Chi_L = 0, Chi_M = 0;
+    // The series is summed in logarithms so that large samples cannot overflow;
+    // Chi_R, Chi_K, Chi_L and Chi_M above are these taken back (they may saturate).
+    double Chi_Ln_R = 0, Chi_Ln_K = 0, Chi_Ln_L = 0, Chi_Ln_M = 0;
 };
+
 }  // namespace ft
