@@ -1,0 +1,72 @@
+#include "platform/ui/print_job.h"
+
+#include <QPixmap>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/user_scale.h"
+
+namespace ft {
+
+namespace {
+
+constexpr double kTwipsPerPoint = 20;
+
+QSize printableArea(const QPrinter& printer) {
+    return printer.pageLayout().paintRectPixels(printer.resolution()).size();
+}
+
+}  // namespace
+
+PrintJob::PrintJob(QPrinter& printer)
+    : printer_(printer), surface_(&painter_, printableArea(printer), printer.resolution()) {}
+
+PrintJob::~PrintJob() {
+    if (painter_.isActive()) painter_.end();
+}
+
+bool PrintJob::begin() {
+    if (painter_.isActive()) return true;
+    if (!painter_.begin(&printer_)) return false;
+    surface_.setDeviceArea(printableArea(printer_), printer_.resolution());
+    return true;
+}
+
+PainterSurface& PrintJob::surface() {
+    begin();
+    return surface_;
+}
+
+int PrintJob::pageWidthTwips() const {
+    return static_cast<int>(std::lround(printer_.pageLayout().fullRect(QPageLayout::Point).width() * kTwipsPerPoint));
+}
+
+int PrintJob::pageHeightTwips() const {
+    return static_cast<int>(std::lround(printer_.pageLayout().fullRect(QPageLayout::Point).height() * kTwipsPerPoint));
+}
+
+bool PrintJob::newPage() {
+    if (!begin()) return false;
+    return printer_.newPage();
+}
+
+bool PrintJob::endDoc() {
+    if (!painter_.isActive()) return false;
+    return painter_.end();
+}
+
+bool PrintJob::printWidgetImage(QWidget& widget) {
+    if (!begin()) return false;
+    const QPixmap shot = widget.grab();
+    if (shot.isNull()) return false;
+    const QSize area = printableArea(printer_);
+    // Screen pixels at the screen's size on paper.
+    double factor = printer_.resolution() / kDefaultDpi;
+    factor = std::min({factor, area.width() / static_cast<double>(shot.width()),
+                       area.height() / static_cast<double>(shot.height())});
+    painter_.drawPixmap(QRectF(0, 0, shot.width() * factor, shot.height() * factor), shot, QRectF(shot.rect()));
+    return true;
+}
+
+}  // namespace ft
