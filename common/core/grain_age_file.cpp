@@ -1,0 +1,194 @@
+#include "common/core/grain_age_file.h"
+
+#include <ctime>
+
+#include "common/core/file_fields.h"
+#include "common/core/grain_age_format.h"
+#include "common/core/grain_values.h"
+#include "common/core/menu_profiles.h"
+#include "common/core/round_scale.h"
+#include "common/core/startup.h"
+#include "platform/core/atomic_file.h"
+#include "platform/core/number_format.h"
+
+namespace ft::ADATOK1 {
+
+namespace {
+
+void takeContent(Adatok1& a, const GrainAgeFileContent& f) {
+    Grain_Record& g = a.grains;
+    Sample_Header& h = a.header;
+    Calibration_Record& c = a.calibration;
+    Spectrum_Model& sp = a.spectrum;
+
+    g.N_Crystals = f.count;
+    h.Locality = f.Locality;
+    h.Sample_Code = f.Sample_Code;
+    h.Stratigraphy = f.Stratigraphy;
+    h.Petrography = f.Petrography;
+    c.Zeta = f.Zeta;
+    c.Zeta_Err = f.Zeta_Err;
+    c.Mineral_Name = f.Mineral_Name;
+    if (f.currentLayout) {
+        h.Observer = f.Observer;
+        h.Count_Date = f.Count_Date;
+        h.Microscope = f.Microscope;
+    }
+    if (f.composite) {
+        // The irradiation code, RhoD, glass and grid size keep what closing left.
+        a.composite.Comp_File_Count = f.Comp_File_Count;
+        a.composite.Comp_Cryst_List = f.Comp_Cryst_List;
+        a.composite.Comp_File_List = f.Comp_File_List;
+        c.Nd = f.Nd;
+        a.flags.Data_State = 6;
+    } else {
+        h.Sample_Irr_Code = f.Sample_Irr_Code;
+        c.Rho_D = f.Rho_D;
+        c.Glass_Name = f.Glass_Name;
+        c.Grid_Area = f.Grid_Area;
+        c.Nd = f.Nd;
+        a.composite.Comp_File_Count = 1;
+        a.flags.Data_State = 2;
+    }
+
+    g.N_Zero_Ns = 0;
+    for (int i = 1; i <= f.count; ++i) {
+        const GrainAgeRow& r = f.rows[i - 1];
+        g.Gr_Label[i] = r.Gr_Label;
+        g.Gr_Ns[i] = r.Ns;
+        g.Gr_Ni[i] = r.Ni;
+        g.Gr_Area[i] = r.Area;
+        g.Gr_RhoS[i] = r.RhoS;
+        g.Gr_RhoI[i] = r.RhoI;
+        g.Gr_Age[i] = r.Age;
+        g.Gr_Age_Err[i] = r.Age_Err;
+        g.Gr_U[i] = r.U;
+        if (f.currentLayout) setOptionalParams(g, i, r.optional);
+        sp.Stat_Age[i] = r.Age;
+        sp.Stat_Age_Err[i] = r.Age_Err;
+        if (g.Gr_Ns[i] == 0) {
+            g.Gr_Ns[i] = kZeroTrackNs;
+            ++g.N_Zero_Ns;
+            sp.Stat_Age[i] = kZeroTrackNs;
+            sp.Stat_Age_Err[i] = kZeroTrackNs;
+        }
+        g.Reject_Flag[i] = 0;
+    }
+}
+
+std::string today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return formatDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+// The spectrum axis from the stored ages, as a recalculation would set it.
+void setAgeAxis(Adatok1& a, MainWindowPort& port) {
+    Spectrum_Model& sp = a.spectrum;
+    Sample_Stats& s = a.stats;
+    sp.Age_Max = 0;
+    sp.Age_Min = 1E+09;
+    for (int i = 1; i <= a.grains.N_Crystals; ++i) {
+        if (sp.Stat_Age[i] > sp.Age_Max) sp.Age_Max = sp.Stat_Age[i];
+        if (sp.Stat_Age[i] < sp.Age_Min) sp.Age_Min = sp.Stat_Age[i];
+    }
+    s.Round_Max = sp.Age_Max;
+    s.Round_Min = sp.Age_Min;
+    RoundScaleMax(a, port);
+    sp.Spe_Scale_Max = s.Round_Max;
+    port.setCaption("lblSpe3", plainDecimal(s.Round_Max));
+    a.speOptions.Spe_Max_Last = s.Round_Max;
+    if (s.Round_Min == 0) s.Round_Min = 1;
+    a.speOptions.Spe_Log_Min = s.Round_Min;
+}
+
+}  // namespace
+
+bool SaveGrainAgeFile(Adatok1& a, MainWindowPort& port, const std::string& path) {
+    port.repaint();
+    const int state = a.flags.Data_State;
+    if (state == 5 || state == 7 || state == 8 || state == 9) {
+        port.message(exclamation(std::string(kCompositeFirstText)));
+        return false;
+    }
+    const auto content = composeGrainAgeFile(a);
+    if (!content) return false;  // no form for this state
+    if (fileExists(path) && port.message(overwriteQuestion()) != MsgAnswer::Yes) return false;
+    if (!writeFileAtomically(path, *content).ok) {
+        port.message(exclamation(std::string(kSaveErrorText)));
+        return false;
+    }
+    if (state == 6) {
+        GetDataFileName(a);
+        port.setCaption("lblWhat(0)", a.files.Data_File_Name);
+    }
+    return true;
+}
+
+bool ImportGrainAgeFile(Adatok1& a, MainWindowPort& port, const std::string& path) {
+    port.repaint();
+    std::string content;
+    GrainAgeFileContent f;
+    // Without grains there is no mean age for the radial plot: refused like a broken file.
+    if (!readWholeFile(path, content) || !parseGrainAgeFile(std::move(content), f) || f.count == 0) {
+        port.message(exclamation(loadErrorText(path), std::string(kProgramTitle)));
+        return false;
+    }
+    takeContent(a, f);
+
+    Grain_Record& g = a.grains;
+    Calibration_Record& c = a.calibration;
+    port.setCaption("lblData(35)", std::to_string(g.N_Crystals));
+    g.N_Accepted = g.N_Crystals;
+    c.Mineral_Index = mineralIndexFor(c.Mineral_Name);
+    if (!f.composite) {
+        c.Glass_Index = glassIndexFor(c.Glass_Name);
+        if (c.Glass_Index == 4) c.Special_Glass = c.Glass_Name;
+        if (c.Glass_Name == "Activation") {  // the header's first values are the fluence
+            c.Fluence = c.Zeta;
+            c.Fluence_Err = c.Zeta_Err;
+        }
+    }
+    setAgeAxis(a, port);
+
+    double sum = 0;
+    for (int i = 1; i <= g.N_Crystals; ++i) sum += g.Gr_Age[i];
+    a.radial.RAD_Central_Calc = sum / g.N_Crystals;
+    a.radial.RAD_Central = a.radial.RAD_Central_Calc;
+
+    GetDataFileName(a);
+    const Sample_Header& h = a.header;
+    port.setCaption("lblWhat(0)", a.files.Data_File_Name);
+    port.setCaption("lblWhat(1)", h.Locality);
+    port.setCaption("lblWhat(2)", h.Sample_Code);
+    port.setCaption("lblWhat(3)", h.Petrography);
+    port.setCaption("lblWhat(4)", h.Stratigraphy);
+    port.setCaption("lblWhat(5)", today());
+
+    port.setVisible("lblDataName(25)", true);
+    if (a.flags.Data_State > 5) {
+        for (const char* label : {"lblDataName(26)", "lblDataName(27)", "lblData(33)", "lblData(34)"})
+            port.setVisible(label, true);
+        port.setCaption("lblData(33)", a.composite.Comp_Cryst_List);
+        port.setCaption("lblData(34)", a.composite.Comp_File_List);
+        port.setCaption("lblData(35)", std::to_string(g.N_Crystals));
+    }
+    port.setVisible("Frame1", false);
+    port.setVisible("Frame2", false);
+    menus::grainAgeFile().applyTo(port);
+    port.setVisible("pictHideXY", true);
+    a.flags.Spe_Recalc = true;
+
+    port.setINFO();
+    if (f.composite) {
+        port.SPcalculatePlot();
+        port.RADIALplot();
+        port.XYplot();
+    } else {
+        CalcBasicValues(a, port);
+    }
+    return true;
+}
+
+}  // namespace ft::ADATOK1

@@ -1,0 +1,168 @@
+#include "common/core/grain_age_format.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/core/file_fields.h"
+#include "platform/core/item_file.h"
+#include "platform/core/number_format.h"
+#include "platform/core/text_to_number.h"
+
+namespace ft {
+
+namespace {
+
+constexpr int kCurrentColumns = 18;
+constexpr int kOlderColumns = 9;
+
+const char* const kHeadings[kCurrentColumns] = {
+    "Cryst",   "Ns",      "Ni",     "Area",   "RhoS (e5)", "RhoI (e5)", "Age (Ma)", "+- 1s",   "U (ppm)",
+    "Cl(wt%)", "F(wt%)", "Dpar",   "Length", "Shape",     "Colour",    "Zoning",   "Goodness", "Comment"};
+
+void readLine2Current(FieldReader& r, GrainAgeFileContent& out) {
+    out.label = r.text();
+    out.Zeta = r.number();
+    r.skip(1);
+    out.Zeta_Err = r.single();
+    out.Mineral_Name = r.text();
+    out.Observer = r.text();
+    out.Count_Date = r.text();
+    out.Microscope = r.text();
+}
+
+void readLine2Older(FieldReader& r, GrainAgeFileContent& out) {
+    out.label = r.text();
+    out.Zeta = r.number();
+    r.skip(1);
+    out.Zeta_Err = r.single();
+    out.Mineral_Name = r.text();
+}
+
+void readLines3And4(FieldReader& r, GrainAgeFileContent& out) {
+    out.composite = out.label == kCompositeLabel;
+    if (out.composite) {
+        r.skip(1);
+        out.Comp_File_Count = r.count(0, kMaxGrains);
+        r.skip(2);
+        out.Comp_Cryst_List = r.text();
+        r.skip(3);
+        out.Nd = r.number();
+        out.Comp_File_List = r.text();
+    } else {
+        r.skip(1);
+        out.Sample_Irr_Code = r.text();
+        r.skip(1);
+        out.Rho_D = r.number();
+        out.Glass_Name = r.text();
+        r.skip(1);
+        out.Grid_Area = r.number();
+        r.skip(1);
+        out.Nd = r.number();
+    }
+}
+
+void readRows(FieldReader& r, GrainAgeFileContent& out) {
+    out.rows.resize(out.count);
+    for (GrainAgeRow& g : out.rows) {
+        g.Gr_Label = r.number();
+        g.Ns = r.number();
+        g.Ni = r.number();
+        g.Area = r.single();
+        g.RhoS = r.number();
+        g.RhoI = r.number();
+        g.Age = r.number();
+        g.Age_Err = r.number();
+        g.U = r.number();
+        if (out.currentLayout)
+            for (Value& v : g.optional) v = r.value();
+    }
+}
+
+}  // namespace
+
+double roundedTo(double value, int decimals) {
+    // An infinite or undefined value reads back as 0 from its pattern text.
+    const std::string pattern = decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
+    return textToNumber(formatPattern(value, pattern));
+}
+
+bool parseGrainAgeFile(std::string content, GrainAgeFileContent& out) {
+    out = GrainAgeFileContent{};
+    try {
+        FieldReader first(content);
+        out.count = first.count(0, kMaxGrains);
+        out.Locality = first.text();
+        out.Sample_Code = first.text();
+        out.Stratigraphy = first.text();
+        out.Petrography = first.text();
+        out.currentLayout = out.Locality.empty() && out.Sample_Code == kVersionText;
+        if (out.currentLayout) {
+            FieldReader r(std::move(content));
+            out.count = r.count(0, kMaxGrains);
+            r.skip(2);
+            out.Locality = r.text();
+            out.Sample_Code = r.text();
+            out.Stratigraphy = r.text();
+            out.Petrography = r.text();
+            readLine2Current(r, out);
+            readLines3And4(r, out);
+            r.skip(kCurrentColumns);
+            readRows(r, out);
+        } else {
+            readLine2Older(first, out);
+            readLines3And4(first, out);
+            first.skip(kOlderColumns);
+            readRows(first, out);
+        }
+    } catch (const FieldReader::ReadError&) {
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> composeGrainAgeFile(const Adatok1& a) {
+    const int state = a.flags.Data_State;
+    const bool composite = state == 6;
+    if (!composite && (state < 0 || state > 3)) return std::nullopt;
+
+    const Grain_Record& g = a.grains;
+    const Sample_Header& h = a.header;
+    const Calibration_Record& c = a.calibration;
+    const Composite_Info& ci = a.composite;
+    const int n = std::clamp(g.N_Crystals, 0, kMaxGrains);
+
+    ItemWriter w;
+    w.number(n).text("").text(kVersionText);
+    w.text(h.Locality).text(h.Sample_Code).text(h.Stratigraphy).text(h.Petrography).endLine();
+    if (composite) {
+        w.text(kCompositeLabel).text("").text("").text("");
+        w.text(c.Mineral_Name).text(h.Observer).text(h.Count_Date).text(h.Microscope).endLine();
+        w.text("Files: ").number(ci.Comp_File_Count).text("").text("").text(ci.Comp_Cryst_List).endLine();
+        w.text("").text("").text("Nd:").number(c.Nd).text(ci.Comp_File_List).endLine();
+    } else if (c.Glass_Index == 7) {
+        w.text("Fluence:").number(c.Fluence).text("Fluence err.:").number(c.Fluence_Err);
+        w.text(c.Mineral_Name).text(h.Observer).text(h.Count_Date).text(h.Microscope).endLine();
+        w.text("Irrad.:").text(h.Sample_Irr_Code).text("Lambda F:").number(c.Lambda_F).text(c.Glass_Name).endLine();
+        w.text("Grid Size:").number(c.Grid_Area).text("Lambda err.").number(c.Lambda_F_Err).endLine();
+    } else {
+        w.text("Zeta:").number(c.Zeta).text("Zeta err.:").single(c.Zeta_Err);
+        w.text(c.Mineral_Name).text(h.Observer).text(h.Count_Date).text(h.Microscope).endLine();
+        w.text("Irrad.:").text(h.Sample_Irr_Code).text("RhoD:").number(c.Rho_D).text(c.Glass_Name).endLine();
+        w.text("Grid Size:").number(c.Grid_Area).text("Nd:").number(c.Nd).endLine();
+    }
+    for (const char* heading : kHeadings) w.text(heading);
+    w.endLine();
+
+    for (int i = 1; i <= n; ++i) {
+        w.number(composite ? g.Gr_Label[i] : 1 + i / 1000.0);
+        w.number(std::trunc(g.Gr_Ns[i])).number(g.Gr_Ni[i]).single(g.Gr_Area[i]);
+        w.number(roundedTo(g.Gr_RhoS[i], 3)).number(roundedTo(g.Gr_RhoI[i], 3));
+        w.number(roundedTo(g.Gr_Age[i], 2)).number(roundedTo(g.Gr_Age_Err[i], 2));
+        w.number(roundedTo(g.Gr_U[i], 2));
+        for (const Value& v : optionalParamsOf(g, i)) w.value(v);
+        w.endLine();
+    }
+    return w.content();
+}
+
+}  // namespace ft
