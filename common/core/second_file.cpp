@@ -1,0 +1,206 @@
+#include "common/core/second_file.h"
+
+#include "common/core/data_file_format.h"
+#include "common/core/file_fields.h"
+#include "common/core/grain_age_format.h"
+#include "common/core/grain_values.h"
+#include "common/core/menu_profiles.h"
+#include "common/core/startup.h"
+#include "platform/core/atomic_file.h"
+#include "platform/core/number_format.h"
+
+namespace ft::ADATOK1 {
+
+namespace {
+
+bool loadFailed(MainWindowPort& port, const std::string& path) {
+    port.message(exclamation(loadErrorText(path), std::string(kProgramTitle)));
+    return false;
+}
+
+// The grain table ends at slot 300: a file that does not fit is not read at all.
+bool fitsBehind(const Adatok1& a, int appended) { return a.grains.N_Crystals + appended <= kMaxGrains; }
+
+// A grain counted without spontaneous tracks is held with a tiny Ns.
+void holdZeroTrackGrain(Adatok1& a, int i) {
+    if (a.grains.Gr_Ns[i] == 0) {
+        a.grains.Gr_Ns[i] = kZeroTrackNs;
+        ++a.grains.N_Zero_Ns;
+    }
+}
+
+void showSecondHeader(const Adatok1& a, MainWindowPort& port) {
+    const Second_File_Info& f = a.second;
+    const std::string column[8] = {a.files.Second_File_Name, f.Locality_2,
+                                   f.Sample_Code_2,          f.Stratigraphy_2,
+                                   f.Petrography_2,          std::to_string(f.N_Crystals_2),
+                                   generalSingle(f.Rho_D_2), f.Sample_Irr_Code_2};
+    for (int k = 0; k < 8; ++k) port.setCaption("frmSecond.lblSEC2(" + std::to_string(k) + ")", column[k]);
+}
+
+void takeDataFileHeader(Adatok1& a, const DataFileContent& c) {
+    Second_File_Info& f = a.second;
+    f.N_Crystals_2 = c.count;
+    f.Locality_2 = c.header.Locality;
+    f.Sample_Code_2 = c.header.Sample_Code;
+    f.Petrography_2 = c.header.Petrography;
+    f.Stratigraphy_2 = c.header.Stratigraphy;
+    f.Sample_Irr_Code_2 = c.header.Sample_Irr_Code;
+    if (c.currentLayout) {  // the older layout has no such lines
+        f.Observer_2 = c.header.Observer;
+        f.Count_Date_2 = c.header.Count_Date;
+        f.Microscope_2 = c.header.Microscope;
+    }
+    f.Zeta_2 = c.Zeta;
+    f.Rho_D_2 = static_cast<float>(c.Rho_D);
+    f.Glass_Name_2 = c.Glass_Name;
+    f.Mineral_Name_2 = c.Mineral_Name;
+}
+
+void appendCounts(Adatok1& a, const DataFileContent& c) {
+    Grain_Record& g = a.grains;
+    for (int k = 0; k < c.count; ++k) {
+        const int i = g.N_Crystals + 1 + k;
+        const DataFileGrain& row = c.grains[static_cast<std::size_t>(k)];
+        g.Gr_Ns[i] = row.Ns;
+        g.Gr_Ni[i] = row.Ni;
+        g.Gr_Area[i] = row.Area;
+        if (c.currentLayout) setOptionalParams(g, i, row.optional);
+        g.Reject_Flag[i] = 0;  // appended grains come in accepted, like every read grain
+        holdZeroTrackGrain(a, i);
+    }
+}
+
+void takeGrainAgeHeader(Adatok1& a, const GrainAgeFileContent& c) {
+    Second_File_Info& f = a.second;
+    Composite_Info& comp = a.composite;
+    f.N_Crystals_2 = c.count;
+    f.Locality_2 = c.Locality;
+    f.Sample_Code_2 = c.Sample_Code;
+    f.Stratigraphy_2 = c.Stratigraphy;
+    f.Petrography_2 = c.Petrography;
+    f.Zeta_2 = c.Zeta;
+    f.Mineral_Name_2 = c.Mineral_Name;
+    if (c.currentLayout) {
+        f.Observer_2 = c.Observer;
+        f.Count_Date_2 = c.Count_Date;
+        f.Microscope_2 = c.Microscope;
+    }
+    int& state = a.flags.Data_State;
+    if (c.composite) {
+        comp.Comp_File_Count_2 = c.Comp_File_Count;
+        comp.Comp_Cryst_List_2 = c.Comp_Cryst_List;
+        f.Nd_2 = c.Nd;
+        comp.Comp_File_List_2 = c.Comp_File_List;
+        if (state == 2) state = 8;
+        else if (state == 6) state = 9;
+    } else {
+        f.Sample_Irr_Code_2 = c.Sample_Irr_Code;
+        f.Rho_D_2 = static_cast<float>(c.Rho_D);
+        f.Glass_Name_2 = c.Glass_Name;
+        f.Nd_2 = c.Nd;
+        comp.Comp_File_Count_2 = 1;
+        if (state == 2) state = 5;
+        else if (state == 6) state = 7;
+    }
+}
+
+void appendAgeRows(Adatok1& a, const GrainAgeFileContent& c) {
+    Grain_Record& g = a.grains;
+    Spectrum_Model& sp = a.spectrum;
+    for (int k = 0; k < c.count; ++k) {
+        const int i = g.N_Crystals + 1 + k;
+        const GrainAgeRow& row = c.rows[static_cast<std::size_t>(k)];
+        // The appended components are numbered behind the loaded ones.
+        g.Gr_Label[i] = a.composite.Comp_File_Count + row.Gr_Label;
+        g.Gr_Ns[i] = row.Ns;
+        g.Gr_Ni[i] = row.Ni;
+        g.Gr_Area[i] = row.Area;
+        g.Gr_RhoS[i] = row.RhoS;
+        g.Gr_RhoI[i] = row.RhoI;
+        g.Gr_Age[i] = row.Age;
+        g.Gr_Age_Err[i] = row.Age_Err;
+        g.Gr_U[i] = row.U;
+        if (c.currentLayout) setOptionalParams(g, i, row.optional);
+        g.Reject_Flag[i] = 0;
+        sp.Stat_Age[i] = g.Gr_Age[i];
+        sp.Stat_Age_Err[i] = g.Gr_Age_Err[i];
+        if (g.Gr_Ns[i] == 0) {
+            holdZeroTrackGrain(a, i);
+            sp.Stat_Age[i] = kZeroTrackNs;
+            sp.Stat_Age_Err[i] = kZeroTrackNs;
+        }
+    }
+}
+
+}  // namespace
+
+bool LoadSecondDataFile(Adatok1& a, MainWindowPort& port, const std::string& path) {
+    port.repaint();
+    if (port.caption("frmMain") == "SARVEL : " + path) return false;  // the loaded file itself
+
+    const bool headerOnly = a.second.Second_Header_Only;
+    std::string content;
+    DataFileContent c;
+    if (!readWholeFile(path, content) || !parseDataFile(std::move(content), c, headerOnly))
+        return loadFailed(port, path);
+    if (!headerOnly && !fitsBehind(a, c.count)) return loadFailed(port, path);
+
+    takeDataFileHeader(a, c);
+    if (headerOnly) {
+        GetSecondFileName(a);
+        showSecondHeader(a, port);
+        return true;
+    }
+
+    appendCounts(a, c);
+    a.second.N_Crystals_First = a.grains.N_Crystals;
+    a.grains.N_Crystals += c.count;
+    a.grains.N_Accepted += c.count;
+
+    menus::secondDataFileAppended().applyTo(port);
+    a.flags.Spe_Recalc = true;
+    port.setINFO();
+    a.flags.Data_State = 3;
+    // Every grain, the appended ones included, is computed with the loaded calibration.
+    CalcBasicValues(a, port);
+    return true;
+}
+
+bool LoadSecondGrainAgeFile(Adatok1& a, MainWindowPort& port, const std::string& path) {
+    port.repaint();
+    std::string content;
+    GrainAgeFileContent c;
+    if (!readWholeFile(path, content) || !parseGrainAgeFile(std::move(content), c)) return loadFailed(port, path);
+    if (!fitsBehind(a, c.count)) return loadFailed(port, path);
+
+    takeGrainAgeHeader(a, c);
+    appendAgeRows(a, c);
+
+    // "Crystals:" shows the loaded part only.
+    port.setVisible("lblDataName(25)", true);
+    port.setCaption("lblData(35)", std::to_string(a.grains.N_Crystals));
+
+    GetSecondFileName(a);
+    a.second.N_Crystals_First = a.grains.N_Crystals;
+    a.grains.N_Crystals += c.count;
+    a.grains.N_Accepted += c.count;
+    a.composite.Comp_File_Count += a.composite.Comp_File_Count_2;
+
+    port.setVisible("Frame1", false);
+    port.setVisible("Frame2", false);
+    port.setVisible("pictHideXY", true);
+    menus::secondGrainAgeFileAppended().applyTo(port);
+
+    a.xyOptions.XY_Plot_Count = 0;
+    a.flags.Spe_Recalc = true;
+    port.setINFO();
+    // The ages stay as they are: the loaded part keeps its values, the appended part
+    // those of the file.
+    port.SPcalculatePlot();
+    port.RADIALplot();
+    port.XYplot();
+    return true;
+}
+
+}  // namespace ft::ADATOK1
