@@ -109,8 +109,9 @@ QPaintDevice* PainterSurface::paintDevice() const {
 
 bool PainterSurface::hasRasterOps() const {
     if (image_) return true;
-    return painter_ && painter_->paintEngine() &&
-           painter_->paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
+    // The PDF engine claims raster operations but cannot show them: only the raster
+    // engine really combines pen and page.
+    return painter_ && painter_->paintEngine() && painter_->paintEngine()->type() == QPaintEngine::Raster;
 }
 
 Rgb PainterSurface::inkFor(Rgb pen) const { return hasRasterOps() ? pen : onWhitePaper(drawMode_, pen); }
@@ -131,7 +132,8 @@ QPen PainterSurface::pen(Rgb color) const {
     result.setWidth(drawWidth_ * pixelScale_);
     if (drawWidth_ == 1 && drawStyle_ == LineStyle::Dotted) {
         result.setDashPattern({kDotOn, kDotOff});
-        result.setCapStyle(Qt::FlatCap);
+        // Square caps would lengthen the dots of a pen wider than one device pixel.
+        if (pixelScale_ > 1) result.setCapStyle(Qt::FlatCap);
     } else if (drawWidth_ * pixelScale_ > 1) {
         result.setCapStyle(Qt::RoundCap);
         result.setJoinStyle(Qt::RoundJoin);

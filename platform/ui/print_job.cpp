@@ -11,7 +11,7 @@ namespace ft {
 
 namespace {
 
-constexpr double kTwipsPerPoint = 20;
+constexpr double kMillimetresPerInch = 25.4;
 
 QSize printableArea(const QPrinter& printer) {
     return printer.pageLayout().paintRectPixels(printer.resolution()).size();
@@ -38,12 +38,15 @@ PainterSurface& PrintJob::surface() {
     return surface_;
 }
 
+// From millimetres: Qt keeps the metric paper sizes exact there, whole points are rounded.
 int PrintJob::pageWidthTwips() const {
-    return static_cast<int>(std::lround(printer_.pageLayout().fullRect(QPageLayout::Point).width() * kTwipsPerPoint));
+    const double mm = printer_.pageLayout().fullRect(QPageLayout::Millimeter).width();
+    return static_cast<int>(std::lround(mm / kMillimetresPerInch * kTwipsPerInch));
 }
 
 int PrintJob::pageHeightTwips() const {
-    return static_cast<int>(std::lround(printer_.pageLayout().fullRect(QPageLayout::Point).height() * kTwipsPerPoint));
+    const double mm = printer_.pageLayout().fullRect(QPageLayout::Millimeter).height();
+    return static_cast<int>(std::lround(mm / kMillimetresPerInch * kTwipsPerInch));
 }
 
 bool PrintJob::newPage() {
