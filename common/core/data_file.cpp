@@ -120,7 +120,7 @@ bool OpenDataFile(Adatok1& a, MainWindowPort& port, const std::string& path) {
 
     if (c.Glass_Name == "Activation") {  // the first two calibration items are the fluence
         c.Fluence = c.Zeta;
-        c.Fluence_Err = c.Zeta_Err;
+        c.Fluence_Err = f.Zeta_Err_Exact;
     }
     lookUpNd(a);
     c.Mineral_Index = mineralIndexFor(c.Mineral_Name);

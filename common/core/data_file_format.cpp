@@ -15,6 +15,13 @@ const char* const kHeadings[kItemsPerLine] = {"Ns",     "Ni",     "Area",   "Cl(
                                               "F(wt%)", "Dpar",   "Length", "Shape",
                                               "Colour", "Zoning", "Goodness", "Comment"};
 
+// Zeta_Err is single precision; the fluence error of the activation method keeps the
+// item's full value, so that a file read and saved again holds the same number.
+void readZetaErr(FieldReader& r, DataFileContent& out) {
+    out.Zeta_Err_Exact = r.number();
+    out.Zeta_Err = checkedSingle(out.Zeta_Err_Exact);
+}
+
 void readCurrent(FieldReader& r, DataFileContent& out, bool headerOnly) {
     out.count = r.count(0, kMaxGrains);
     r.skip(kItemsPerLine - 1);
@@ -29,7 +36,7 @@ void readCurrent(FieldReader& r, DataFileContent& out, bool headerOnly) {
     h.Microscope = r.text();
     r.skip(4);
     out.Zeta = r.number();
-    out.Zeta_Err = r.single();
+    readZetaErr(r, out);
     out.Grid_Area = r.number();
     out.Rho_D = r.number();
     out.Glass_Name = r.text();
@@ -53,7 +60,7 @@ void readOlder(FieldReader& r, DataFileContent& out, bool headerOnly) {
     h.Stratigraphy = r.text();
     h.Sample_Irr_Code = r.text();
     out.Zeta = r.number();
-    out.Zeta_Err = r.single();
+    readZetaErr(r, out);
     out.Grid_Area = r.number();
     out.Rho_D = r.number();
     out.Glass_Name = r.text();

@@ -39,6 +39,7 @@ struct DataFileContent {
     Sample_Header header;
     double Zeta = 0;  // the fluence in a file of the activation method
     float Zeta_Err = 0;
+    double Zeta_Err_Exact = 0;  // the same item as read, for the fluence error
     double Grid_Area = 0;
     double Rho_D = 0;
     std::string Glass_Name;

@@ -32,9 +32,10 @@ double FieldReader::number() {
     return v;
 }
 
-float FieldReader::single() {
-    const double v = number();
-    if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) throw ReadError{};
+float FieldReader::single() { return checkedSingle(number()); }
+
+float checkedSingle(double v) {
+    if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) throw FieldReader::ReadError{};
     return static_cast<float>(v);
 }
 

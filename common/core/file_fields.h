@@ -35,6 +35,10 @@ private:
     ItemReader items_;
 };
 
+// A number as a float field holds it; beyond the float range: read error
+// (throws FieldReader::ReadError).
+float checkedSingle(double v);
+
 // The number an item holds for a numeric field: its text read as a number when the
 // whole text is one, else 0.
 double itemNumber(const Item& item);

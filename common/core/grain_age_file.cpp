@@ -147,7 +147,7 @@ bool ImportGrainAgeFile(Adatok1& a, MainWindowPort& port, const std::string& pat
         if (c.Glass_Index == 4) c.Special_Glass = c.Glass_Name;
         if (c.Glass_Name == "Activation") {  // the header's first values are the fluence
             c.Fluence = c.Zeta;
-            c.Fluence_Err = c.Zeta_Err;
+            c.Fluence_Err = f.Zeta_Err_Exact;
         }
     }
     setAgeAxis(a, port);

@@ -23,7 +23,8 @@ void readLine2Current(FieldReader& r, GrainAgeFileContent& out) {
     out.label = r.text();
     out.Zeta = r.number();
     r.skip(1);
-    out.Zeta_Err = r.single();
+    out.Zeta_Err_Exact = r.number();
+    out.Zeta_Err = checkedSingle(out.Zeta_Err_Exact);
     out.Mineral_Name = r.text();
     out.Observer = r.text();
     out.Count_Date = r.text();
@@ -34,7 +35,8 @@ void readLine2Older(FieldReader& r, GrainAgeFileContent& out) {
     out.label = r.text();
     out.Zeta = r.number();
     r.skip(1);
-    out.Zeta_Err = r.single();
+    out.Zeta_Err_Exact = r.number();
+    out.Zeta_Err = checkedSingle(out.Zeta_Err_Exact);
     out.Mineral_Name = r.text();
 }
 

@@ -38,6 +38,7 @@ struct GrainAgeFileContent {
     bool composite = false;  // label is "Composite"
     double Zeta = 0;         // the item after the label, whatever the label says
     float Zeta_Err = 0;
+    double Zeta_Err_Exact = 0;  // the same item as read, for the fluence error
     std::string Mineral_Name;
     std::string Observer, Count_Date, Microscope;  // current layout only
     // Composite: its bookkeeping.
