@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -86,7 +87,8 @@ TEST_P(SettingsRoundTrip, ReadThenWriteGivesTheSameBytes) {
     TempDir dir;
     const std::string in = dir.file("in.set");
     writeBytes(in, GetParam().bytes);
-    Adatok1 a;
+    auto aOwner = std::make_unique<Adatok1>();
+    Adatok1& a = *aOwner;
     ASSERT_TRUE(readSettingsFile(a, in));
     EXPECT_EQ(a.settings.Irr_Last, GetParam().irrLast);
     EXPECT_EQ(settingsFileContent(a), GetParam().bytes);
@@ -109,7 +111,8 @@ TEST(SettingsFile, ReadsEveryValueIntoItsField) {
     TempDir dir;
     const std::string in = dir.file("a.set");
     writeBytes(in, kTypical);
-    Adatok1 a;
+    auto aOwner = std::make_unique<Adatok1>();
+    Adatok1& a = *aOwner;
     a.settings.Irr_Modify = true;
     ASSERT_TRUE(readSettingsFile(a, in));
     const Settings_Record& s = a.settings;
@@ -163,7 +166,8 @@ TEST_P(SettingsLineEnds, ReadTheSameAndWriteCrLf) {
     const std::string in = dir.file("a.set");
     // Blank lines after the last pair are no pair.
     writeBytes(in, withLineEnds(kTypical + "\r\n\r\n", GetParam()));
-    Adatok1 a;
+    auto aOwner = std::make_unique<Adatok1>();
+    Adatok1& a = *aOwner;
     ASSERT_TRUE(readSettingsFile(a, in));
     EXPECT_EQ(a.settings.Irr_Last, 2);
     EXPECT_EQ(settingsFileContent(a), kTypical);
@@ -182,7 +186,8 @@ TEST_P(SettingsGeometryFactor, ZeroEmptyOrTextBecomesOneHalf) {
     TempDir dir;
     const std::string in = dir.file("a.set");
     writeBytes(in, replaced(kTypical, "0.6,\"Geometry factor\"", std::string(GetParam().item) + ",\"Geometry factor\""));
-    Adatok1 a;
+    auto aOwner = std::make_unique<Adatok1>();
+    Adatok1& a = *aOwner;
     ASSERT_TRUE(readSettingsFile(a, in));
     EXPECT_EQ(a.calibration.Geom_Factor, GetParam().expected);
 }
@@ -209,7 +214,8 @@ TEST_P(SettingsBroken, ShowsTheLoadErrorAndNoWindow) {
     TempDir dir;
     const std::string in = dir.file("broken.set");
     writeBytes(in, GetParam().bytes);
-    Adatok1 a;
+    auto aOwner = std::make_unique<Adatok1>();
+    Adatok1& a = *aOwner;
     RecordingPort port;
     EXPECT_FALSE(ADATOK1::ReadSettingFileFrom(a, port, in));
     ASSERT_EQ(port.messages.size(), 1u);
@@ -235,7 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SettingsFile, MissingFileEmptyPathAndFolderAreLoadErrors) {
     TempDir dir;
     for (const std::string& path : {dir.file("none.set"), std::string(), dir.path().string()}) {
-        Adatok1 a;
+        auto aOwner = std::make_unique<Adatok1>();
+        Adatok1& a = *aOwner;
         RecordingPort port;
         EXPECT_FALSE(ADATOK1::ReadSettingFileFrom(a, port, path));
         ASSERT_EQ(port.messages.size(), 1u) << path;
@@ -248,7 +255,8 @@ TEST(SettingsFile, ValuesBeforeTheErrorStay) {
     TempDir dir;
     const std::string in = dir.file("short.set");
     writeBytes(in, firstLines(kTypical, 20));
-    Adatok1 a;
+    auto aOwner = std::make_unique<Adatok1>();
+    Adatok1& a = *aOwner;
     EXPECT_FALSE(readSettingsFile(a, in));
     EXPECT_EQ(a.files.Default_Path, "C:\\data\\ft");
     EXPECT_EQ(a.settings.Age_Prompt, 1);
@@ -260,7 +268,8 @@ TEST(SettingsFile, FromFileShowsTheMainWindow) {
     TempDir dir;
     const std::string in = dir.file("user.set");
     writeBytes(in, kTypical);
-    Adatok1 a;
+    auto aOwner = std::make_unique<Adatok1>();
+    Adatok1& a = *aOwner;
     RecordingPort port;
     EXPECT_TRUE(ADATOK1::ReadSettingFileFrom(a, port, in));
     EXPECT_TRUE(port.messages.empty());
@@ -270,7 +279,8 @@ TEST(SettingsFile, FromFileShowsTheMainWindow) {
 TEST(SettingsFile, DefaultFileIsReadFromTheProgramFolder) {
     TempDir dir;
     writeBytes(dir.file("sv-base.set"), kTypical);
-    Adatok1 a;
+    auto aOwner = std::make_unique<Adatok1>();
+    Adatok1& a = *aOwner;
     a.files.App_Path = dir.path().string();
     RecordingPort port;
     EXPECT_TRUE(ADATOK1::ReadSettingFile(a, port));
@@ -279,7 +289,8 @@ TEST(SettingsFile, DefaultFileIsReadFromTheProgramFolder) {
     EXPECT_EQ(a.settings.Irr_Last, 2);
 
     std::filesystem::remove(dir.file("sv-base.set"));
-    Adatok1 b;
+    auto bOwner = std::make_unique<Adatok1>();
+    Adatok1& b = *bOwner;
     b.files.App_Path = dir.path().string();
     EXPECT_FALSE(ADATOK1::ReadSettingFile(b, port));
     ASSERT_EQ(port.messages.size(), 1u);
@@ -292,7 +303,8 @@ TEST(SettingsFile, EveryReadStartsFromAnEmptyIrradiationList) {
     const std::string one = dir.file("one.set");
     writeBytes(four, kTypical + "\"IRR-4\",1\r\n");
     writeBytes(one, kBare + "\"X\",7\r\n");
-    Adatok1 a;
+    auto aOwner = std::make_unique<Adatok1>();
+    Adatok1& a = *aOwner;
     ASSERT_TRUE(readSettingsFile(a, four));
     EXPECT_EQ(a.settings.Irr_Last, 3);
     ASSERT_TRUE(readSettingsFile(a, one));
@@ -304,7 +316,8 @@ TEST(SettingsFile, EveryReadStartsFromAnEmptyIrradiationList) {
 }
 
 TEST(SettingsFile, WriterPutsTheSettingsGridSizeOnLineTwo) {
-    Adatok1 a;
+    auto aOwner = std::make_unique<Adatok1>();
+    Adatok1& a = *aOwner;
     a.calibration.Grid_Area = 50;
     a.calibration.Grid_Area_Set = 121.5;
     const std::string bytes = settingsFileContent(a);
@@ -314,7 +327,8 @@ TEST(SettingsFile, WriterPutsTheSettingsGridSizeOnLineTwo) {
 }
 
 TEST(SettingsFile, WriterMakesQuotesAndLineBreaksHarmless) {
-    Adatok1 a;
+    auto aOwner = std::make_unique<Adatok1>();
+    Adatok1& a = *aOwner;
     a.settings.Settings_Comment = "say \"hi\"\r\nnext";
     a.calibration.Special_Glass = "G\n1";
     a.settings.Irr_Last = 0;
@@ -336,7 +350,8 @@ TEST_P(SettingsOverwrite, AsksBeforeReplacing) {
     TempDir dir;
     const std::string path = dir.file("old.set");
     writeBytes(path, "old content");
-    Adatok1 a;
+    auto aOwner = std::make_unique<Adatok1>();
+    Adatok1& a = *aOwner;
     RecordingPort port;
     port.answers.push_back(GetParam().answer);
     EXPECT_EQ(ADATOK1::WriteSettingFile(a, port, path), GetParam().written);
@@ -352,7 +367,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, SettingsOverwrite,
 
 TEST(SettingsFile, FailedWriteReportsAndKeepsTheOldFile) {
     TempDir dir;
-    Adatok1 a;
+    auto aOwner = std::make_unique<Adatok1>();
+    Adatok1& a = *aOwner;
     a.settings.Settings_Comment = std::string(400, 'x');
     {
         RecordingPort port;
@@ -391,7 +407,8 @@ TEST(SettingsFile, FailedWriteReportsAndKeepsTheOldFile) {
 
 TEST(SettingsFile, ShippedDefaultFileReadsAndIsInTheWritersLayout) {
     const std::string path = std::string(FT_PROGRAM_DIR) + "/sv-base.set";
-    Adatok1 a;
+    auto aOwner = std::make_unique<Adatok1>();
+    Adatok1& a = *aOwner;
     ASSERT_TRUE(readSettingsFile(a, path));
     EXPECT_EQ(settingsFileContent(a), readBytes(path));
     const Settings_Record& s = a.settings;
