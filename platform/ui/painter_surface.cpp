@@ -228,6 +228,15 @@ void PainterSurface::pset(double x, double y) {
     const double cy = (w % 2 == 1) ? at.y() + 0.5 : at.y();
     const int reach = w / 2 + 1;
     const Rgb ink = inkFor(foreColor_);
+    if (!hasRasterOps()) {
+        // Paper takes a round dot; many one-pixel strips would print as hairlines.
+        paint([&](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(toQColor(ink));
+            p.drawEllipse(QPointF(cx, cy), half, half);
+        });
+        return;
+    }
     paint([&](QPainter& p) {
         setRasterOp(p);
         for (int j = at.y() - reach; j <= at.y() + reach; ++j) {

@@ -69,6 +69,7 @@ private slots:
     void labelIsPlacedInUserScale();
     void labelKeepsHiddenStateWhenAdopted();
     void scaleWithoutUserScaleIsTwips();
+    void plotWithLabelsRendersOnScreen();
 };
 
 void PictureBoxTest::userPointLandsOnItsPixel_data() {
@@ -490,6 +491,52 @@ void PictureBoxTest::scaleWithoutUserScaleIsTwips() {
     QCOMPARE(s.left, 0.0);
     QCOMPARE(s.top, 0.0);
     QCOMPARE(s.width, 3000.0);
+}
+
+// A small radial-like plot with labels, as a person would look at it. With
+// FT_SCREENSHOT_DIR set, the picture is saved there as picturebox.png.
+void PictureBoxTest::plotWithLabelsRendersOnScreen() {
+    QWidget window;
+    window.resize(460, 360);
+    auto* box = new PictureBox(&window);
+    box->setGeometry(20, 20, 420, 320);
+    box->setBorder(true);
+    box->setScale({-10, 110, 130, -120});  // y up, 0..100 inside
+    box->cls();
+    box->line(0, 0, 0, 100, BoxKind::Line, QBColor(0));
+    box->line(0, 0, 86.6, 0, BoxKind::Line, QBColor(0));
+    box->line(0, 100, 86.6, 100, BoxKind::Line, QBColor(0));
+    box->arc(0, 50, 100, 5.755, 0.525);
+    box->line(20, 70, 40, 90, BoxKind::FilledBox, QBColor(14));
+    box->line(20, 70, 40, 90, BoxKind::Box, QBColor(4));
+    box->circle(60, 30, 8, QBColor(12));
+    box->setForeColor(QBColor(2));
+    box->arc(60, 30, 12, 0, std::numbers::pi / 2);  // upper right quarter, on screen
+    box->setForeColor(QBColor(0));
+    box->setDrawStyle(LineStyle::Dotted);
+    box->line(0, 50, 100, 50, BoxKind::Line, QBColor(8));
+    box->setDrawStyle(LineStyle::Solid);
+    box->setDrawWidth(5);
+    for (double x : {10.0, 30.0, 50.0, 70.0}) box->pset(x, 20 + x / 4);
+    box->setDrawWidth(1);
+    box->setDrawMode(DrawMode::MergeNotPen);
+    box->line(0, 50, 95, 80, BoxKind::Line, QBColor(9));
+    box->setDrawMode(DrawMode::CopyPen);
+    auto* top = new QLabel(QStringLiteral("100 (top left at y=100)"), box);
+    box->placeLabel(top, 2, 100, 60, 8);
+    auto* ma = new QLabel(QStringLiteral("[Ma]"), box);
+    box->placeLabel(ma, 101, 60, 20, 8);
+    auto* zero = new QLabel(QStringLiteral("0"), box);
+    zero->setAlignment(Qt::AlignRight);
+    box->placeLabel(zero, -9, 2, 8, 8);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The yellow box stands in the upper left part of the plot, as drawn.
+    const QPoint yellow = box->toWidget(30, 80) + box->pos();
+    QCOMPARE(shot.pixel(yellow), qRgb(255, 255, 0));
+    const QByteArray dir = qgetenv("FT_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) QVERIFY(shot.save(QString::fromLocal8Bit(dir) + QStringLiteral("/picturebox.png")));
 }
 
 QTEST_MAIN(PictureBoxTest)
