@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/core/message.h"
+#include "platform/core/surface.h"
 
 namespace ft {
 
@@ -44,6 +45,15 @@ public:
     virtual void setUserScale(const std::string& /*control*/, double /*left*/, double /*top*/,
                               double /*width*/, double /*height*/) {}
     virtual void setFontSize(const std::string& /*control*/, double /*points*/) {}
+
+    // The drawing surface of a picture box ("pictXY", "pictSPE", ...); null when the
+    // window has no such box (then the plot draws nothing).
+    virtual Surface* surface(const std::string& /*box*/) { return nullptr; }
+    // Places a label that lies inside a picture box, in that box's user scale; where the
+    // box's y axis points upwards, top is the y of the label's upper edge and height a
+    // positive extent downwards.
+    virtual void placeInBox(const std::string& /*label*/, const std::string& /*box*/, double /*left*/,
+                            double /*top*/, double /*width*/, double /*height*/) {}
 
     // "A sample is open": the Enabled state of File > Close.
     bool sampleIsOpen() const { return isEnabled("mnuFileItem(2)"); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/core/main_window_port.h"
+#include "platform/core/recording_surface.h"
 
 namespace ft {
 
@@ -44,6 +45,17 @@ public:
         userScales[c] = {l, t, w, h};
     }
     void setFontSize(const std::string& c, double points) override { fontSizes[c] = points; }
+
+    // One recording surface per picture box, created on first use.
+    std::map<std::string, RecordingSurface> surfaces;
+    std::map<std::string, std::vector<double>> boxPlaces;  // label -> left, top, width, height (user units)
+    std::map<std::string, std::string> boxOfLabel;         // label -> picture box
+    Surface* surface(const std::string& box) override { return &surfaces[box]; }
+    void placeInBox(const std::string& label, const std::string& box, double l, double t, double w,
+                    double h) override {
+        boxPlaces[label] = {l, t, w, h};
+        boxOfLabel[label] = box;
+    }
 };
 
 }  // namespace ft
