@@ -1,15 +1,24 @@
 #include <QApplication>
-#include <QMainWindow>
 #include <QTimer>
+#include <memory>
+
+#include "common/core/startup.h"
+#include "common/ui/sarvel_context.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("SARVEL");
-    QMainWindow window;
-    window.setObjectName("frmMain");
-    window.setWindowTitle("SARVEL");
-    window.resize(800, 600);
-    window.show();
+
+    // The program-wide state lives as long as the program; it is large, so not on the stack.
+    auto state = std::make_unique<ft::Adatok1>();
+    ft::ADATOK1::Main(*state, QCoreApplication::applicationDirPath().toStdString());
+
+    ft::QtServices qt("SARVEL");
+    ft::WindowRegistry windows;
+    ft::SarvelContext ctx{*state, qt.services, windows};
+    ft::registerSarvelWindows(ctx);
+    windows.window("frmStart").show();
+
     // --quit-after-start lets the smoke test check a clean start and exit.
     if (app.arguments().contains("--quit-after-start")) QTimer::singleShot(0, &app, &QApplication::quit);
     return app.exec();
