@@ -43,6 +43,14 @@ const char* const kAgeFilter = "Age Files (*.gra)|*.gra|All Files (*.*)|*.*|";
 
 // Whether two calibration values differ by more than 5 % of the first. A first value
 // of 0 gives no relative difference: then any other second value counts as different.
+// Window sizes are given with the frame: title bar and borders take this much of them.
+constexpr double kFrameWidthTwips = 120;
+constexpr double kFrameHeightTwips = 465;
+
+void resizeWithFrame(QWidget* w, double width, double height) {
+    resizeInTwips(w, width - kFrameWidthTwips, height - kFrameHeightTwips);
+}
+
 bool differsByMoreThan5Percent(double first, double second) {
     if (first == 0) return second != 0;
     return std::abs(second - first) / first > 0.05;
@@ -61,11 +69,15 @@ QLabel* makeLabel(QWidget* parent, const std::string& name, const QString& text,
 FrmSecond::FrmSecond(SarvelContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
     setObjectName("frmSecond");
     setWindowTitle("Load second file ?");
-    resizeInTwips(this, 7800, 5000);
+    resizeWithFrame(this, 7800, 5000);
+    // The places are laid out for a small dialog font.
+    QFont small = font();
+    small.setPointSizeF(8);
+    setFont(small);
 
     QFont titleFont("Times New Roman");
     titleFont.setBold(true);
-    titleFont.setPointSizeF(font().pointSizeF() * 1.2);
+    titleFont.setPointSizeF(10);
     const char* columnTitles[3] = {"File I", "File II", "Amalgamated File"};
     const double columnLeft[3] = {1200, 3120, 5040};
     for (int c = 0; c < 3; ++c) {
@@ -75,8 +87,8 @@ FrmSecond::FrmSecond(SarvelContext& ctx, QWidget* parent) : QWidget(parent), ctx
     }
     for (int k = 0; k < 8; ++k) {
         lblSECrizsa_[k] = makeLabel(this, indexed("lblSECrizsa", k), kRowTitles[k], 120, kRowTop[k], 1160, 300);
-        lblSEC_[k] = makeLabel(this, indexed("lblSEC", k), "", 1320, kRowTop[k], 1860, 300);
-        lblSEC2_[k] = makeLabel(this, indexed("lblSEC2", k), "", 3240, kRowTop[k], 1860, 300);
+        lblSEC_[k] = makeLabel(this, indexed("lblSEC", k), "", 1320, kRowTop[k], 1800, 300);
+        lblSEC2_[k] = makeLabel(this, indexed("lblSEC2", k), "", 3240, kRowTop[k], 1700, 300);
         lblSEC2_[k]->setStyleSheet("color: rgb(255, 0, 255)");  // the second sample's colour
     }
     for (int k : kTextBoxes) {
@@ -135,7 +147,7 @@ void FrmSecond::showSecondColumn(int crystals) {
 }
 
 void FrmSecond::setSavingLayout() {
-    resizeInTwips(this, 7800, 5000);
+    resizeWithFrame(this, 7800, 5000);
     cmdSave_->show();
     cmdOK_->hide();
 }
@@ -177,7 +189,7 @@ void FrmSecond::Form_Activate() {
 
 void FrmSecond::showForComparison() {
     show();
-    resizeInTwips(this, 5100, 5550);
+    resizeWithFrame(this, 5100, 5550);
     cmdSave_->hide();
 }
 
