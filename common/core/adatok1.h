@@ -41,6 +41,7 @@ struct Adatok1 {
     Print_Layout printLayout;
     Table_Run tableRun;
     Editor_Grid_State editorGrid;
+    Chi_Square_Table chiTable;
 };
 
 }  // namespace ft

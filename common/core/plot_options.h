@@ -82,6 +82,15 @@ struct Spectrum_Model {
     double Age_Max = 0, Age_Min = 0;
     std::array<double, 3> Spe_Log_Tmp{};
     double Tick_X = 0;
+    // Kept between the spectrum procedures: the peaks of the last recomputation, the
+    // common scaling maximum (raw units) and the grains that form the sample.
+    std::array<double, 221> Spe_Peaks{};   // Ma, 1..Spe_Peak_Count
+    int Spe_Peak_Count = 0;
+    double Spe_Max = 0;                     // sample's raw maximum, raised by a second sample
+    double Spe_Max_2 = 0;                   // second sample's raw maximum
+    double Chi_Max = 0;                     // scaling maximum of the chi-square group curve
+    double Spe_Factor = 0;                  // 200 / the maximum of the curve being scaled
+    int N_Plot_Grains = 0;                  // grains 1..N_Plot_Grains form the sample
 };
 
 struct Fixed_Spectrum {
@@ -162,6 +171,16 @@ struct Length_Plot {
     std::array<int, 41> Len_Hist{};
     int Len_Max_Count = 0;
     std::string Len_Mean, Len_SD, Len_SE;  // formatted texts
+};
+
+// ---- Chi-square group ----------------------------------------------------------
+
+// The chi-square window's table of the accepted grains by increasing age, kept after
+// the window closes: cells [column 0..11][row 0..300]; column 1 the grain's slot,
+// 6 its age and 7 its age error as "0.0" texts. Chi_Pass_N is the group size as typed.
+struct Chi_Square_Table {
+    std::array<std::array<Value, kMaxGrains + 1>, 12> Chi_Table{};
+    std::string Chi_Pass_N;
 };
 
 }  // namespace ft
