@@ -14,6 +14,18 @@
 
 namespace ft {
 
+// A width and a height in some unit (a picture box's user units).
+struct BoxExtent {
+    double width = 0, height = 0;
+    bool operator==(const BoxExtent&) const = default;
+};
+
+// Left, top, width and height of a control, in twips.
+struct ControlBounds {
+    double left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const ControlBounds&) const = default;
+};
+
 class MainWindowPort {
 public:
     virtual ~MainWindowPort() = default;
@@ -57,6 +69,28 @@ public:
 
     // "A sample is open": the Enabled state of File > Close.
     bool sampleIsOpen() const { return isEnabled("mnuFileItem(2)"); }
+
+    // A label's size in a picture box's user units (positive extents), as its caption
+    // and font make it; {0, 0} when the window has no such label. The radial plot and
+    // the length panel place their labels by these sizes.
+    virtual BoxExtent labelSizeInBox(const std::string& /*label*/, const std::string& /*box*/) const { return {}; }
+    // Elements of a control array made and dropped at run time ("lblRL(5)"). A loaded
+    // element takes the font, colour and transparency of the array's first element and
+    // starts hidden; unloading an element that was not loaded does nothing.
+    virtual void loadControl(const std::string& /*element*/) {}
+    virtual void unloadControl(const std::string& /*element*/) {}
+    // Gives a control (an entry box) the keyboard focus.
+    virtual void setFocus(const std::string& /*control*/) {}
+
+    // A control's place and size in twips as the window reads them back (a control in a
+    // frame or picture box relative to that container); all 0 when there is no such
+    // control. An auto-sized label reports the size of its current caption.
+    virtual ControlBounds controlBounds(const std::string& /*control*/) const { return {}; }
+    virtual void setLeft(const std::string& /*control*/, double /*twips*/) {}
+    virtual void setTop(const std::string& /*control*/, double /*twips*/) {}
+    // The Visible state a procedure reads back (a legend label that records whether a
+    // curve is shown); false when there is no such control.
+    virtual bool isVisible(const std::string& /*control*/) const { return false; }
 };
 
 }  // namespace ft

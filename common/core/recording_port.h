@@ -2,6 +2,7 @@
 // A main-window port that records everything and answers messages as scripted.
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,26 @@ public:
         boxPlaces[label] = {l, t, w, h};
         boxOfLabel[label] = box;
     }
+
+    // Label sizes: an entry of labelSizes when there is one, else the box's metrics
+    // (width per character of the caption, height), else {0, 0}.
+    std::map<std::string, BoxExtent> labelSizes;
+    std::map<std::string, BoxExtent> labelMetrics;  // box -> width per character, height
+    BoxExtent labelSizeInBox(const std::string& label, const std::string& box) const override;
+    // Control-array elements loaded at run time and not unloaded, and the counts of both.
+    std::set<std::string> loadedControls;
+    int loads = 0, unloads = 0;
+    void loadControl(const std::string& element) override;
+    void unloadControl(const std::string& element) override;
+    std::string focused;
+    void setFocus(const std::string& c) override { focused = c; }
+    // Places read back: an entry of rects (tests seed them; setLeft and setTop move
+    // them), else the last setBounds, else all 0.
+    std::map<std::string, ControlBounds> rects;
+    ControlBounds controlBounds(const std::string& c) const override;
+    void setLeft(const std::string& c, double twips) override { rects[c] = controlBounds(c); rects[c].left = twips; }
+    void setTop(const std::string& c, double twips) override { rects[c] = controlBounds(c); rects[c].top = twips; }
+    bool isVisible(const std::string& c) const override;
 };
 
 }  // namespace ft
