@@ -135,6 +135,10 @@ struct Radial_Options {
     int RAD_Central_Mode = 0, RAD_Central_Mode_New = 0;
     int RAD_Age_Label_Mode = 0;
     std::array<std::string, 8> RAD_Age_Labels{};
+    // Ma; the reference age typed as "A Given Age". Kept apart from RAD_Central, which
+    // every recalculation sets to the mean age, so the given age holds while mode 1
+    // is chosen. 0: none typed yet.
+    double RAD_Central_Given = 0;
 };
 
 struct Radial_Model {
