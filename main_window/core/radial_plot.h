@@ -1,0 +1,22 @@
+#pragma once
+// The main window's radial plot: computes the radial model and draws the whole plot on
+// pictRAD anew, with its scale, age and grain-number labels.
+#include "common/core/adatok1.h"
+#include "common/core/main_window_port.h"
+#include "main_window/core/radial_model.h"
+
+namespace ft {
+
+inline constexpr const char* kRadialBox = "pictRAD";
+
+// frmMain.RADIALplot. Grains without coordinates get neither symbol nor number; a
+// point outside the frame shows "Points outside!". Grain-number labels lblRL(3).. made
+// by the previous pass are dropped before the new ones are made. Ends by showing the
+// main window.
+void RADIALplot(Adatok1& a, MainWindowPort& port);
+
+// One grain symbol; the foreground colour and line width are back to black and 1
+// afterwards.
+void drawRadialSymbol(Surface& s, const RadialSymbol& symbol, radial::Point at);
+
+}  // namespace ft
