@@ -24,7 +24,11 @@ void FieldReader::skip(int n) {
 
 std::string FieldReader::text() { return item().text; }
 
-Value FieldReader::value() { return item().toValue(); }
+Value FieldReader::value() {
+    Value v = item().toValue();
+    if (v.isNumber() && !std::isfinite(v.number())) throw ReadError{};
+    return v;
+}
 
 double FieldReader::number() {
     const double v = itemNumber(item());

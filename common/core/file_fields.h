@@ -24,7 +24,7 @@ public:
     Item item();
     void skip(int n);
     std::string text();
-    Value value();     // kind kept: number, text or empty
+    Value value();     // kind kept: number, text or empty; a number beyond a double: read error
     double number();   // not a finite double: read error
     float single();    // beyond the float range: read error
     // A whole number from lo to hi (grain and file counts), else a read error.

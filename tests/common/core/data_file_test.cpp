@@ -448,6 +448,12 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"zeta_error_beyond_float",
                    kZetaFile.substr(0, kZetaFile.find("350.5,6.2")) + "350.5,-4E38" +
                        kZetaFile.substr(kZetaFile.find("350.5,6.2") + 9)},
+        BrokenCase{"optional_beyond_double",
+                   kZetaFile.substr(0, kZetaFile.find("0.45,1.2")) + "1E999,1.2" +
+                       kZetaFile.substr(kZetaFile.find("0.45,1.2") + 8)},
+        BrokenCase{"unclosed_quote_takes_the_rest",
+                   kZetaFile.substr(0, kZetaFile.find("euhedral\"")) + "euhedral" +
+                       kZetaFile.substr(kZetaFile.find("euhedral\"") + 9)},
         BrokenCase{"ns_beyond_double",
                    kZetaFile.substr(0, kZetaFile.find("105,210")) + "1E400,210" +
                        kZetaFile.substr(kZetaFile.find("105,210") + 7)}),

@@ -1,0 +1,14 @@
+// Any bytes as a settings file: the reader must neither crash nor break the model.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "fuzz/fuzz_input.h"
+#include "tests/common/core/reader_invariants.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const std::string path = ft::fuzzing::inputPath(".set");
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    ft::fuzzing::require(ft::reader_checks::checkSettings(bytes, path));
+    return 0;
+}
