@@ -1,0 +1,103 @@
+#pragma once
+// A loaded main window as the spectrum procedures see it: the places of the spectrum's
+// boxes and labels, the user scales the window sets when it loads, and a sample of
+// grains given by their spectrum ages.
+#include <algorithm>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/core/adatok1.h"
+#include "common/core/recording_port.h"
+
+namespace ft::test {
+
+struct SpectrumGrain {
+    double age = 0, err = 0;
+    double weight = 1;
+    bool rejected = false;
+};
+
+inline std::unique_ptr<Adatok1> spectrumState(const std::vector<SpectrumGrain>& grains, int speLog = 0,
+                                              int oldSide = 0, int mode = 0) {
+    auto d = std::make_unique<Adatok1>();
+    d->settings.Spe_Log = speLog;
+    d->settings.Spe_Old_Side = oldSide;
+    d->settings.Spe_Mode = mode;
+    d->settings.Bar_Width = 10;
+    d->speOptions.Spe_StDev = 1;
+    d->speOptions.Spe_Log_Min = 10;
+    d->flags.Spe_Recalc = true;
+    d->grains.N_Crystals = static_cast<int>(grains.size());
+    d->spectrum.Age_Min = 1e300;
+    for (std::size_t n = 0; n < grains.size(); ++n) {
+        const int i = static_cast<int>(n) + 1;
+        d->spectrum.Stat_Age[i] = grains[n].age;
+        d->spectrum.Stat_Age_Err[i] = grains[n].err;
+        d->grains.Gr_Ratio_W[i] = grains[n].weight;
+        d->grains.Reject_Flag[i] = grains[n].rejected ? 1.0f : 0.0f;
+        if (grains[n].rejected) continue;
+        ++d->grains.N_Accepted;
+        d->spectrum.Age_Max = std::max(d->spectrum.Age_Max, grains[n].age);
+        d->spectrum.Age_Min = std::min(d->spectrum.Age_Min, grains[n].age);
+    }
+    return d;
+}
+
+// The window's design: pictSPE at 6480, 3120, 4550 x 2340 twips with its strips and the
+// histogram under it; labels of fixed widths; label sizes in the spectrum box of 8 units
+// per character and 23 high.
+inline void loadedWindow(RecordingPort& port, const std::string& axisMax, const std::string& shownMin = "0") {
+    port.enabled["mnuFileItem(2)"] = true;
+    port.captions["lblSpe3"] = axisMax;
+    port.captions["lblSpe1"] = shownMin;
+    port.rects["pictSPE"] = {6480, 3120, 4550, 2340};
+    port.rects["pictSPscale"] = {6480, 5460, 4550, 100};
+    port.rects["pictBAR"] = {6480, 5560, 4550, 1950};
+    port.rects["pictBARscale"] = {6480, 7510, 4550, 100};
+    port.rects["pictVertBar"] = {6380, 5560, 100, 1950};
+    for (const char* l : {"lblSpe1", "lblSpe3", "lblSpe10", "lblSpe100", "lblSpe1000"})
+        port.rects[l] = {0, 7660, 300, 195};
+    port.rects["txtSpeMaxInp"] = {8760, 7660, 615, 285};
+    port.rects["txtSpeMinInp"] = {8880, 7660, 615, 285};
+    port.rects["lblBARside"] = {0, 0, 240, 195};
+    port.rects["lblSP(1)"] = {0, 0, 455, 195};
+    port.labelMetrics["pictSPE"] = {8, 23};
+    port.surface("pictSPE")->setScale({0, 220, 400, -220});
+    port.surface("pictSPscale")->setScale({0, 0, 401, 100});
+    port.surface("pictBAR")->setScale({0, 1950, 400, -1950});
+    port.surface("pictBARscale")->setScale({0, 0, 401, 100});
+    port.surface("pictVertBar")->setScale({0, 1950, 100, -1950});
+    port.surface("pictRAD")->setScale({-10, 110, 130, -130});
+    for (auto& [name, s] : port.surfaces) s.clearRecording();
+}
+
+// The recorded lines of a box that start with a word ("line", "fill", ...).
+inline std::vector<std::string> linesStarting(RecordingPort& port, const std::string& box, const std::string& word) {
+    std::vector<std::string> out;
+    for (const std::string& l : port.surfaces[box].lines())
+        if (l.rfind(word + " ", 0) == 0) out.push_back(l);
+    return out;
+}
+
+// The coordinates of the recorded "line" calls of a box (lines, boxes and filled boxes),
+// with the rest of each line (kind and colour) beside them.
+struct RecordedLine {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::string rest;
+};
+inline std::vector<RecordedLine> recordedLines(RecordingPort& port, const std::string& box) {
+    std::vector<RecordedLine> out;
+    for (const std::string& l : linesStarting(port, box, "line")) {
+        std::istringstream in(l.substr(5));
+        RecordedLine r;
+        in >> r.x1 >> r.y1 >> r.x2 >> r.y2;
+        std::getline(in, r.rest);
+        if (!r.rest.empty() && r.rest[0] == ' ') r.rest.erase(0, 1);
+        out.push_back(r);
+    }
+    return out;
+}
+
+}  // namespace ft::test
