@@ -67,6 +67,9 @@ public:
     virtual void placeInBox(const std::string& /*label*/, const std::string& /*box*/, double /*left*/,
                             double /*top*/, double /*width*/, double /*height*/) {}
 
+    // The length histogram; it does nothing until the length panel exists.
+    virtual void LENplot() {}
+
     // "A sample is open": the Enabled state of File > Close.
     bool sampleIsOpen() const { return isEnabled("mnuFileItem(2)"); }
 

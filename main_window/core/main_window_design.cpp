@@ -1,0 +1,241 @@
+#include "main_window/core/main_window_design.h"
+
+#include "main_window/core/design_table.h"
+
+namespace ft {
+
+using namespace design;
+
+namespace {
+
+// Labels shown instead of the frames while grain-age data are loaded. They lie under
+// the frames so that the frames cover them while a sample is shown.
+void compositeBlock(Table& t) {
+    t.label("lblData(33)", "", 120, 1080, 2200, 800).wordWrap = true;
+    t.label("lblData(34)", "", 120, 2160, 2200, 1600).wordWrap = true;
+    t.label("lblData(35)", "", 960, 720, 900, 252).font = kBigFrameFont;
+    for (auto [i, top, text] : {std::tuple{25, 720, "Crystals:"}, std::tuple{26, 1920, "Files:"},
+                                std::tuple{27, 468, "Composite file"}}) {
+        ControlDesign& d = t.label(idx("lblDataName", i), "", 120, top, 1452, 252, text);
+        d.font = {10.8, true, false};
+        d.visible = false;
+    }
+}
+
+// Counts, densities, ratios, statistics and calibration; a caption row with its
+// values under it, or a caption with its value beside it.
+void frame1(Table& t) {
+    ControlDesign& f = t.add(ControlKind::Frame, "Frame1", "", 120, 480, 1860, 6492);
+    f.font = kBigFrameFont;
+    f.pointer = MousePointer::Cross;
+    const std::string p = "Frame1";
+    struct Pair {
+        int nameIndex;
+        const char* text;
+        int dataIndex;
+        int left;
+    };
+    auto rowUnder = [&](int top, std::initializer_list<Pair> pairs) {
+        for (const Pair& q : pairs) {
+            t.caption(idx("lblDataName", q.nameIndex), p, q.left, top, 880, q.text);
+            t.label(idx("lblData", q.dataIndex), p, q.left, top + 210, 880, 228);
+        }
+    };
+    auto rowBeside = [&](int top, int nameIndex, const char* text, int dataIndex) {
+        t.caption(idx("lblDataName", nameIndex), p, 60, top, 700, text);
+        t.label(idx("lblData", dataIndex), p, 760, top, 500, 228);
+    };
+    rowUnder(300, {{0, "Cryst.:", 0, 60}, {1, "Area:", 1, 960}});
+    rowUnder(732, {{2, "Ns:", 2, 60}, {4, "RhoS:", 4, 960}});
+    rowUnder(1212, {{3, "Ni:", 3, 60}, {5, "RhoI:", 5, 960}});
+    rowBeside(1836, 6, "Pooled:", 6);
+    rowBeside(2064, 7, "Mean:", 7);
+    rowBeside(2304, 8, "Central:", 8);
+    rowBeside(2532, 17, "Weigh.I:", 26);
+    rowBeside(2760, 24, "Weigh.II:", 31);
+    rowUnder(3024, {{14, "Chi-sq.:", 14, 60}, {15, "P (%):", 15, 960}});
+    t.caption("lblDataName(28)", p, 60, 3528, 900, "Dispersion:");
+    t.label("lblData(38)", p, 960, 3528, 840, 228);
+    for (auto [i, l, text] : {std::tuple{9, 60, "a:"}, std::tuple{10, 660, "b:"}, std::tuple{11, 1260, "r:"}}) {
+        t.caption(idx("lblDataName", i), p, l, 3756, 540, text);
+        t.label(idx("lblData", i), p, l, 3966, 580, 228);
+    }
+    t.caption("lblDataName(13)", p, 60, 4260, 1740, "Irrad. code, glass:");
+    t.label("lblData(12)", p, 60, 4470, 880, 228);
+    t.label("lblData(18)", p, 960, 4470, 860, 228);
+    t.caption("lblDataName(18)", p, 60, 4800, 1740, "Nd:            RhoD:");
+    t.label("lblData(19)", p, 60, 5010, 780, 228);
+    t.label("lblDataName(12)", p, 840, 5010, 120, 228, "\xC2\xB1").visible = false;
+    t.label("lblData(13)", p, 960, 5010, 860, 228);
+    t.caption("lblDataName(16)", p, 60, 5364, 540, "Zeta:");
+    t.label("lblData(17)", p, 600, 5364, 1220, 228);
+    t.caption("lblDataName(19)", p, 60, 5640, 1740, "U (ppm):    V.C.:");
+    t.label("lblData(16)", p, 60, 5850, 1740, 228);
+    t.caption("lblDataName(30)", p, 60, 6168, 1020, "\"Goodness:\"").toolTip =
+        "Proportion of Measurable Area (average of goodness values)";
+    t.label("lblData(39)", p, 1080, 6168, 480, 228);
+    t.caption("lblDataName(31)", p, 1560, 6168, 200, "%");
+}
+
+// The ages beside the ratio rows of Frame1.
+void frame2(Table& t) {
+    ControlDesign& f = t.add(ControlKind::Frame, "Frame2", "", 1380, 2136, 1092, 1332, "  Ages [Ma]   ");
+    f.font = kSmallItalic;
+    f.font.italic = false;
+    f.pointer = MousePointer::Cross;
+    const std::string p = "Frame2";
+    // pooled, mean, central, weighted I, weighted II; tops match Frame1's rows.
+    const int tops[] = {180, 408, 648, 876, 1104};
+    const int ages[] = {20, 22, 24, 28, 30};
+    const int errors[] = {21, 23, 25, 29, -1};
+    for (int r = 0; r < 5; ++r) {
+        t.label(idx("lblData", ages[r]), p, 40, tops[r], 460, 228).align = TextAlign::Right;
+        if (errors[r] < 0) continue;
+        ControlDesign& pm = t.label(idx("lblDataName", 20 + r), p, 510, tops[r], 120, 228, "\xC2\xB1");
+        pm.visible = r != 3;
+        ControlDesign& e = t.label(idx("lblData", errors[r]), p, 640, tops[r], 420, 228);
+        e.visible = errors[r] != 29;
+    }
+}
+
+void headerRow(Table& t) {
+    struct What {
+        int index, left, top, width;
+        const char* text;
+    };
+    for (const What& w : {What{0, 60, 204, 1300, "File:"}, What{1, 1440, 0, 2200, "Locality:"},
+                          What{2, 3720, 0, 2100, "Sample code:"}, What{4, 5880, 0, 2200, "Petrography:"},
+                          What{3, 8160, 0, 2340, "Stratigraphy:"}, What{5, 10560, 0, 700, "Date"}}) {
+        ControlDesign& d = t.label(idx("lblWhat", w.index), "", w.left, w.top, w.width, 240, w.text);
+        if (w.index == 5) d.font = kSmallItalic;
+    }
+}
+
+void xyArea(Table& t) {
+    // The scale strips lie against the left and lower edges of the plot.
+    t.picture("pictXYvertBar", "", 2900, 480, 100, 3000);
+    t.picture("pictXYhorBar", "", 3000, 3480, 3000, 100);
+    ControlDesign& xy = t.picture("pictXY", "", 3000, 480, 3000, 3000);
+    xy.border = true;
+    xy.pointer = MousePointer::Cross;
+    // The vertical axis labels end at the strip, the horizontal ones lie under it.
+    ControlDesign& y = t.label("lblY", "", 2280, 420, 600, 228);
+    y.align = TextAlign::Right;
+    y.pointer = MousePointer::IBeam;
+    t.label("lblYrizsa", "", 2040, 1800, 840, 228).align = TextAlign::Right;
+    t.label("lblXrizsa", "", 4560, 3600, 1300, 228);
+    t.label("lblX", "", 5940, 3600, 520, 228).pointer = MousePointer::IBeam;
+    t.picture("pictHideXY", "", 2520, 960, 372, 372).visible = false;
+    ControlDesign& geom = t.caption("lblGeomFac", "", 2040, 3588, 1560, "Geometry factor:");
+    geom.visible = false;
+    t.label("lblGeomF", "", 2640, 3840, 600, 228).visible = false;
+    for (auto [name, l, top] : {std::tuple{"txtXMaxInp", 5520, 3720}, std::tuple{"txtYMaxInp", 2160, 480}}) {
+        ControlDesign& box = t.add(ControlKind::TextBox, name, "", l, top, 624, 288);
+        box.backColor = kEntryYellow;
+        box.visible = false;
+    }
+    ControlDesign& prompt = t.label("lblXNew", "", 3720, 3600, 1500, 492, "Give new value and ENTER");
+    prompt.backColor = kEntryYellow;
+    prompt.border = true;
+    prompt.wordWrap = true;
+    prompt.visible = false;
+}
+
+void warnings(Table& t) {
+    for (auto [i, top] : {std::tuple{1, 360}, std::tuple{2, 600}}) {
+        ControlDesign& w = t.label("lblXYwarn" + std::to_string(i), "", 6240, top, 2400, 240);
+        w.foreColor = kWarningRed;
+        w.visible = false;
+    }
+    ControlDesign& w3 = t.label("lblXYwarn3", "", 6240, 840, 1812, 1452);
+    w3.foreColor = kWarningRed;
+    w3.wordWrap = true;
+    ControlDesign& w4 = t.label("lblXYwarn4", "", 6240, 2280, 2172, 612);
+    w4.foreColor = kWarningRed;
+    w4.wordWrap = true;
+    w4.visible = false;
+    t.label("Label6", "", 6720, 360, 2172, 372);
+    t.line("Line3", "", 6192, 876, 6312, 996, kWarningRed).visible = false;
+    t.line("Line4", "", 6192, 996, 6312, 876, kWarningRed).visible = false;
+}
+
+void infoPanel(Table& t) {
+    t.picture("pictInfo", "", 8760, 360, 1335, 1575);
+    const std::string p = "pictInfo";
+    struct Info {
+        int index, left, top;
+    };
+    for (const Info& i : {Info{4, 108, 0}, Info{5, 300, 240}, Info{0, 108, 576}, Info{1, 288, 828},
+                          Info{2, 276, 1080}, Info{3, 288, 1320}}) {
+        ControlDesign& d = t.label(idx("lblInfo", i.index), p, i.left, i.top, 1900 - i.left, 228);
+        d.visible = false;
+        if (i.index == 5) d.pointer = MousePointer::Cross;
+    }
+    t.line("Line2(0)", p, 192, 240, 192, 480, Rgb::fromRgb(255, 0, 255), 2).visible = false;
+    t.line("Line1(0)", p, 192, 840, 192, 1560, Rgb::fromRgb(0, 255, 255), 3).visible = false;
+}
+
+void lengthPanel(Table& t) {
+    ControlDesign& len = t.picture("pictLen", "", 8640, 240, 2412, 1932);
+    len.border = true;
+    len.visible = false;
+    len.pointer = MousePointer::Cross;
+    const std::string p = "pictLen";
+    t.label("lblLENaver", p, 350, 60, 1800, 228);
+    t.label("lblLENse", p, 350, 270, 1200, 228);
+    t.label("lblLENn", p, 350, 480, 1200, 228);
+    t.label("lblLENside", p, 15, 900, 210, 228);
+    t.label("lblLEN15", p, 1700, 1440, 600, 228, "15 \xC2\xB5m");
+    t.label("lblLENfile", p, 50, 1640, 2200, 228);
+}
+
+void spectrumLegend(Table& t) {
+    t.caption("lblData(36)", "", 8520, 2640, 600, "Kurt.:");
+    t.caption("lblData(37)", "", 8520, 2880, 600, "Skew.:");
+    t.label("lblData(27)", "", 9120, 2640, 600, 228);
+    t.label("lblData(32)", "", 9120, 2880, 600, 228);
+    for (int i = 0; i <= 4; ++i) {
+        static const char* const kText[] = {"CL", "F", "Dp", "L", "Sh"};
+        ControlDesign& v = t.label(idx("lblVan_e", i), "", 9096 + 360 * i, 2280, 300, 252, kText[i]);
+        v.border = true;
+        v.align = TextAlign::Center;
+        v.visible = false;
+    }
+    t.caption("lblSP(0)", "", 10632, 2856, 640, "Peaks:");
+    ControlDesign& out = t.label("lblSP(2)", "", 6720, 2880, 1700, 228, "out");
+    out.foreColor = kWarningRed;
+    out.visible = false;
+    t.label("lblSP(4)", "", 9792, 2880, 800, 228, "S. D.");
+    ControlDesign& w = t.label("lblSP(5)", "", 9792, 2640, 300, 228, "W");
+    w.foreColor = kWarningRed;
+    w.visible = false;
+}
+
+}  // namespace
+
+const std::vector<ControlDesign>& mainWindowDesign() {
+    static const std::vector<ControlDesign> design = [] {
+        Table t;
+        compositeBlock(t);
+        frame1(t);
+        frame2(t);
+        headerRow(t);
+        xyArea(t);
+        warnings(t);
+        infoPanel(t);
+        lengthPanel(t);
+        spectrumLegend(t);
+        addSpectrumControls(t);
+        addRadialAndLegendControls(t);
+        return t.take();
+    }();
+    return design;
+}
+
+const ControlDesign* findDesign(const std::string& name) {
+    for (const ControlDesign& d : mainWindowDesign())
+        if (d.name == name) return &d;
+    return nullptr;
+}
+
+}  // namespace ft
