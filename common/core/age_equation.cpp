@@ -4,6 +4,8 @@
 
 namespace ft {
 
+using namespace calc;
+
 namespace {
 constexpr double kRhoDUnit = 100000.0;     // Rho_D is held in 1e5 tracks/cm2
 constexpr double kFluenceUnit = 1E+16;     // fluence is entered in 1e16 n/cm2

@@ -2,10 +2,11 @@
 // Arithmetic of the sample calculations with the failures made explicit: a division
 // by zero, an overflow, the logarithm of a non-positive value or the square root of a
 // negative one throws CalcError, which the calling procedure turns into its message.
+// Kept in their own namespace: other modules have checked conversions of their own.
 #include <cfloat>
 #include <cmath>
 
-namespace ft {
+namespace ft::calc {
 
 struct CalcError {};
 
@@ -38,4 +39,4 @@ inline float checkedSingle(double x) {
     return static_cast<float>(x);
 }
 
-}  // namespace ft
+}  // namespace ft::calc

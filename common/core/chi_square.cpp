@@ -7,6 +7,8 @@
 
 namespace ft {
 
+using namespace calc;
+
 namespace {
 
 constexpr double kPi = 3.1415927;          // the value the series has always used

@@ -10,6 +10,8 @@
 
 namespace ft {
 
+using namespace calc;
+
 namespace {
 
 constexpr double kAreaUnit = 0.001;           // grid squares * um2 -> 1e5 tracks/cm2

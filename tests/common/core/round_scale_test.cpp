@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "common/core/adatok1.h"
+#include "common/core/recording_port.h"
+#include "common/core/round_scale.h"
+
+namespace ft {
+namespace {
+
+struct RoundCase {
+    double max, min;
+    double roundedMax, roundedMin;
+};
+
+class RoundScaleMaxTest : public ::testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundScaleMaxTest, RoundsMaximumUpAndMinimumDown) {
+    const RoundCase& c = GetParam();
+    auto d = std::make_unique<Adatok1>();
+    RecordingPort port;
+    d->stats.Round_Max = c.max;
+    d->stats.Round_Min = c.min;
+    ADATOK1::RoundScaleMax(*d, port);
+    EXPECT_NEAR(d->stats.Round_Max, c.roundedMax, c.roundedMax * 1e-12) << "max " << c.max;
+    EXPECT_NEAR(d->stats.Round_Min, c.roundedMin, c.roundedMin * 1e-12 + 1e-300) << "min " << c.min;
+}
+
+// Maximum: the next of 1, 2, 5, 10 x 10^k above it (an exact step moves up one).
+// Minimum: the largest step strictly below 80 % of it, 0 when none is.
+INSTANTIATE_TEST_SUITE_P(Steps, RoundScaleMaxTest, ::testing::Values(
+    RoundCase{137, 12, 200, 5},       // 9.6 -> 5
+    RoundCase{480, 2, 500, 1},        // 1.6 -> 1
+    RoundCase{500, 100, 1000, 50},    // 80 -> 50
+    RoundCase{95, 1.25, 100, 0},      // exactly 1 -> no step below
+    RoundCase{100, 0.5, 200, 0.2},    // 0.4 -> 0.2
+    RoundCase{0.3, 3000, 0.5, 2000},  // 2400 -> 2000
+    RoundCase{0, 0, 1E-11, 0},        // nothing found: exponent -11
+    RoundCase{1, 30, 2, 20},          // 24 -> 20
+    RoundCase{7.5, 7, 10, 5},         // 5.6 -> 5
+    RoundCase{2, 6.5, 5, 5},          // 5.2 -> 5
+    RoundCase{0.05, 0.05, 0.1, 0.02}, // 0.04 -> 0.02
+    RoundCase{2345.6, 400, 5000, 200} // 320 -> 200
+));
+
+TEST(RoundScaleMax, KeepsTheMinimumsWorkValues) {
+    auto d = std::make_unique<Adatok1>();
+    RecordingPort port;
+    d->stats.Round_Max = 137;
+    d->stats.Round_Min = 12;
+    ADATOK1::RoundScaleMax(*d, port);
+    EXPECT_EQ(d->stats.Round_Work_1, 0);  // 9.6 lies in 1..10
+    EXPECT_EQ(d->stats.Round_Work_2, 5);
+    EXPECT_NEAR(d->stats.Round_Work_3, 9.6, 1e-12);
+}
+
+struct PlainCase {
+    double value;
+    std::string text;
+};
+
+class PlainDecimalTest : public ::testing::TestWithParam<PlainCase> {};
+
+TEST_P(PlainDecimalTest, WritesWithoutExponent) {
+    EXPECT_EQ(plainDecimal(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, PlainDecimalTest, ::testing::Values(
+    PlainCase{200, "200"}, PlainCase{1000, "1000"}, PlainCase{0.5, "0.5"},
+    PlainCase{1E-11, "0.00000000001"}, PlainCase{2E+10, "20000000000"},
+    PlainCase{0.01 * 5, "0.05"}, PlainCase{0, "0"}, PlainCase{-12.5, "-12.5"},
+    PlainCase{123.456, "123.456"}));
+
+}  // namespace
+}  // namespace ft
