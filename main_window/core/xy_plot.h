@@ -1,0 +1,39 @@
+#pragma once
+// The X-Y plot of two grain parameters in pictXY, its warnings and axis captions, and
+// then the whole result panel.
+#include "common/core/adatok1.h"
+#include "common/core/main_window_port.h"
+#include "main_window/core/result_panel.h"
+
+namespace ft {
+
+inline constexpr const char* kXYPlotError =
+    "An error occurred during the calculation of the XY-plot, try it with other maximum values or with "
+    "other data selection method, please!";
+
+// Warning texts after the count (singular, plural) and around the missing-value count.
+inline constexpr const char* kOutsideOne = "crystal outside the plot !";
+inline constexpr const char* kOutsideMany = "crystals outside the plot !";
+inline constexpr const char* kZeroOne = "crystal with zero tracks !";
+inline constexpr const char* kZeroMany = "crystals with zero tracks !";
+inline constexpr const char* kMissingStart = "Not all data presented, ";
+inline constexpr const char* kMissingMiddle = " crystals have no ";
+inline constexpr const char* kMissingEnd = " value.";
+
+namespace ADATOK1 {
+
+// Recomputes and redraws the X-Y plot, then writes the result panel with today's date.
+//
+// The axis maxima are chosen from the data while XY_Plot_Count is 0 and kept (the scale
+// of pictXY, a typed one included) afterwards. When the axes cannot be chosen (no
+// positive value) no point is drawn; when the regression or the origin line cannot be
+// computed (fewer than two grains, all x or all y equal, sum of x 0) no line is drawn
+// and the regression labels stay empty. Either way kXYPlotError is shown once, and the
+// warnings, axis captions and result panel are still written for the current data.
+void XYplot(Adatok1& d, MainWindowPort& port);
+// The same with a given date for the date label.
+void XYplot(Adatok1& d, MainWindowPort& port, const CalendarDate& today);
+
+}  // namespace ADATOK1
+
+}  // namespace ft
