@@ -29,7 +29,7 @@ void tick(Surface* s, double x, double length) {
     if (s) s->lineFore(x, 0, x, length, BoxKind::Line);
 }
 
-// Twips rectangle of the spectrum box and a label's width after its caption was set.
+// Left edge and width of the spectrum box, in twips.
 struct Frame {
     double left = 0, width = 0;
 };
@@ -52,8 +52,7 @@ void placeEndLabels(MainWindowPort& port, const Frame& spe, int oldSide, bool lo
     }
 }
 
-void linearAxis(Adatok1& d, MainWindowPort& port, const Frame& spe, double axisMax) {
-    (void)d;
+void linearAxis(MainWindowPort& port, const Frame& spe, double axisMax) {
     port.setCaption("lblSpe1", "0");
     port.setCaption("lblSpe10", plainDecimal(axisMax / 2));
     port.setLeft("lblSpe10", spe.left + spe.width / 2 - port.controlBounds("lblSpe10").width / 2);
@@ -163,7 +162,7 @@ void SPdrawScale(Adatok1& d, MainWindowPort& port) {
     const Frame spe{speBox.left, speBox.width};
 
     if (log == 0)
-        linearAxis(d, port, spe, axisMax);
+        linearAxis(port, spe, axisMax);
     else
         logAxis(d, port, axisMax);
 
