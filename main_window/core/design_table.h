@@ -35,7 +35,7 @@ public:
         return add(ControlKind::Label, std::move(name), std::move(parent), l, t, w, h, std::move(caption));
     }
     ControlDesign& caption(std::string name, std::string parent, int l, int t, int w, std::string text) {
-        ControlDesign& d = label(std::move(name), std::move(parent), l, t, w, 228, std::move(text));
+        ControlDesign& d = label(std::move(name), std::move(parent), l, t, w, 210, std::move(text));
         d.font = kCaptionFont;
         d.foreColor = kCaptionBlue;
         return d;

@@ -11,8 +11,8 @@ namespace {
 // Labels shown instead of the frames while grain-age data are loaded. They lie under
 // the frames so that the frames cover them while a sample is shown.
 void compositeBlock(Table& t) {
-    t.label("lblData(33)", "", 120, 1080, 2200, 800).wordWrap = true;
-    t.label("lblData(34)", "", 120, 2160, 2200, 1600).wordWrap = true;
+    t.label("lblData(33)", "", 120, 1080, 1860, 800).wordWrap = true;
+    t.label("lblData(34)", "", 120, 2160, 1860, 1600).wordWrap = true;
     t.label("lblData(35)", "", 960, 720, 900, 252).font = kBigFrameFont;
     for (auto [i, top, text] : {std::tuple{25, 720, "Crystals:"}, std::tuple{26, 1920, "Files:"},
                                 std::tuple{27, 468, "Composite file"}}) {
@@ -38,7 +38,7 @@ void frame1(Table& t) {
     auto rowUnder = [&](int top, std::initializer_list<Pair> pairs) {
         for (const Pair& q : pairs) {
             t.caption(idx("lblDataName", q.nameIndex), p, q.left, top, 880, q.text);
-            t.label(idx("lblData", q.dataIndex), p, q.left, top + 210, 880, 228);
+            t.label(idx("lblData", q.dataIndex), p, q.left, top + 210, 880, 210);
         }
     };
     auto rowBeside = [&](int top, int nameIndex, const char* text, int dataIndex) {
@@ -58,19 +58,19 @@ void frame1(Table& t) {
     t.label("lblData(38)", p, 960, 3528, 840, 228);
     for (auto [i, l, text] : {std::tuple{9, 60, "a:"}, std::tuple{10, 660, "b:"}, std::tuple{11, 1260, "r:"}}) {
         t.caption(idx("lblDataName", i), p, l, 3756, 540, text);
-        t.label(idx("lblData", i), p, l, 3966, 580, 228);
+        t.label(idx("lblData", i), p, l, 3966, 580, 210);
     }
     t.caption("lblDataName(13)", p, 60, 4260, 1740, "Irrad. code, glass:");
-    t.label("lblData(12)", p, 60, 4470, 880, 228);
-    t.label("lblData(18)", p, 960, 4470, 860, 228);
+    t.label("lblData(12)", p, 60, 4470, 880, 210);
+    t.label("lblData(18)", p, 960, 4470, 860, 210);
     t.caption("lblDataName(18)", p, 60, 4800, 1740, "Nd:            RhoD:");
-    t.label("lblData(19)", p, 60, 5010, 780, 228);
-    t.label("lblDataName(12)", p, 840, 5010, 120, 228, "\xC2\xB1").visible = false;
-    t.label("lblData(13)", p, 960, 5010, 860, 228);
+    t.label("lblData(19)", p, 60, 5010, 780, 210);
+    t.label("lblDataName(12)", p, 840, 5010, 120, 210, "\xC2\xB1").visible = false;
+    t.label("lblData(13)", p, 960, 5010, 860, 210);
     t.caption("lblDataName(16)", p, 60, 5364, 540, "Zeta:");
     t.label("lblData(17)", p, 600, 5364, 1220, 228);
     t.caption("lblDataName(19)", p, 60, 5640, 1740, "U (ppm):    V.C.:");
-    t.label("lblData(16)", p, 60, 5850, 1740, 228);
+    t.label("lblData(16)", p, 60, 5850, 1740, 210);
     t.caption("lblDataName(30)", p, 60, 6168, 1020, "\"Goodness:\"").toolTip =
         "Proportion of Measurable Area (average of goodness values)";
     t.label("lblData(39)", p, 1080, 6168, 480, 228);
@@ -182,11 +182,11 @@ void lengthPanel(Table& t) {
     len.pointer = MousePointer::Cross;
     const std::string p = "pictLen";
     t.label("lblLENaver", p, 350, 60, 1800, 228);
-    t.label("lblLENse", p, 350, 270, 1200, 228);
-    t.label("lblLENn", p, 350, 480, 1200, 228);
+    t.label("lblLENse", p, 350, 288, 1200, 228);
+    t.label("lblLENn", p, 350, 516, 1200, 228);
     t.label("lblLENside", p, 15, 900, 210, 228);
     t.label("lblLEN15", p, 1700, 1440, 600, 228, "15 \xC2\xB5m");
-    t.label("lblLENfile", p, 50, 1640, 2200, 228);
+    t.label("lblLENfile", p, 50, 1680, 2200, 228);
 }
 
 void spectrumLegend(Table& t) {

@@ -58,7 +58,11 @@ void addSpectrumControls(Table& t) {
     bar.pointer = MousePointer::Cross;
     t.picture("pictBARscale", "", 6480, 7510, 4572, 100);
     t.picture("pictVertBar", "", 6380, 5560, 100, 1950);
-    t.label("lblBARside", "", 5980, 6440, 400, 228).align = TextAlign::Right;
+    // Left of the histogram's count strip, in the gap beside the radial plot.
+    ControlDesign& side = t.label("lblBARside", "", 6200, 6440, 180, 228);
+    side.align = TextAlign::Right;
+    side.font = kSmallItalic;
+    side.font.italic = false;
 
     // The axis labels under the histogram strip; the axis drawing places them across.
     struct Tick {
@@ -67,7 +71,7 @@ void addSpectrumControls(Table& t) {
     };
     for (const Tick& k : {Tick{"lblSpe1", 6420}, Tick{"lblSpe100", 7500}, Tick{"lblSpe10", 8500},
                           Tick{"lblSpe1000", 9600}, Tick{"lblSpe3", 10560}}) {
-        ControlDesign& d = t.label(k.name, "", k.left, 7660, 560, 180);
+        ControlDesign& d = t.label(k.name, "", k.left, 7660, 560, 170);
         if (std::string(k.name) == "lblSpe3") d.pointer = MousePointer::IBeam;
     }
     for (auto [name, l, top] : {std::tuple{"txtSpeMaxInp", 8760, 3612}, std::tuple{"txtSpeMinInp", 8880, 3960}}) {
@@ -122,13 +126,13 @@ void addRadialAndLegendControls(Table& t) {
     ControlDesign& prop = t.add(ControlKind::Frame, "frameProp", "", 4260, 6744, 2100, 1140, " Distinction according to ");
     prop.visible = false;
     const std::string q = "frameProp";
-    t.label("lblMuticsak2", q, 120, 220, 1860, 228);
-    shape(t, "Shape3", q, 180, 499, QBColor(10));
-    t.label("lblMicsoda", q, 420, 460, 1560, 228);
-    t.label("lblRizsa(5)", q, 420, 680, 900, 228, "deselected");
-    t.label("lblRizsa(2)", q, 120, 880, 700, 228, "The rest:");
-    legendCross(t, 2, q, 960, 994, QBColor(6));
-    t.label("lblRizsa(3)", q, 1140, 880, 900, 228, "deselected");
+    t.label("lblMuticsak2", q, 120, 220, 1860, 210);
+    shape(t, "Shape3", q, 180, 480, QBColor(10));
+    t.label("lblMicsoda", q, 420, 450, 1560, 210);
+    t.label("lblRizsa(5)", q, 420, 670, 900, 210, "deselected");
+    t.label("lblRizsa(2)", q, 120, 900, 700, 210, "The rest:");
+    legendCross(t, 2, q, 960, 1005, QBColor(6));
+    t.label("lblRizsa(3)", q, 1140, 900, 900, 210, "deselected");
 }
 
 }  // namespace ft::design

@@ -1,0 +1,86 @@
+#pragma once
+// A scripted command host and a prepared state for the menu-command tests.
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/core/recording_port.h"
+#include "common/core/settings_file.h"
+#include "common/core/startup.h"
+#include "main_window/core/file_menu.h"
+
+namespace ft::menutest {
+
+namespace fs = std::filesystem;
+
+class FakeHost : public CommandHost {
+public:
+    std::set<std::string> windows;  // the windows this build has
+    std::deque<std::optional<std::string>> answers;  // dialog answers; empty = cancel
+    std::vector<FileDialogRecipe> dialogs;
+    std::vector<std::string> log;  // "show frmX", "unload frmX", "end"
+
+    std::optional<std::string> showFileDialog(const FileDialogRecipe& recipe) override {
+        dialogs.push_back(recipe);
+        log.push_back(recipe.save ? "save dialog" : "open dialog");
+        if (answers.empty()) return std::nullopt;
+        auto a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    bool hasWindow(const std::string& name) const override { return windows.count(name) > 0; }
+    void showWindow(const std::string& name) override { log.push_back("show " + name); }
+    void unloadWindow(const std::string& name) override { log.push_back("unload " + name); }
+    void endProgram() override { log.push_back("end"); }
+};
+
+class TempDir {
+public:
+    TempDir() {
+        std::random_device rd;
+        path_ = fs::temp_directory_path() / ("ft-menu-" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    fs::path path_;
+};
+
+// The program-wide state after start-up with the settings a lab would have read.
+struct Fixture {
+    std::unique_ptr<Adatok1> state = std::make_unique<Adatok1>();
+    RecordingPort port;
+    FakeHost host;
+    ModuleProcedures modules;
+    MenuContext ctx{*state, port, host, modules};
+
+    // The program's own default settings file, with a start folder of our choosing.
+    Fixture() {
+        ADATOK1::Main(*state, FT_PROGRAM_DIR);
+        if (!ADATOK1::ReadSettingFile(*state, port)) throw std::runtime_error("no settings file in " FT_PROGRAM_DIR);
+        state->files.Default_Path = "/data/samples";
+        port = RecordingPort();
+    }
+    bool called(const std::string& procedure) const {
+        for (const auto& c : port.calls)
+            if (c == procedure) return true;
+        return false;
+    }
+};
+
+inline std::string sampleFile() { return std::string(FT_TEST_DATA_DIR) + "/main_window/sample_a.apa"; }
+
+}  // namespace ft::menutest
