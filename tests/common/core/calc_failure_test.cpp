@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ struct BasicFailure {
     std::function<void(Adatok1&)> spoil;
     std::vector<GrainState> after;
 };
+
+void PrintTo(const BasicFailure& f, std::ostream* os) { *os << f.name; }
 
 class BasicValuesFailureTest : public ::testing::TestWithParam<BasicFailure> {};
 
@@ -134,6 +137,8 @@ struct StatFailure {
     std::function<void(Adatok1&)> spoil;  // applied after good grain values
     bool pooledRatioNew, centralNew, pooledAgeNew, pooledErrNew;
 };
+
+void PrintTo(const StatFailure& f, std::ostream* os) { *os << f.name; }
 
 class StatValuesFailureTest : public ::testing::TestWithParam<StatFailure> {};
 

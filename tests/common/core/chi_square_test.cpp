@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <optional>
 
 #include "common/core/chi_square.h"
@@ -16,6 +17,8 @@ struct ProbCase {
     double percent;
     double tolerance;
 };
+
+void PrintTo(const ProbCase& p, std::ostream* os) { *os << "c " << p.c << ", nu " << p.nu; }
 
 class ChiSquareProbabilityTest : public ::testing::TestWithParam<ProbCase> {};
 
@@ -77,6 +80,8 @@ struct KhiCase {
     double chi;       // -1: "---"
     double percent;
 };
+
+void PrintTo(const KhiCase& k, std::ostream* os) { *os << k.name; }
 
 class KhiSquareTest : public ::testing::TestWithParam<KhiCase> {};
 

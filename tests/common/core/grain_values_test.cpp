@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,10 @@ struct UraniumCase {
     short mineralIndex;
     double u;
 };
+
+void PrintTo(const UraniumCase& c, std::ostream* os) {
+    *os << "glass " << c.glassIndex << ", mineral " << c.mineralIndex;
+}
 
 class UraniumTest : public ::testing::TestWithParam<UraniumCase> {};
 

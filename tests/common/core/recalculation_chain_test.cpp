@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct ChainCase {
     bool statistics;     // statistics computed
     const char* frame;   // caption of Frame1; nullptr: not written
 };
+
+void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
 
 class RecalculationChainTest : public ::testing::TestWithParam<ChainCase> {};
 
@@ -80,6 +83,8 @@ struct NoteCase {
     int dataState;
     std::string note;
 };
+
+void PrintTo(const NoteCase& c, std::ostream* os) { *os << c.name; }
 
 class RejectionNoteTest : public ::testing::TestWithParam<NoteCase> {};
 

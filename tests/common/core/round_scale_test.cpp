@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "common/core/adatok1.h"
@@ -14,6 +15,8 @@ struct RoundCase {
     double max, min;
     double roundedMax, roundedMin;
 };
+
+void PrintTo(const RoundCase& c, std::ostream* os) { *os << c.max << " / " << c.min; }
 
 class RoundScaleMaxTest : public ::testing::TestWithParam<RoundCase> {};
 
@@ -60,6 +63,8 @@ struct PlainCase {
     double value;
     std::string text;
 };
+
+void PrintTo(const PlainCase& c, std::ostream* os) { *os << c.text; }
 
 class PlainDecimalTest : public ::testing::TestWithParam<PlainCase> {};
 

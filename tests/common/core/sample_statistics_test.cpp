@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ void expectKeptOr(double actual, double expected, double old, const char* what) 
     else
         EXPECT_TRUE(nearRel(actual, expected, 1e-10));
 }
+
+void PrintTo(const StatsCase& c, std::ostream* os) { *os << c.name; }
 
 class SampleStatisticsTest : public ::testing::TestWithParam<StatsCase> {};
 
@@ -172,6 +175,8 @@ struct GoodnessCase {
     std::vector<float> rejects;
     Value mean;
 };
+
+void PrintTo(const GoodnessCase& c, std::ostream* os) { *os << c.name; }
 
 class GoodnessTest : public ::testing::TestWithParam<GoodnessCase> {};
 
