@@ -406,7 +406,12 @@ TEST(SettingsFile, FailedWriteReportsAndKeepsTheOldFile) {
 }
 
 TEST(SettingsFile, ShippedDefaultFileReadsAndIsInTheWritersLayout) {
-    const std::string path = std::string(FT_PROGRAM_DIR) + "/sv-base.set";
+    const std::string path = std::string(FT_TEST_DATA_DIR) + "/../../resources/program/sv-base.set";
+    // The build puts it beside the programs.
+    const std::string installed = std::string(FT_PROGRAM_DIR) + "/sv-base.set";
+    if (std::filesystem::exists(installed)) {
+        EXPECT_EQ(readBytes(installed), readBytes(path));
+    }
     auto aOwner = std::make_unique<Adatok1>();
     Adatok1& a = *aOwner;
     ASSERT_TRUE(readSettingsFile(a, path));
