@@ -1,0 +1,123 @@
+#include "main_window/ui/print_menu.h"
+
+#include <QDate>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QStringList>
+#include <exception>
+
+#include "main_window/core/data_table.h"
+#include "main_window/ui/locale_text.h"
+#include "platform/core/number_format.h"
+#include "platform/ui/print_job.h"
+#include "platform/ui/print_setup_service.h"
+
+namespace ft {
+
+namespace {
+
+bool isExactFixedPitch(const QString& family) {
+    const QFontInfo info{QFont(family)};
+    return info.fixedPitch() && info.family().compare(family, Qt::CaseInsensitive) == 0;
+}
+
+// Ends a job that failed half-way, so that nothing stays open, and tells the user.
+void endFailedJob(SarvelContext& ctx, PrintJob& job, const char* message) {
+    if (job.isActive()) job.endDoc();
+    ctx.services.messages.show(exclamation(message));
+}
+
+std::string today() {
+    const QDate d = QDate::currentDate();
+    return formatDate(d.year(), d.month(), d.day());
+}
+
+}  // namespace
+
+std::string fixedPitchFamily() {
+    const QString system = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    const QStringList candidates{QStringLiteral("Courier New"), system, QStringLiteral("DejaVu Sans Mono"),
+                                 QStringLiteral("Liberation Mono"), QStringLiteral("Noto Sans Mono"),
+                                 QStringLiteral("Courier")};
+    for (const QString& family : candidates)
+        if (!family.isEmpty() && isExactFixedPitch(family)) return family.toStdString();
+    return system.toStdString();
+}
+
+bool printTextLines(PrintJob& job, const std::vector<std::string>& lines) {
+    if (!job.begin()) return false;
+    PainterSurface& s = job.surface();
+    s.resetScale();
+    FontSpec font;
+    font.name = fixedPitchFamily();
+    font.size = kDataTableFontSize;
+    s.setFont(font);
+    s.setForeColor(Rgb::fromRgb(0, 0, 0));
+    const double pageHeight = s.scale().height;
+    const double lineHeight = s.textHeight();
+    if (!(lineHeight > 0) || !(pageHeight >= lineHeight)) return false;
+    double y = 0;
+    for (const std::string& line : lines) {
+        if (y + lineHeight > pageHeight) {
+            if (!job.newPage()) return false;
+            y = 0;
+        }
+        s.setCurrentXY(0, y);
+        s.printText(line);
+        y += lineHeight;
+    }
+    return job.isActive();
+}
+
+bool printDataTable(SarvelContext& ctx) {
+    WaitCursor wait(ctx.services.waitCursor);
+    const std::vector<std::string> lines = dataTableLines(ctx.state, today(), localeDecimalSeparator());
+    PrintJob job(ctx.services.printSetup.printer());
+    if (printTextLines(job, lines) && job.endDoc()) return true;
+    endFailedJob(ctx, job, kDataTablePrintError);
+    return false;
+}
+
+bool printWindowImage(SarvelContext& ctx, QWidget& mainWindow) {
+    WaitCursor wait(ctx.services.waitCursor);
+    PrintJob job(ctx.services.printSetup.printer());
+    if (job.printWidgetImage(mainWindow) && job.endDoc()) return true;
+    endFailedJob(ctx, job, kWindowImagePrintError);
+    return false;
+}
+
+void printFineDrawing(SarvelContext& ctx) {
+    PrintSetupService& setup = ctx.services.printSetup;
+    if (!setup.showSetup()) return;
+    if (isLandscape(setup.printer())) {
+        ctx.services.messages.show(exclamation(kPortraitMessage));
+        if (!setup.showSetup()) return;
+    }
+    // The print window prints the whole report while it loads, ends the job and
+    // unloads itself; referring to it is all there is to do. Until it exists the
+    // command ends here.
+    if (!ctx.windows.isRegistered("frmPrint")) return;
+    try {
+        ctx.windows.window("frmPrint");
+    } catch (const std::exception&) {
+        ctx.services.messages.show(exclamation(kFineDrawingError));
+    }
+}
+
+void mnuPrintItem_Click(SarvelContext& ctx, QWidget& mainWindow, int Index) {
+    switch (Index) {
+    case 0:
+        printFineDrawing(ctx);
+        break;
+    case 1:
+        printWindowImage(ctx, mainWindow);
+        break;
+    case 2:
+        printDataTable(ctx);
+        break;
+    default:  // 3, "Print &Setup", is never shown
+        break;
+    }
+}
+
+}  // namespace ft
