@@ -104,6 +104,10 @@ Geometry geometry(const Length_Plot& p, double width, double height) {
 
 }  // namespace length
 
+void pictLen_MouseDown(const Adatok1& a, MainWindowPort& port, int button) {
+    if (button == 2 && a.lengths.N_Lengths > 0) port.setVisible("frmLenOptions", true);
+}
+
 void LENplot(Adatok1& a, MainWindowPort& port) {
     Surface* s = port.surface(kLengthBox);
     if (s) s->cls();

@@ -52,4 +52,7 @@ Geometry geometry(const Length_Plot& p, double width, double height);
 // sets and places its labels and draws axes, ticks and bars.
 void LENplot(Adatok1& a, MainWindowPort& port);
 
+// pictLen_MouseDown: the right button opens the length options while lengths are loaded.
+void pictLen_MouseDown(const Adatok1& a, MainWindowPort& port, int button);
+
 }  // namespace ft

@@ -217,6 +217,10 @@ void drawRadialSymbol(Surface& s, const RadialSymbol& symbol, radial::Point at) 
     if (symbol.lineWidth != 1) s.setDrawWidth(1);
 }
 
+void pictRAD_MouseDown(MainWindowPort& port, int button) {
+    if (button == 2 && port.sampleIsOpen()) port.setVisible("frmRADOptions", true);
+}
+
 void RADIALplot(Adatok1& a, MainWindowPort& port) {
     for (const char* c : {"lblRADcentr", "lblRADcentVal", "lblRADma", "lblRADhor"}) port.setVisible(c, true);
     for (int k = 0; k <= 4; ++k) port.setVisible(element("lblRY", k), true);

@@ -15,6 +15,9 @@ inline constexpr const char* kRadialBox = "pictRAD";
 // main window.
 void RADIALplot(Adatok1& a, MainWindowPort& port);
 
+// pictRAD_MouseDown: the right button opens the radial options while a sample is open.
+void pictRAD_MouseDown(MainWindowPort& port, int button);
+
 // One grain symbol; the foreground colour and line width are back to black and 1
 // afterwards.
 void drawRadialSymbol(Surface& s, const RadialSymbol& symbol, radial::Point at);
