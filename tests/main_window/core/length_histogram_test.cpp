@@ -161,3 +161,21 @@ TEST(LengthPlotGolden, NoLengthsDrawsEmptyAxes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LengthPlotClicks, RightButtonOpensTheOptionsWhileLengthsAreLoaded) {
+    struct Case {
+        int button, lengths;
+        bool shown;
+    };
+    for (const Case c : {Case{2, 3, true}, Case{2, 0, false}, Case{1, 3, false}}) {
+        Adatok1 a;
+        a.lengths.N_Lengths = c.lengths;
+        RecordingPort port;
+        pictLen_MouseDown(a, port, c.button);
+        EXPECT_EQ(port.visible.count("frmLenOptions") > 0, c.shown) << c.button << " " << c.lengths;
+    }
+}
+
+}  // namespace

@@ -166,3 +166,20 @@ TEST(RadialPlot, NoReferenceAgeDrawsFrameAndScalesWithoutPoints) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RadialPlotClicks, RightButtonOpensTheOptionsWhileASampleIsOpen) {
+    struct Case {
+        int button;
+        bool open, shown;
+    };
+    for (const Case c : {Case{2, true, true}, Case{2, false, false}, Case{1, true, false}, Case{4, true, false}}) {
+        RecordingPort port;
+        port.enabled["mnuFileItem(2)"] = c.open;
+        pictRAD_MouseDown(port, c.button);
+        EXPECT_EQ(port.visible.count("frmRADOptions") > 0, c.shown) << c.button << c.open;
+    }
+}
+
+}  // namespace
