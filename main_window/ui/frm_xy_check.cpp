@@ -22,8 +22,8 @@ constexpr std::array<int, 15> kCaptionOfValue{0, 1, 2, 3, 4, 5, 10, 9, 8, 7, 6, 
 constexpr std::array<std::array<int, 4>, 4> kRows{{{0, 1, 2, 3}, {4, 10, 9, 8}, {7, 6, 11, 12}, {14, 13, -1, -1}}};
 constexpr int kAgeValue = 5;
 
-constexpr int kLeft = 120, kTop = 120, kRow = 300, kCaptionWidth = 780, kValueWidth = 900, kColumn = 1740;
-constexpr int kWidth = 4 * kColumn + 1200, kHeight = 2400;
+constexpr int kLeft = 120, kTop = 120, kRow = 300, kCaptionWidth = 1020, kValueWidth = 840, kColumn = 1920;
+constexpr int kWidth = 4 * kColumn + 1200, kHeight = 1740;
 
 }  // namespace
 

@@ -96,6 +96,7 @@ private slots:
         QCOMPARE(value(2), QString("41"));
         QCOMPARE(value(3), QString("60.0"));
         QCOMPARE(check->findChild<QLabel*>("lblXYpoint(7)")->text(), QString("Lenght"));
+        if (const char* dir = std::getenv("FT_SCREENSHOT_DIR")) check->grab().save(QDir(dir).filePath("xy_check.png"));
 
         // Close unloads it; the next pick builds it again.
         QTest::mouseClick(check->findChild<QPushButton*>("cmdClose"), Qt::LeftButton);
