@@ -4,6 +4,7 @@
 
 #include "common/core/startup.h"
 #include "common/ui/sarvel_context.h"
+#include "main_window/ui/frm_main.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
     ft::WindowRegistry windows;
     ft::SarvelContext ctx{*state, qt.services, windows};
     ft::registerSarvelWindows(ctx);
+    ft::registerMainWindow(ctx);
     windows.window("frmStart").show();
 
     // --quit-after-start lets the smoke test check a clean start and exit.

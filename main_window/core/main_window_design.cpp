@@ -42,8 +42,8 @@ void frame1(Table& t) {
         }
     };
     auto rowBeside = [&](int top, int nameIndex, const char* text, int dataIndex) {
-        t.caption(idx("lblDataName", nameIndex), p, 60, top, 700, text);
-        t.label(idx("lblData", dataIndex), p, 760, top, 500, 228);
+        t.caption(idx("lblDataName", nameIndex), p, 60, top, 760, text);
+        t.label(idx("lblData", dataIndex), p, 820, top, 440, 228);
     };
     rowUnder(300, {{0, "Cryst.:", 0, 60}, {1, "Area:", 1, 960}});
     rowUnder(732, {{2, "Ns:", 2, 60}, {4, "RhoS:", 4, 960}});
@@ -54,8 +54,8 @@ void frame1(Table& t) {
     rowBeside(2532, 17, "Weigh.I:", 26);
     rowBeside(2760, 24, "Weigh.II:", 31);
     rowUnder(3024, {{14, "Chi-sq.:", 14, 60}, {15, "P (%):", 15, 960}});
-    t.caption("lblDataName(28)", p, 60, 3528, 900, "Dispersion:");
-    t.label("lblData(38)", p, 960, 3528, 840, 228);
+    t.caption("lblDataName(28)", p, 60, 3528, 1100, "Dispersion:");
+    t.label("lblData(38)", p, 1160, 3528, 640, 210);
     for (auto [i, l, text] : {std::tuple{9, 60, "a:"}, std::tuple{10, 660, "b:"}, std::tuple{11, 1260, "r:"}}) {
         t.caption(idx("lblDataName", i), p, l, 3756, 540, text);
         t.label(idx("lblData", i), p, l, 3966, 580, 210);
@@ -71,10 +71,10 @@ void frame1(Table& t) {
     t.label("lblData(17)", p, 600, 5364, 1220, 228);
     t.caption("lblDataName(19)", p, 60, 5640, 1740, "U (ppm):    V.C.:");
     t.label("lblData(16)", p, 60, 5850, 1740, 210);
-    t.caption("lblDataName(30)", p, 60, 6168, 1020, "\"Goodness:\"").toolTip =
+    t.caption("lblDataName(30)", p, 60, 6168, 1180, "\"Goodness:\"").toolTip =
         "Proportion of Measurable Area (average of goodness values)";
-    t.label("lblData(39)", p, 1080, 6168, 480, 228);
-    t.caption("lblDataName(31)", p, 1560, 6168, 200, "%");
+    t.label("lblData(39)", p, 1240, 6168, 400, 210);
+    t.caption("lblDataName(31)", p, 1640, 6168, 180, "%");
 }
 
 // The ages beside the ratio rows of Frame1.
@@ -105,7 +105,7 @@ void headerRow(Table& t) {
     };
     for (const What& w : {What{0, 60, 204, 1300, "File:"}, What{1, 1440, 0, 2200, "Locality:"},
                           What{2, 3720, 0, 2100, "Sample code:"}, What{4, 5880, 0, 2200, "Petrography:"},
-                          What{3, 8160, 0, 2340, "Stratigraphy:"}, What{5, 10560, 0, 700, "Date"}}) {
+                          What{3, 8160, 0, 2200, "Stratigraphy:"}, What{5, 10440, 0, 840, "Date"}}) {
         ControlDesign& d = t.label(idx("lblWhat", w.index), "", w.left, w.top, w.width, 240, w.text);
         if (w.index == 5) d.font = kSmallItalic;
     }
@@ -201,7 +201,7 @@ void spectrumLegend(Table& t) {
         v.align = TextAlign::Center;
         v.visible = false;
     }
-    t.caption("lblSP(0)", "", 10632, 2856, 640, "Peaks:");
+    t.caption("lblSP(0)", "", 10600, 2856, 680, "Peaks:");
     ControlDesign& out = t.label("lblSP(2)", "", 6720, 2880, 1700, 228, "out");
     out.foreColor = kWarningRed;
     out.visible = false;

@@ -1,0 +1,32 @@
+#pragma once
+// The menu commands' host over the program's services and window registry: the shared
+// file dialog, windows by name (a window this build does not have yet is left alone),
+// and the end of the program.
+#include <functional>
+
+#include "common/ui/sarvel_context.h"
+#include "main_window/core/command_host.h"
+
+namespace ft {
+
+class QtCommandHost : public CommandHost {
+public:
+    QtCommandHost(SarvelContext& ctx, std::function<void()> endProgram);
+
+    std::optional<std::string> showFileDialog(const FileDialogRecipe& recipe) override;
+    bool hasWindow(const std::string& name) const override;
+    void showWindow(const std::string& name) override;
+    void unloadWindow(const std::string& name) override;
+    void endProgram() override;
+
+    void setEndProgram(std::function<void()> end) { end_ = std::move(end); }
+
+private:
+    SarvelContext& ctx_;
+    std::function<void()> end_;
+};
+
+// Every other window closes and the event loop ends; nothing is asked.
+void quitProgram();
+
+}  // namespace ft
