@@ -86,7 +86,8 @@ void showPeaks(Adatok1& d, MainWindowPort& port, const Surface* spe) {
     const int n = d.spectrum.Spe_Peak_Count;
     port.setCaption("lblSP(0)", n == 1 ? "Peak:" : "Peaks:");
     port.setCaption("lblSP(1)", "");
-    // The list keeps its place in the box; only its height follows the number of peaks.
+    port.setCaption("lblSP(1)", peakListCaption(d));
+    // The list keeps its place in the box; its height follows the number of peaks.
     const ControlBounds box = port.controlBounds("pictSPE");
     if (spe && box.width > 0 && box.height > 0) {
         const ScaleRect sc = spe->scale();
@@ -95,7 +96,6 @@ void showPeaks(Adatok1& d, MainWindowPort& port, const Surface* spe) {
         const double width = port.controlBounds("lblSP(1)").width / box.width * std::abs(sc.width);
         port.placeInBox("lblSP(1)", "pictSPE", left, top, width, kPeakLineHeight * n);
     }
-    port.setCaption("lblSP(1)", peakListCaption(d));
 }
 
 }  // namespace
