@@ -113,7 +113,7 @@ bool OpenDataFile(Adatok1& a, MainWindowPort& port, const std::string& path) {
     Grain_Record& g = a.grains;
     Calibration_Record& c = a.calibration;
     GetDataFileName(a);
-    // The X-Y options dialog offers the optional parameters once it exists.
+    port.SetXYParamChoices();
     a.composite.Comp_File_Count = 1;
     a.flags.Data_State = 2;
     for (int i = 1; i <= g.N_Crystals; ++i) g.Gr_Label[i] = 1 + i / 1000.0;

@@ -47,6 +47,8 @@ public:
     virtual void RADIALplot() {}
     // The info panel above the spectrum (fixed spectrum, second file).
     virtual void setINFO() {}
+    // Offers the grain parameters that hold data as X-Y plot axes.
+    virtual void SetXYParamChoices() {}
 
     // Picture boxes and geometry, in twips: clearing a plot area, a window's height,
     // a control's place and size, a picture box's user scale, a label's font size.

@@ -39,6 +39,7 @@ public:
     void XYplot() override { calls.push_back("XYplot"); }
     void RADIALplot() override { calls.push_back("RADIALplot"); }
     void setINFO() override { calls.push_back("setINFO"); }
+    void SetXYParamChoices() override { calls.push_back("SetXYParamChoices"); }
     void LENplot() override { calls.push_back("LENplot"); }
     void cls(const std::string& c) override { calls.push_back("cls " + c); }
     void setHeight(const std::string& c, int twips) override { heights[c] = twips; }

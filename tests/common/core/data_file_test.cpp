@@ -1,5 +1,6 @@
 // Reading sample data files: both layouts, the loaded-sample state, messages and
 // every read error.
+#include <algorithm>
 #include "common/core/data_file.h"
 
 #include <gtest/gtest.h>
@@ -296,6 +297,8 @@ TEST(DataFileRead, LoadedSampleMenus) {
         EXPECT_EQ(l.port.enabled.at(control), on) << control;
     }
     EXPECT_EQ(l.port.enabled.size(), expected.size());
+    // The X-Y plot is offered the grain parameters the file holds.
+    EXPECT_EQ(std::count(l.port.calls.begin(), l.port.calls.end(), "SetXYParamChoices"), 1);
 }
 
 TEST(DataFileRead, UnknownIrradiationIsReportedAndNdKept) {
