@@ -187,7 +187,6 @@ void warnings(const Adatok1& d, MainWindowPort& port) {
 std::optional<XYRegression> regression(Adatok1& d) {
     XY_Plot_Data& xy = d.xyData;
     xy.XY_Sum_X = xy.XY_Sum_Y = xy.XY_Sum_X2 = xy.XY_Sum_Y2 = xy.XY_Sum_XY = 0;
-    int n = 0;
     for (int i = 1; i <= d.grains.N_Crystals; ++i) {
         if (!(d.grains.Reject_Flag[i] < 1)) continue;
         if (isAbsent(xy.XY_Val_X[i]) || isAbsent(xy.XY_Val_Y[i])) continue;
@@ -198,16 +197,15 @@ std::optional<XYRegression> regression(Adatok1& d) {
         xy.XY_Sum_X2 += x * x;
         xy.XY_Sum_Y2 += y * y;
         xy.XY_Sum_XY += x * y;
-        ++n;
     }
-    std::optional<XYRegression> r =
-        xyRegressionFromSums(n, xy.XY_Sum_X, xy.XY_Sum_Y, xy.XY_Sum_X2, xy.XY_Sum_Y2, xy.XY_Sum_XY);
+    std::optional<XYRegression> r = xyRegressionFromSums(xyRegressionCount(d), xy.XY_Sum_X, xy.XY_Sum_Y,
+                                                         xy.XY_Sum_X2, xy.XY_Sum_Y2, xy.XY_Sum_XY);
     if (r) {
         xy.XY_Regr_A = r->a;
         xy.XY_Regr_B = r->b;
         xy.XY_Regr_R = r->r;
     } else {
-        // No stale line for the printed and DXF plots either.
+        // No stale line for the printed and DXF plots either (see xyLinesDrawable).
         xy.XY_Regr_A = xy.XY_Regr_B = xy.XY_Regr_R = 0;
     }
     return r;

@@ -192,6 +192,22 @@ std::optional<double> xyOriginSlope(double sumX, double sumY) {
     return slope;
 }
 
+int xyRegressionCount(const Adatok1& d) {
+    int n = 0;
+    for (int i = 1; i <= d.grains.N_Crystals; ++i)
+        if (d.grains.Reject_Flag[i] < 1 && !isAbsent(d.xyData.XY_Val_X[i]) && !isAbsent(d.xyData.XY_Val_Y[i])) ++n;
+    return n;
+}
+
+bool xyLinesDrawable(const Adatok1& d) {
+    const XY_Plot_Data& xy = d.xyData;
+    const bool line = xyRegressionFromSums(xyRegressionCount(d), xy.XY_Sum_X, xy.XY_Sum_Y, xy.XY_Sum_X2,
+                                           xy.XY_Sum_Y2, xy.XY_Sum_XY)
+                          .has_value();
+    const bool origin = d.xyOptions.XY_Origin_Line != 1 || xyOriginSlope(xy.XY_Sum_X, xy.XY_Sum_Y).has_value();
+    return line && origin;
+}
+
 std::vector<XYDot> xyLineDots(double width, double a, double b) {
     std::vector<XYDot> dots;
     dots.reserve(kLineSteps + 1);

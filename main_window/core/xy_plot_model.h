@@ -90,6 +90,13 @@ std::optional<XYRegression> xyRegressionFromSums(int n, double sumX, double sumY
 // Slope of the origin line, sumY / sumX; nullopt when sumX is 0 or on an overflow.
 std::optional<double> xyOriginSlope(double sumX, double sumY);
 
+// The grains the least squares use: accepted, with both values present.
+int xyRegressionCount(const Adatok1& d);
+// Whether the lines can be drawn from the values XYplot left: the regression from the
+// stored sums and, when the origin line is chosen, its slope. The screen plot draws
+// no line otherwise, and the printed and DXF plots should do the same.
+bool xyLinesDrawable(const Adatok1& d);
+
 struct XYDot {
     double x = 0, y = 0;
 };

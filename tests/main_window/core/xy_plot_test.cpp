@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "main_window/core/xy_plot.h"
+#include "main_window/core/xy_plot_model.h"
 #include "tests/main_window/core/xy_sample_fixture.h"
 
 namespace ft {
@@ -412,6 +413,7 @@ TEST_P(LineTest, DottedRedLinesByTheStoredChoices) {
     EXPECT_EQ(p.port.caption("lblData(10)"), "1.99");
     EXPECT_EQ(p.port.caption("lblData(11)"), "1.0");
     EXPECT_TRUE(p.port.messages.empty());
+    EXPECT_TRUE(xyLinesDrawable(p.d));
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, LineTest,
@@ -425,6 +427,7 @@ struct FailCase {
     std::vector<XYPoint> points;
     bool axesChosen;      // the points are drawn
     const char* regr[3];  // lblData(9), (10), (11)
+    bool linesDrawable = false;  // the sums still give the lines (only the axes failed)
 };
 class FailureTest : public testing::TestWithParam<FailCase> {};
 
@@ -445,6 +448,7 @@ TEST_P(FailureTest, MessageOnceAndTheCurrentPanel) {
     EXPECT_EQ(m.buttons, MsgButtons::OK);
     EXPECT_FALSE(m.title.has_value());
     EXPECT_EQ(p.count("pset"), 0) << c.name;
+    EXPECT_EQ(xyLinesDrawable(p.d), c.linesDrawable) << c.name;
     EXPECT_EQ(p.count("line") > 0, c.axesChosen) << c.name;
     EXPECT_EQ(p.count("scale") > 0, c.axesChosen) << c.name;
     EXPECT_EQ(p.d.xyOptions.XY_Plot_Count, c.axesChosen ? 1 : 0) << c.name;
@@ -476,7 +480,7 @@ INSTANTIATE_TEST_SUITE_P(
         // b = 9/6, a = 7/3, r = 9 / sqrt(14 * 6) (by hand)
         FailCase{"origin_line_through_zero_sum", {{-1, 1}, {0, 2}, {1, 4}}, true, {"2.333", "1.5", "0.98"}},
         // beyond the powers of ten of the scale rounding; the regression stands
-        FailCase{"huge_values", {{1e12, 1}, {2e12, 2}}, false, {"0.0", "0.0", "1.0"}}),
+        FailCase{"huge_values", {{1e12, 1}, {2e12, 2}}, false, {"0.0", "0.0", "1.0"}, true}),
     [](const testing::TestParamInfo<FailCase>& p) { return std::string(p.param.name); });
 
 TEST(XYPlotFailure, CentralRatioOfOneStopsThePanelThere) {
