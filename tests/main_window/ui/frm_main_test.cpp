@@ -42,6 +42,8 @@ class FrmMainTest : public QObject {
 private slots:
     void defaultSettingsOpenTheMainWindow();
     void openSampleThenCloseUnchanged();
+    void resultPanelOfTheOpenedSample_data();
+    void resultPanelOfTheOpenedSample();
     void openFailureKeepsTheWindowAsItWas();
     void closeWithChanges_data();
     void closeWithChanges();
@@ -93,6 +95,61 @@ void FrmMainTest::openSampleThenCloseUnchanged() {
     compareMenus(w, after({menus::loadedSample(2), menus::closed(false)}));
     QCOMPARE(env.text("lblWhat(0)"), std::string());
     QCOMPARE(env.text("lblData(2)"), std::string());
+}
+
+// Values worked out by hand from the six grains of the sample (Ns, Ni, area: 12 30 40,
+// 8 25 36, 15 33 50, 5 14 20, 20 41 60, 10 22 30), zeta 350 +- 8, RhoD 12.5, grid
+// square 100 um2, Nd 5210 of the settings' irradiation list, geometry factor 0.5,
+// CN_2 glass of 37 ppm and the apatite range ratio 0.98.
+void FrmMainTest::resultPanelOfTheOpenedSample_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("caption");
+    const std::pair<const char*, const char*> rows[] = {
+        {"lblData(0)", "6"},            // crystals, none deselected
+        {"lblData(1)", "236"},          // grid squares
+        {"lblData(2)", "70"},           // sum of Ns
+        {"lblData(3)", "165"},          // sum of Ni
+        {"lblData(4)", "2.966"},        // 70 / 23.6
+        {"lblData(5)", "6.992"},        // 165 / 23.6
+        {"lblData(6)", "0.424"},        // pooled ratio 70/165
+        {"lblData(7)", "0.412"},        // mean of the six ratios
+        {"lblData(8)", "0.424"},        // central ratio: no dispersion, so the pooled one
+        {"lblData(26)", "0.421"},       // weighted I
+        {"lblData(31)", "0.42"},        // weighted II, "0.00"
+        {"lblData(14)", "0.97"},        // chi-square 0.9686
+        {"lblData(15)", "96.51"},       // P (%) with 5 degrees of freedom
+        {"lblData(38)", "0.00"},        // dispersion
+        {"lblData(20)", "92.1"},        // pooled age
+        {"lblData(21)", "13.4"},
+        {"lblData(22)", "89.6"},        // age of the mean ratio
+        {"lblData(23)", "5.7"},         // spread of the grain ages / sqrt(6)
+        {"lblData(24)", "92.1"},        // central age
+        {"lblData(25)", "13.4"},
+        {"lblData(28)", "91.4"},        // weighted I age
+        {"lblData(30)", "91.5"},        // weighted II age
+        {"lblData(27)", "-1.44"},       // kurtosis
+        {"lblData(32)", "-0.42"},       // skewness
+        {"lblData(16)", "20.41     (\u00b1  5 %)"},
+        {"lblData(12)", "IRR-2021-1"},
+        {"lblData(18)", "CN_2"},
+        {"lblData(19)", "5210"},
+        {"lblData(13)", "12.5"},
+        {"lblData(17)", "350  \u00b1  8"},
+        {"lblData(39)", "n. d."},       // no goodness values
+        {"lblDataName(13)", "Irrad. code, glass:"},
+        {"lblDataName(16)", "Zeta:"},
+    };
+    for (const auto& [label, caption] : rows) QTest::newRow(label) << QString(label) << QString::fromUtf8(caption);
+}
+
+void FrmMainTest::resultPanelOfTheOpenedSample() {
+    QFETCH(QString, label);
+    QFETCH(QString, caption);
+    Env env;
+    env.start();
+    env.services.fileDialog.choose(mainenv::samplePath());
+    env.click("mnuFileItem(1)");
+    QCOMPARE(QString::fromStdString(env.text(label.toUtf8().constData())), caption);
 }
 
 void FrmMainTest::openFailureKeepsTheWindowAsItWas() {
