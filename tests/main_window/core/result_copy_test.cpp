@@ -154,7 +154,9 @@ TEST(ResultCopy, NoTextEndsWithALineEndAndTheHeadingEndsWithACrAlone) {
             EXPECT_EQ(t.back(), '\t');
             EXPECT_EQ(t.find('\n'), std::string::npos);
             EXPECT_EQ(std::count(t.begin(), t.end(), '\r'), heading ? 1 : 0);
-            if (heading) EXPECT_EQ(t[t.find('\r') - 1], '\t');
+            if (heading) {
+                EXPECT_EQ(t[t.find('\r') - 1], '\t');
+            }
         }
     }
 }

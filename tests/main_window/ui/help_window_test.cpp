@@ -381,9 +381,15 @@ void HelpWindowTest::bugsAndThanksThenAboutRestoresThePage() {
     const std::string history = FrmHelp1::caption(h.Label5);
     QCOMPARE(history.substr(0, 25), std::string("                History:\r"));
     QTest::mouseClick(bugs ? h.cmdBugs : h.cmdThanks, Qt::LeftButton);
-    if (bugs) QCOMPARE(FrmHelp1::caption(h.Label5), kBugsText);
-    else QVERIFY(FrmHelp1::caption(h.Label5).find("thanks") != std::string::npos ||
-                 FrmHelp1::caption(h.Label5).find("Thanks") != std::string::npos);
+    if (bugs) {
+        QCOMPARE(FrmHelp1::caption(h.Label5), kBugsText);
+    } else {
+        // Our own acknowledgements, laid out like the known problems.
+        const std::string thanks = FrmHelp1::caption(h.Label5);
+        QVERIFY(thanks.find("thanks") != std::string::npos);
+        QCOMPARE(thanks.substr(0, 2), std::string("\r\r"));
+        QCOMPARE(thanks.substr(thanks.size() - 4), std::string("\r \r "));
+    }
     QVERIFY(!h.Label1->isVisible());
     QVERIFY(!h.Label3->isVisible());
     QVERIFY(h.Label5->isVisible());
