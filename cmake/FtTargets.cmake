@@ -1,6 +1,11 @@
 # One helper per kind of target keeps warnings and standards in one place.
 
 set(FT_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+# GCC 12 reports std::variant members of aggregates as maybe-uninitialized at -O2
+# (a known false positive of the optimiser); clang has no such warning.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND FT_WARNINGS -Wno-maybe-uninitialized)
+endif()
 
 function(ft_apply_common target)
   target_compile_options(${target} PRIVATE ${FT_WARNINGS})
