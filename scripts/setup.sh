@@ -17,19 +17,25 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$jobs"
+export LC_ALL=C
 
 case "$mode" in
   run)
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build build -j "$jobs"
     exec build/bin/Sarvel ;;
   test)
+    # Tests are built without optimisation: they run in seconds, and compiling their
+    # tables at -O2 would take most of the time.
+    cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DFT_BENCH=OFF >/dev/null
+    cmake --build build-tests -j "$jobs"
     # Core code once more under AddressSanitizer and UndefinedBehaviorSanitizer.
-    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFT_WITH_UI=OFF -DFT_SANITIZE=ON -DFT_BENCH=OFF >/dev/null
+    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1" \
+          -DFT_WITH_UI=OFF -DFT_SANITIZE=ON -DFT_BENCH=OFF >/dev/null
     cmake --build build-sanitize -j "$jobs"
-    export LC_ALL=C QT_QPA_PLATFORM=offscreen
+    export QT_QPA_PLATFORM=offscreen
     ctest --test-dir build-sanitize -j "$jobs" --output-on-failure
-    ctest --test-dir build -j "$jobs" --output-on-failure ;;
+    ctest --test-dir build-tests -j "$jobs" --output-on-failure ;;
   *)
     echo "usage: $0 run|test" >&2; exit 2 ;;
 esac
