@@ -22,6 +22,10 @@ void compositeBlock(Table& t) {
     }
 }
 
+// A caption row with its values under it: the caption high enough for its descenders.
+constexpr int kCaptionRow = 215;
+constexpr int kValueRow = 210;
+
 // Counts, densities, ratios, statistics and calibration; a caption row with its
 // values under it, or a caption with its value beside it.
 void frame1(Table& t) {
@@ -37,13 +41,13 @@ void frame1(Table& t) {
     };
     auto rowUnder = [&](int top, std::initializer_list<Pair> pairs) {
         for (const Pair& q : pairs) {
-            t.caption(idx("lblDataName", q.nameIndex), p, q.left, top, 880, q.text);
-            t.label(idx("lblData", q.dataIndex), p, q.left, top + 210, 880, 210);
+            t.caption(idx("lblDataName", q.nameIndex), p, q.left, top, 880, q.text).height = kCaptionRow;
+            t.label(idx("lblData", q.dataIndex), p, q.left, top + kCaptionRow, 880, kValueRow);
         }
     };
     auto rowBeside = [&](int top, int nameIndex, const char* text, int dataIndex) {
-        t.caption(idx("lblDataName", nameIndex), p, 60, top, 760, text);
-        t.label(idx("lblData", dataIndex), p, 820, top, 440, 228);
+        t.caption(idx("lblDataName", nameIndex), p, 60, top, 780, text).height = 228;
+        t.label(idx("lblData", dataIndex), p, 840, top, 420, 228);
     };
     rowUnder(300, {{0, "Cryst.:", 0, 60}, {1, "Area:", 1, 960}});
     rowUnder(732, {{2, "Ns:", 2, 60}, {4, "RhoS:", 4, 960}});
@@ -57,20 +61,20 @@ void frame1(Table& t) {
     t.caption("lblDataName(28)", p, 60, 3528, 1100, "Dispersion:");
     t.label("lblData(38)", p, 1160, 3528, 640, 210);
     for (auto [i, l, text] : {std::tuple{9, 60, "a:"}, std::tuple{10, 660, "b:"}, std::tuple{11, 1260, "r:"}}) {
-        t.caption(idx("lblDataName", i), p, l, 3756, 540, text);
-        t.label(idx("lblData", i), p, l, 3966, 580, 210);
+        t.caption(idx("lblDataName", i), p, l, 3756, 540, text).height = kCaptionRow;
+        t.label(idx("lblData", i), p, l, 3756 + kCaptionRow, 580, kValueRow);
     }
-    t.caption("lblDataName(13)", p, 60, 4260, 1740, "Irrad. code, glass:");
-    t.label("lblData(12)", p, 60, 4470, 880, 210);
-    t.label("lblData(18)", p, 960, 4470, 860, 210);
-    t.caption("lblDataName(18)", p, 60, 4800, 1740, "Nd:            RhoD:");
-    t.label("lblData(19)", p, 60, 5010, 780, 210);
-    t.label("lblDataName(12)", p, 840, 5010, 120, 210, "\xC2\xB1").visible = false;
-    t.label("lblData(13)", p, 960, 5010, 860, 210);
+    t.caption("lblDataName(13)", p, 60, 4260, 1740, "Irrad. code, glass:").height = kCaptionRow;
+    t.label("lblData(12)", p, 60, 4260 + kCaptionRow, 880, kValueRow);
+    t.label("lblData(18)", p, 960, 4260 + kCaptionRow, 860, kValueRow);
+    t.caption("lblDataName(18)", p, 60, 4800, 1740, "Nd:            RhoD:").height = kCaptionRow;
+    t.label("lblData(19)", p, 60, 4800 + kCaptionRow, 780, kValueRow);
+    t.label("lblDataName(12)", p, 840, 4800 + kCaptionRow, 120, kValueRow, "\xC2\xB1").visible = false;
+    t.label("lblData(13)", p, 960, 4800 + kCaptionRow, 860, kValueRow);
     t.caption("lblDataName(16)", p, 60, 5364, 540, "Zeta:");
     t.label("lblData(17)", p, 600, 5364, 1220, 228);
-    t.caption("lblDataName(19)", p, 60, 5640, 1740, "U (ppm):    V.C.:");
-    t.label("lblData(16)", p, 60, 5850, 1740, 210);
+    t.caption("lblDataName(19)", p, 60, 5640, 1740, "U (ppm):    V.C.:").height = kCaptionRow;
+    t.label("lblData(16)", p, 60, 5640 + kCaptionRow, 1740, kValueRow);
     t.caption("lblDataName(30)", p, 60, 6168, 1180, "\"Goodness:\"").toolTip =
         "Proportion of Measurable Area (average of goodness values)";
     t.label("lblData(39)", p, 1240, 6168, 400, 210);

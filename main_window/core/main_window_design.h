@@ -34,6 +34,7 @@ struct ControlDesign {
     std::optional<Rgb> backColor;  // nullopt: the window colour (white)
     bool border = false;
     bool wordWrap = false;
+    bool transparent = false;  // a label that lets the drawing under it show
     TextAlign align = TextAlign::Left;
     MousePointer pointer = MousePointer::Default;
     int lineWidth = 1;  // lines, pixels

@@ -101,7 +101,7 @@ void addRadialAndLegendControls(Table& t) {
     for (int i = 1; i <= 2; ++i) {
         ControlDesign& g = hiddenLabel(t, idx("lblRL", i), p, 600 * i, 1800, 300);
         g.foreColor = QBColor(7);
-        g.backColor = Rgb::fromRgb(255, 255, 255);
+        g.transparent = true;
     }
     hiddenLabel(t, "lblRADhor", p, 900, 3620, 1400, " Rel. error [%] ");
     hiddenLabel(t, "lblRADma", p, 3300, 60, 420, "[Ma]");

@@ -1,4 +1,5 @@
 // The main window's controls, made from its design table.
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,12 +100,19 @@ QWidget* FrmMainWindow::makeControl(const ControlDesign& d, QWidget* parent) {
     auto* l = new QLabel(QString::fromStdString(d.caption), parent);
     l->setTextFormat(Qt::PlainText);
     l->setFont(designFont(d.font));
-    l->setAutoFillBackground(true);
+    // Labels cover the drawing of a picture box; on the white window and frames they
+    // need no background of their own, so a neighbour's letters are never cut.
+    const bool inPicture = parent && qobject_cast<PictureBox*>(parent);
+    l->setAutoFillBackground(!d.transparent && (d.backColor || inPicture));
     colour(l, d, QPalette::Window, QPalette::WindowText);
     l->setAlignment(alignmentOf(d.align));
     l->setWordWrap(d.wordWrap);
     if (d.border) l->setFrameStyle(QFrame::Box | QFrame::Plain);
     placeInTwips(l, d.left, d.top, d.width, d.height);
+    // A line of text a little higher than its label loses the blank above its letters
+    // rather than the bottom of its descenders.
+    if (!d.wordWrap && QFontMetrics(l->font()).height() > l->height())
+        l->setAlignment((l->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
     return l;
 }
 
