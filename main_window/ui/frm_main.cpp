@@ -19,6 +19,7 @@
 #include "main_window/core/main_window_design.h"
 #include "main_window/core/main_window_events.h"
 #include "main_window/core/radial_plot.h"
+#include "main_window/core/xy_pick.h"
 #include "main_window/core/spectrum_axis.h"
 #include "main_window/core/spectrum_groups.h"
 #include "main_window/core/window_menus.h"
@@ -199,6 +200,7 @@ void FrmMainWindow::BARplot() { frmMain::BARplot(ctx_.state, *this); }
 void FrmMainWindow::BARplotSECOND() {}  // the second file's bars are drawn by BARplot
 void FrmMainWindow::SPcalculateCHIpass() { frmMain::SPcalculateCHIpass(ctx_.state, *this); }
 void FrmMainWindow::LENplot() { ft::LENplot(ctx_.state, *this); }
+void FrmMainWindow::SetXYParamChoices() { ADATOK1::SetXYParamChoices(ctx_.state, *this); }
 
 // ---- Registration -------------------------------------------------------------------
 

@@ -86,6 +86,7 @@ public:
     void BARplotSECOND();
     void SPcalculateCHIpass();
     void LENplot() override;
+    void SetXYParamChoices() override;
 
     // QWidget's own setVisible and setEnabled stay reachable beside the port's.
     using QMainWindow::setEnabled;

@@ -15,6 +15,11 @@
 namespace ft {
 
 namespace {
+constexpr const char* kCaptionProperty = "ftCaption";
+}  // namespace
+
+
+namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -60,8 +65,14 @@ void FrmMainWindow::setCaption(const std::string& name, const std::string& text)
     QObject* o = object(name);
     const QString t = q(text);
     if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow()) w->setWindowTitle(t);
-    else if (auto* l = qobject_cast<QLabel*>(o)) l->setText(t);
-    else if (auto* g = qobject_cast<QGroupBox*>(o)) g->setTitle(t);
+    else if (auto* l = qobject_cast<QLabel*>(o)) {
+        // The caption is kept as given (printing reads it back); a CR shows as a line break.
+        l->setProperty(kCaptionProperty, t);
+        QString shown = t;
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        l->setText(shown);
+    } else if (auto* g = qobject_cast<QGroupBox*>(o)) g->setTitle(t);
     else if (auto* e = qobject_cast<QLineEdit*>(o)) e->setText(t);
     else if (auto* b = qobject_cast<QAbstractButton*>(o)) b->setText(t);
     else if (auto* p = qobject_cast<QPlainTextEdit*>(o)) p->setPlainText(t);
@@ -72,7 +83,10 @@ void FrmMainWindow::setCaption(const std::string& name, const std::string& text)
 std::string FrmMainWindow::caption(const std::string& name) const {
     QObject* o = object(name);
     if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow()) return w->windowTitle().toStdString();
-    if (auto* l = qobject_cast<QLabel*>(o)) return l->text().toStdString();
+    if (auto* l = qobject_cast<QLabel*>(o)) {
+        const QVariant kept = l->property(kCaptionProperty);
+        return (kept.isValid() ? kept.toString() : l->text()).toStdString();
+    }
     if (auto* g = qobject_cast<QGroupBox*>(o)) return g->title().toStdString();
     if (auto* e = qobject_cast<QLineEdit*>(o)) return e->text().toStdString();
     if (auto* b = qobject_cast<QAbstractButton*>(o)) return b->text().toStdString();

@@ -190,6 +190,10 @@ void FrmMainWindowTest::portByNames() {
     MainWindowPort& port = w;
     port.setCaption("lblData(5)", "1.234");
     QCOMPARE(port.caption("lblData(5)"), std::string("1.234"));
+    // A CR in a caption shows as a line break and reads back unchanged.
+    port.setCaption("lblSP(1)", "56.3\r173.8");
+    QCOMPARE(w.label("lblSP(1)")->text(), QString("56.3\n173.8"));
+    QCOMPARE(port.caption("lblSP(1)"), std::string("56.3\r173.8"));
     port.setCaption("Frame1", "Zircon");
     QCOMPARE(w.findChild<QGroupBox*>("Frame1")->title(), QString("Zircon"));
     port.setCaption("frmMain", "SARVEL : x.apa");
