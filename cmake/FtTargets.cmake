@@ -1,10 +1,11 @@
 # One helper per kind of target keeps warnings and standards in one place.
 
 set(FT_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
-# GCC 12 reports std::variant members of aggregates as maybe-uninitialized at -O2
-# (a known false positive of the optimiser); clang has no such warning.
+# GCC 12's optimiser reports std::variant members of aggregates as maybe-uninitialized
+# and short std::string assignments as overlapping copies (-Wrestrict) at -O2/-O3:
+# known false positives of that compiler; clang reports neither.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  list(APPEND FT_WARNINGS -Wno-maybe-uninitialized)
+  list(APPEND FT_WARNINGS -Wno-maybe-uninitialized -Wno-restrict)
 endif()
 
 function(ft_apply_common target)
