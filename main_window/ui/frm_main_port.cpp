@@ -192,7 +192,14 @@ void FrmMainWindow::placeInBox(const std::string& labelName, const std::string& 
                                double width, double height) {
     PictureBox* b = pictureBox(box);
     QWidget* l = control(labelName);
-    if (b && l) b->placeLabel(l, left, top, width, height);
+    if (!b || !l) return;
+    b->placeLabel(l, left, top, width, height);
+    // A caption of several lines is never cut: the label grows downwards to hold them
+    // all, as a label sized by its caption does.
+    if (auto* label = qobject_cast<QLabel*>(l); label && label->text().contains(QLatin1Char('\n'))) {
+        const int needed = label->sizeHint().height();
+        if (label->height() < needed) label->resize(label->width(), needed);
+    }
 }
 
 }  // namespace ft
