@@ -177,6 +177,8 @@ private slots:
         QTest::mouseClick(second->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
         QCOMPARE(p.state->flags.Data_State, 3);
         QVERIFY(p.state->second.N_Crystals_First == 6);
+        if (const char* dir = std::getenv("FT_SCREENSHOT_DIR"))
+            w.grab().save(QDir(dir).filePath("main_window_second_sample.png"));
 
         p.trigger("mnuCompareItem(1)");
         QCOMPARE(p.state->files.Data_File_Name, std::string("UNSAVED.apa"));
