@@ -1,6 +1,5 @@
 #include "common/ui/sarvel_context.h"
 
-#include "common/ui/frm_main_stub.h"
 #include "common/ui/frm_second.h"
 #include "common/ui/frm_start.h"
 
@@ -9,7 +8,6 @@ namespace ft {
 MainWindowPort& SarvelContext::mainPort() { return dynamic_cast<MainWindowPort&>(windows.window("frmMain")); }
 
 void registerSarvelWindows(SarvelContext& ctx) {
-    ctx.windows.registerWindow("frmMain", [&ctx] { return new FrmMain(ctx); });
     ctx.windows.registerWindow("frmStart", [&ctx] { return new FrmStart(ctx); });
     ctx.windows.registerWindow("frmSecond", [&ctx] { return new FrmSecond(ctx); });
 }

@@ -18,7 +18,8 @@ struct SarvelContext {
     MainWindowPort& mainPort();
 };
 
-// Registers frmMain, frmStart and frmSecond with the context's registry.
+// Registers frmStart and frmSecond with the context's registry. Not frmMain: the
+// program registers its main window itself (registerMainWindow), after this call.
 void registerSarvelWindows(SarvelContext& ctx);
 
 // Unloads a window of the registry, or hides and deletes one made outside of it.

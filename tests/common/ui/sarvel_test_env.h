@@ -1,5 +1,6 @@
 #pragma once
-// The first program's windows over a fresh state and scripted services, one per test.
+// The first program's windows over a fresh state and scripted services, one per test;
+// frmMain is the tests' own main window.
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -12,12 +13,15 @@
 #include "common/ui/sarvel_context.h"
 #include "platform/ui/services.h"
 
+#include "fake_main_window.h"
+
 namespace ft::testenv {
 
 struct SarvelEnv {
     explicit SarvelEnv(const std::string& programFolder) : state(std::make_unique<Adatok1>()) {
         ADATOK1::Main(*state, programFolder);
         registerSarvelWindows(ctx);
+        windows.registerWindow("frmMain", [this] { return new FakeMainWindow(ctx); });
     }
     std::unique_ptr<Adatok1> state;
     TestServices services;

@@ -1,4 +1,4 @@
-#include "common/ui/frm_main_stub.h"
+#include "fake_main_window.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -55,7 +55,7 @@ void addSingle(QMenu* menu, const char* name, const char* caption) {
 
 }  // namespace
 
-FrmMain::FrmMain(SarvelContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
+FakeMainWindow::FakeMainWindow(SarvelContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
     setObjectName("frmMain");
     setWindowTitle("SARVEL");
     buildMenus();
@@ -64,7 +64,7 @@ FrmMain::FrmMain(SarvelContext& ctx, QWidget* parent) : QMainWindow(parent), ctx
     menus::windowLoad().applyTo(*this);
 }
 
-void FrmMain::buildMenus() {
+void FakeMainWindow::buildMenus() {
     QMenuBar* bar = menuBar();
     QMenu* file = bar->addMenu("&File");
     file->setObjectName("mnuFile");
@@ -125,7 +125,7 @@ void FrmMain::buildMenus() {
     connect(findChild<QAction*>("mnuFileItem(17)"), &QAction::triggered, this, [] { QApplication::closeAllWindows(); });
 }
 
-void FrmMain::buildLabels() {
+void FakeMainWindow::buildLabels() {
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     auto* what = new QGridLayout;
@@ -152,7 +152,7 @@ void FrmMain::buildLabels() {
     setCentralWidget(central);
 }
 
-QObject* FrmMain::control(const std::string& name) const {
+QObject* FakeMainWindow::control(const std::string& name) const {
     const auto dot = name.find('.');
     if (dot != std::string::npos) {
         const std::string window = name.substr(0, dot);
@@ -161,16 +161,16 @@ QObject* FrmMain::control(const std::string& name) const {
         if (!ctx_.windows.isRegistered(window)) return nullptr;
         return ctx_.windows.window(window).findChild<QObject*>(q(child));
     }
-    if (name == "frmMain") return const_cast<FrmMain*>(this);
+    if (name == "frmMain") return const_cast<FakeMainWindow*>(this);
     if (ctx_.windows.isRegistered(name)) return &ctx_.windows.window(name);
     return findChild<QObject*>(q(name));
 }
 
-MsgAnswer FrmMain::message(const MessageRequest& request) { return ctx_.services.messages.show(request); }
+MsgAnswer FakeMainWindow::message(const MessageRequest& request) { return ctx_.services.messages.show(request); }
 
-void FrmMain::beep() { ctx_.services.messages.beep(); }
+void FakeMainWindow::beep() { ctx_.services.messages.beep(); }
 
-void FrmMain::setCaption(const std::string& name, const std::string& text) {
+void FakeMainWindow::setCaption(const std::string& name, const std::string& text) {
     QObject* o = control(name);
     const QString t = q(text);
     if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow()) w->setWindowTitle(t);
@@ -183,7 +183,7 @@ void FrmMain::setCaption(const std::string& name, const std::string& text) {
     else unbuilt_[name].caption = text;
 }
 
-std::string FrmMain::caption(const std::string& name) const {
+std::string FakeMainWindow::caption(const std::string& name) const {
     QObject* o = control(name);
     if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow()) return w->windowTitle().toStdString();
     if (auto* l = qobject_cast<QLabel*>(o)) return l->text().toStdString();
@@ -196,14 +196,14 @@ std::string FrmMain::caption(const std::string& name) const {
     return it == unbuilt_.end() ? std::string() : it->second.caption;
 }
 
-void FrmMain::setEnabled(const std::string& name, bool enabled) {
+void FakeMainWindow::setEnabled(const std::string& name, bool enabled) {
     QObject* o = control(name);
     if (auto* a = qobject_cast<QAction*>(o)) a->setEnabled(enabled);
     else if (auto* w = qobject_cast<QWidget*>(o)) w->setEnabled(enabled);
     else unbuilt_[name].enabled = enabled;
 }
 
-bool FrmMain::isEnabled(const std::string& name) const {
+bool FakeMainWindow::isEnabled(const std::string& name) const {
     QObject* o = control(name);
     if (auto* a = qobject_cast<QAction*>(o)) return a->isEnabled();
     if (auto* w = qobject_cast<QWidget*>(o)) return w->isEnabled();
@@ -211,7 +211,7 @@ bool FrmMain::isEnabled(const std::string& name) const {
     return it == unbuilt_.end() || it->second.enabled;
 }
 
-void FrmMain::setVisible(const std::string& name, bool visible) {
+void FakeMainWindow::setVisible(const std::string& name, bool visible) {
     QObject* o = control(name);
     if (auto* a = qobject_cast<QAction*>(o)) {
         a->setVisible(visible);
@@ -226,7 +226,7 @@ void FrmMain::setVisible(const std::string& name, bool visible) {
     }
 }
 
-void FrmMain::setFontStyle(const std::string& name, bool bold, bool underline) {
+void FakeMainWindow::setFontStyle(const std::string& name, bool bold, bool underline) {
     if (auto* w = qobject_cast<QWidget*>(control(name))) {
         QFont f = w->font();
         f.setBold(bold);
@@ -235,17 +235,17 @@ void FrmMain::setFontStyle(const std::string& name, bool bold, bool underline) {
     }
 }
 
-void FrmMain::repaint() { QMainWindow::repaint(); }
+void FakeMainWindow::repaint() { QMainWindow::repaint(); }
 
-void FrmMain::setHeight(const std::string& name, int twips) {
+void FakeMainWindow::setHeight(const std::string& name, int twips) {
     if (auto* w = qobject_cast<QWidget*>(control(name))) resizeInTwips(w, screenPixelsToTwips(w->width()), twips);
 }
 
-void FrmMain::setBounds(const std::string& name, int left, int top, int width, int height) {
+void FakeMainWindow::setBounds(const std::string& name, int left, int top, int width, int height) {
     if (auto* w = qobject_cast<QWidget*>(control(name))) placeInTwips(w, left, top, width, height);
 }
 
-void FrmMain::setFontSize(const std::string& name, double points) {
+void FakeMainWindow::setFontSize(const std::string& name, double points) {
     if (auto* w = qobject_cast<QWidget*>(control(name))) {
         QFont f = w->font();
         f.setPointSizeF(points);
@@ -253,7 +253,7 @@ void FrmMain::setFontSize(const std::string& name, double points) {
     }
 }
 
-void FrmMain::closeEvent(QCloseEvent* event) {
+void FakeMainWindow::closeEvent(QCloseEvent* event) {
     short unloadMode = 0;  // closed from the title bar or the control menu
     event->accept();
     if (ADATOK1::EndOnUnload(unloadMode)) {

@@ -1,5 +1,5 @@
-// The main window as the module procedures see it through the port: menus by name,
-// captions and states of its own controls and of other windows, closing.
+// The tests' main window keeps to the port as the module procedures use it: menus by
+// name, captions and states of its own controls and of other windows, closing.
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,13 +9,13 @@
 
 #include "common/core/close_all.h"
 #include "common/core/menu_profiles.h"
-#include "common/ui/frm_main_stub.h"
+#include "fake_main_window.h"
 #include "sarvel_test_env.h"
 
 using namespace ft;
 using ft::testenv::SarvelEnv;
 
-class FrmMainStubTest : public QObject {
+class FakeMainWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void everyProfiledItemExists();
@@ -29,7 +29,7 @@ private slots:
     void closingEndsTheProgram();
 };
 
-void FrmMainStubTest::everyProfiledItemExists() {
+void FakeMainWindowTest::everyProfiledItemExists() {
     SarvelEnv env(".");
     QWidget& main = env.windows.window("frmMain");
     for (const MenuProfile& p : {menus::windowLoad(), menus::loadedSample(7), menus::grainAgeFile(),
@@ -45,7 +45,7 @@ void FrmMainStubTest::everyProfiledItemExists() {
     QVERIFY(!main.findChild<QAction*>("mnuPrintItem(3)")->isVisible());
 }
 
-void FrmMainStubTest::loadsWithNothingLoaded() {
+void FakeMainWindowTest::loadsWithNothingLoaded() {
     SarvelEnv env(".");
     MainWindowPort& port = env.ctx.mainPort();
     QCOMPARE(env.windows.window("frmMain").objectName(), QString("frmMain"));
@@ -60,7 +60,7 @@ void FrmMainStubTest::loadsWithNothingLoaded() {
     QVERIFY(!port.sampleIsOpen());
 }
 
-void FrmMainStubTest::menuStatesReachTheActions() {
+void FakeMainWindowTest::menuStatesReachTheActions() {
     SarvelEnv env(".");
     MainWindowPort& port = env.ctx.mainPort();
     menus::loadedSample(1).applyTo(port);
@@ -73,7 +73,7 @@ void FrmMainStubTest::menuStatesReachTheActions() {
     QCOMPARE(port.caption("mnuFileItem(14)"), std::string("&Load Length File"));
 }
 
-void FrmMainStubTest::captionsOfOwnControls() {
+void FakeMainWindowTest::captionsOfOwnControls() {
     SarvelEnv env(".");
     MainWindowPort& port = env.ctx.mainPort();
     QWidget& main = env.windows.window("frmMain");
@@ -93,7 +93,7 @@ void FrmMainStubTest::captionsOfOwnControls() {
     QVERIFY(env.shown("frmMain"));
 }
 
-void FrmMainStubTest::controlsOfOtherWindows() {
+void FakeMainWindowTest::controlsOfOtherWindows() {
     SarvelEnv env(".");
     MainWindowPort& port = env.ctx.mainPort();
     QVERIFY(!env.windows.isLoaded("frmSecond"));
@@ -108,7 +108,7 @@ void FrmMainStubTest::controlsOfOtherWindows() {
     QVERIFY(!env.shown("frmSecond"));
 }
 
-void FrmMainStubTest::controlsNotBuiltYetKeepTheirState() {
+void FakeMainWindowTest::controlsNotBuiltYetKeepTheirState() {
     SarvelEnv env(".");
     MainWindowPort& port = env.ctx.mainPort();
     QVERIFY(port.isEnabled("frmZeta.cmdActual"));
@@ -121,7 +121,7 @@ void FrmMainStubTest::controlsNotBuiltYetKeepTheirState() {
     port.setHeight("frmXYOptions", 5904);
 }
 
-void FrmMainStubTest::messagesGoThroughTheService() {
+void FakeMainWindowTest::messagesGoThroughTheService() {
     SarvelEnv env(".");
     env.services.messageBox.answer(MsgAnswer::No);
     const MessageRequest question{"Delete also the fixed age spectrum ?", std::string("TOTAL CLOSING ?"),
@@ -133,7 +133,7 @@ void FrmMainStubTest::messagesGoThroughTheService() {
     QCOMPARE(env.services.messageBox.beeps, 1);
 }
 
-void FrmMainStubTest::closeAllOnRealWidgets() {
+void FakeMainWindowTest::closeAllOnRealWidgets() {
     SarvelEnv env(".");
     MainWindowPort& port = env.ctx.mainPort();
     menus::loadedSample(2).applyTo(port);
@@ -151,7 +151,7 @@ void FrmMainStubTest::closeAllOnRealWidgets() {
     QVERIFY(env.services.messageBox.shown.empty());
 }
 
-void FrmMainStubTest::closingEndsTheProgram() {
+void FakeMainWindowTest::closingEndsTheProgram() {
     SarvelEnv env(".");
     QWidget& main = env.windows.window("frmMain");
     QWidget& second = env.windows.window("frmSecond");
@@ -164,5 +164,5 @@ void FrmMainStubTest::closingEndsTheProgram() {
     QVERIFY(env.services.messageBox.shown.empty());
 }
 
-QTEST_MAIN(FrmMainStubTest)
-#include "frm_main_stub_test.moc"
+QTEST_MAIN(FakeMainWindowTest)
+#include "fake_main_window_test.moc"

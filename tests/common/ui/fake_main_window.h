@@ -1,10 +1,10 @@
 #pragma once
-// The main window as it stands until its plots and commands are built: the caption,
-// the whole menu bar (items by their names, "mnuFileItem(2)", so that the menu states
-// can be set), the file labels and the result labels. It implements the main-window
-// port for the module procedures; a control of another window ("frmSecond.lblSEC2(0)")
-// is looked up in that window, which is loaded hidden when it is not open. Controls
-// that do not exist yet keep their caption and states here.
+// A main window for the tests of the shared windows, which cannot link the real one:
+// the caption, the whole menu bar (items by their names, "mnuFileItem(2)", so that the
+// menu states can be set), the file labels and the result labels, behind the
+// main-window port. A control of another window ("frmSecond.lblSEC2(0)") is looked up
+// in that window, which is loaded hidden when it is not open. Controls it does not
+// have keep their caption and states here.
 #include <QMainWindow>
 #include <map>
 #include <string>
@@ -17,10 +17,10 @@ class QMenu;
 
 namespace ft {
 
-class FrmMain : public QMainWindow, public MainWindowPort {
+class FakeMainWindow : public QMainWindow, public MainWindowPort {
     Q_OBJECT
 public:
-    explicit FrmMain(SarvelContext& ctx, QWidget* parent = nullptr);
+    explicit FakeMainWindow(SarvelContext& ctx, QWidget* parent = nullptr);
 
     MsgAnswer message(const MessageRequest& request) override;
     void beep() override;
