@@ -11,45 +11,13 @@
 #include "common/core/recording_port.h"
 #include "main_window/core/column_text.h"
 #include "main_window/core/data_table.h"
+#include "zeta_sample.h"
 
 namespace ft {
 namespace {
 
-std::unique_ptr<Adatok1> sixGrainSample() {
-    auto s = std::make_unique<Adatok1>();
-    Calibration_Record& c = s->calibration;
-    c.Mineral_Name = "Apatite";
-    c.Mineral_Index = 1;
-    c.Glass_Name = "CN_5";
-    c.Glass_Index = 3;
-    c.Zeta = 350.5;
-    c.Zeta_Err = 12.3f;
-    c.Rho_D = 10.12;
-    c.Nd = 2345;
-    c.Grid_Area = 100;
-    c.Geom_Factor = 0.5;
-    c.Lambda_D = 1.55125e-10;
-    s->settings.Glass_U = {0, 39.6, 37.0, 12.17, 15.0, 37.38, 0.823};
-    s->settings.Range_Ratio = {0, 0.48, 0.52, 0.57};
-    s->header = {"Loc", "Code", "Petro", "Strat", "IRR-07", "Observer", "12.05.2003", "Micro"};
-    s->files.Data_File_Name = "sample.apa";
-    s->flags.Data_State = 2;
-    const double counts[6][3] = {{12, 34, 20}, {1e-7, 17, 25}, {45, 88, 16}, {20, 40, 30}, {33, 51, 22}, {8, 30, 18}};
-    Grain_Record& g = s->grains;
-    for (int i = 1; i <= 6; ++i) {
-        g.Gr_Ns[i] = counts[i - 1][0];
-        g.Gr_Ni[i] = counts[i - 1][1];
-        g.Gr_Area[i] = static_cast<float>(counts[i - 1][2]);
-    }
-    g.N_Crystals = 6;
-    g.Reject_Flag[4] = 1;  // the sums count the accepted grains, the table lists all
-    g.N_Accepted = 5;
-    g.N_Zero_Ns = 1;
-    RecordingPort port;
-    ADATOK1::CalcBasicValues(*s, port);
-    EXPECT_TRUE(port.messages.empty());
-    return s;
-}
+// The sums count the accepted grains, the table lists all.
+std::unique_ptr<Adatok1> sixGrainSample() { return testsample::zetaSample(testsample::kSixGrains, {4}); }
 
 TEST(DataTable, SampleTableLineByLine) {
     const auto s = sixGrainSample();
