@@ -25,47 +25,46 @@ constexpr const char* kZeroTrackValue = "0 ";  // RhoS, age and error of a zero-
 
 void lineAtStart(ColumnText& t) { t.tab(kDataTableFirstColumn); }
 
+// Line 1 of the calibration: the factor of the age equation with its error and the grid.
+void factorLine(ColumnText& t, const char* label, const std::string& value, const std::string& error,
+                const std::string& grid) {
+    lineAtStart(t);
+    t.text(label);
+    t.number(value);
+    t.text("+-");
+    t.number(error);
+    t.text("    Micr. grid.:");
+    t.number(grid);
+    t.newLine();
+}
+
 void calibrationLines(ColumnText& t, const Adatok1& s, char dec) {
     const Calibration_Record& c = s.calibration;
     const short g = c.Glass_Index;
-    if (g >= 1 && g <= 6) {
-        lineAtStart(t);
-        t.text("Zeta:");
-        t.number(generalNumber(c.Zeta, dec));
-        t.text("+-");
-        t.number(generalSingle(c.Zeta_Err, dec));
-        t.text("    Micr. grid.:");
-        t.number(generalNumber(c.Grid_Area, dec));
-        t.newLine();
-        lineAtStart(t);
-        t.text("Glass: ");
-        t.text(c.Glass_Name);
-        t.text("   Irrad. code: ");
-        t.text(s.header.Sample_Irr_Code);
+    // Any other index (a composite grain-age set has no calibration): no lines.
+    if (g < 1 || g > 7) return;
+    const bool activation = g == 7;
+    if (activation)
+        factorLine(t, "Fluence:", generalNumber(c.Fluence, dec), generalNumber(c.Fluence_Err, dec),
+                   generalNumber(c.Grid_Area, dec));
+    else
+        factorLine(t, "Zeta:", generalNumber(c.Zeta, dec), generalSingle(c.Zeta_Err, dec),
+                   generalNumber(c.Grid_Area, dec));
+    lineAtStart(t);
+    t.text(activation ? " " : "Glass: ");
+    t.text(c.Glass_Name);
+    t.text("   Irrad. code: ");
+    t.text(s.header.Sample_Irr_Code);
+    if (activation) {
+        t.text("   Lambda F:");
+        t.number(generalNumber(c.Lambda_F, dec));
+    } else {
         t.text("   RhoD:");
         t.number(generalNumber(c.Rho_D, dec));
         t.text("   Nd:");
         t.number(generalNumber(c.Nd, dec));
-        t.newLine();
-    } else if (g == 7) {
-        lineAtStart(t);
-        t.text("Fluence:");
-        t.number(generalNumber(c.Fluence, dec));
-        t.text("+-");
-        t.number(generalNumber(c.Fluence_Err, dec));
-        t.text("    Micr. grid.:");
-        t.number(generalNumber(c.Grid_Area, dec));
-        t.newLine();
-        lineAtStart(t);
-        t.text(" ");
-        t.text(c.Glass_Name);
-        t.text("   Irrad. code: ");
-        t.text(s.header.Sample_Irr_Code);
-        t.text("   Lambda F:");
-        t.number(generalNumber(c.Lambda_F, dec));
-        t.newLine();
     }
-    // Any other index (a composite grain-age set has no calibration): no lines.
+    t.newLine();
 }
 
 void grainLine(ColumnText& t, const Grain_Record& g, int i, char dec) {
