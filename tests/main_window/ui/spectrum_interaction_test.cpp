@@ -14,22 +14,14 @@
 #include "main_window/ui/spectrum_interaction.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/services.h"
+#include "main_window_env.h"
 
 namespace ft {
 namespace {
 
-struct Program {
-    Program() {
-        state = std::make_unique<Adatok1>();
-        ADATOK1::Main(*state, QDir::tempPath().toStdString());
-        ctx = std::make_unique<SarvelContext>(SarvelContext{*state, services.services, windows});
-        registerMainWindow(*ctx);
-    }
-    std::unique_ptr<Adatok1> state;
-    TestServices services;
-    WindowRegistry windows;
-    std::unique_ptr<SarvelContext> ctx;
-    FrmMainWindow& main() { return windows.get<FrmMainWindow>("frmMain"); }
+// The program over scripted services, started in a folder without settings or help.
+struct Program : mainenv::Env {
+    Program() : mainenv::Env(QDir::tempPath().toStdString()) {}
 };
 
 // A sample of one grain at 100 Ma (error 10) on an axis of 400 Ma, radial scales with

@@ -16,24 +16,14 @@
 #include "main_window/ui/spectrum_interaction.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/services.h"
+#include "main_window_env.h"
 #include "platform/ui/twips.h"
 
 namespace ft {
 namespace {
 
-struct Program {
-    Program() {
-        state = std::make_unique<Adatok1>();
-        ADATOK1::Main(*state, FT_PROGRAM_DIR);
-        ctx = std::make_unique<SarvelContext>(SarvelContext{*state, services.services, windows});
-        registerMainWindow(*ctx);
-    }
-    std::unique_ptr<Adatok1> state;
-    TestServices services;
-    WindowRegistry windows;
-    std::unique_ptr<SarvelContext> ctx;
-    FrmMainWindow& main() { return windows.get<FrmMainWindow>("frmMain"); }
-};
+// The program over scripted services, reading the default settings of the build.
+using Program = mainenv::Env;
 
 void openSample(Program& p) {
     FrmMainWindow& w = p.main();
