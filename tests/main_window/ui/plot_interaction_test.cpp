@@ -15,16 +15,16 @@
 #include "main_window/ui/frm_main.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/services.h"
+#include "main_window_env.h"
 
 namespace ft {
 namespace {
 
 std::string data(const char* path) { return std::string(FT_TEST_DATA_DIR) + "/" + path; }
 
-struct Program {
-    Program() {
-        state = std::make_unique<Adatok1>();
-        ADATOK1::Main(*state, QDir::tempPath().toStdString());
+// The program started in a folder without settings, with the settings the sample needs.
+struct Program : mainenv::Env {
+    Program() : mainenv::Env(QDir::tempPath().toStdString()) {
         Settings_Record& s = state->settings;
         s.Glass_U = {0, 39, 50, 12, 1, 2, 3};
         s.Range_Ratio = {0, 1, 1, 1};
@@ -37,16 +37,8 @@ struct Program {
         s.Irr_Last = 0;
         state->calibration.Geom_Factor = 0.5;
         state->calibration.Grid_Area_Set = 100;
-        ctx = std::make_unique<SarvelContext>(SarvelContext{*state, services.services, windows});
-        registerSarvelWindows(*ctx);
-        registerMainWindow(*ctx);
         main().show();
     }
-    std::unique_ptr<Adatok1> state;
-    TestServices services;
-    WindowRegistry windows;
-    std::unique_ptr<SarvelContext> ctx;
-    FrmMainWindow& main() { return windows.get<FrmMainWindow>("frmMain"); }
     void trigger(const char* item) {
         QAction* a = main().menuItem(item);
         QVERIFY2(a && a->isEnabled(), item);
