@@ -45,13 +45,34 @@ double calibrationTerm(const Calibration_Record& cal, AgeMethod method) {
     return checked(f * f);
 }
 
+// Counts, areas and calibration values are never negative: a negative one would give
+// ages of either sign without a word, so it fails like a zero divisor does.
+void requireNotNegative(double x) {
+    if (x < 0) throw CalcError{};
+}
+
+// The calibration values the method uses.
+void checkCalibration(const Calibration_Record& cal, AgeMethod method) {
+    requireNotNegative(cal.Grid_Area);
+    if (method == AgeMethod::Zeta) {
+        requireNotNegative(cal.Zeta);
+        requireNotNegative(cal.Rho_D);
+        requireNotNegative(cal.Nd);
+    } else {
+        requireNotNegative(cal.Fluence);
+    }
+}
+
 void computeGrain(Adatok1& d, int i) {
     Grain_Record& g = d.grains;
     const Calibration_Record& cal = d.calibration;
 
+    requireNotNegative(g.Gr_Area[i]);
     const double area = checked(static_cast<double>(g.Gr_Area[i]) * cal.Grid_Area * kAreaUnit);
     g.Gr_RhoS[i] = checkedDiv(g.Gr_Ns[i], area);
     g.Gr_RhoI[i] = checkedDiv(g.Gr_Ni[i], area);
+    requireNotNegative(g.Gr_Ns[i]);
+    requireNotNegative(g.Gr_Ni[i]);
     const AgeEquation eq = ageEquationFor(cal);
     g.Gr_Age[i] = eq.age(checkedDiv(g.Gr_Ns[i], g.Gr_Ni[i]));
     if (g.Gr_Ns[i] == 0) g.Gr_Ns[i] = kZeroTrackNs;
@@ -94,8 +115,10 @@ void basicValues(Adatok1& d, MainWindowPort& port) {
     const AgeMethod method = ageMethodFor(d.calibration.Glass_Index);
     const int last = lastComputedGrain(d);
 
-    if (method != AgeMethod::None)
+    if (method != AgeMethod::None) {
+        checkCalibration(d.calibration, method);
         for (int i = 1; i <= last; ++i) computeGrain(d, i);
+    }
 
     // The radial plot's reference age: the mean grain age of the accepted grains.
     Radial_Model& rad = d.radial;

@@ -14,8 +14,9 @@ inline constexpr const char* kBasicValuesError =
 namespace ADATOK1 {
 // The first step of every recalculation. Computes grains 1..N_Crystals (only the
 // sample's own grains 1..N_Crystals_First when a grain-age file or a composite is
-// appended, states 5 and 8), then calls CalcStatistics. On an arithmetic failure it
-// shows kBasicValuesError and stops: grains done so far keep their new values.
+// appended, states 5 and 8), then calls CalcStatistics. On an arithmetic failure, or a
+// negative count, area or calibration value of the age method in use, it shows
+// kBasicValuesError and stops: grains done so far keep their new values.
 void CalcBasicValues(Adatok1& d, MainWindowPort& port);
 }  // namespace ADATOK1
 

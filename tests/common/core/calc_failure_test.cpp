@@ -108,6 +108,32 @@ INSTANTIATE_TEST_SUITE_P(Paths, BasicValuesFailureTest, ::testing::Values(
                  {{1, true, false, false, false}, kUntouched2}},
     BasicFailure{"LogarithmOfNegative", false, kThree, [](Adatok1& d) { d.grains.Gr_Ns[2] = -1000; },
                  {kDone1, {2, true, false, false, false}, kUntouched3}},
+    // Negative counts, areas and calibration values fail where a zero would: a grain's
+    // counts after its densities, its area before them, the calibration before any grain.
+    BasicFailure{"NsNegative", false, kThree, [](Adatok1& d) { d.grains.Gr_Ns[2] = -30; },
+                 {kDone1, {2, true, false, false, false}, kUntouched3}},
+    BasicFailure{"NiNegative", false, kThree, [](Adatok1& d) { d.grains.Gr_Ni[2] = -30; },
+                 {kDone1, {2, true, false, false, false}, kUntouched3}},
+    BasicFailure{"AreaNegative", false, kThree, [](Adatok1& d) { d.grains.Gr_Area[2] = -8.7f; },
+                 {kDone1, kUntouched2, kUntouched3}},
+    BasicFailure{"RejectedGrainNiNegative", false, kThree,
+                 [](Adatok1& d) {
+                     d.grains.Gr_Ni[3] = -1;
+                     d.grains.Reject_Flag[3] = 1;
+                     d.grains.N_Accepted = 2;
+                 },
+                 {kDone1, {2, true, true, true, true}, {3, true, false, false, false}}},
+    BasicFailure{"GridAreaNegative", false, kThree, [](Adatok1& d) { d.calibration.Grid_Area = -65.4; },
+                 {{1, false, false, false, false}}},
+    BasicFailure{"ZetaNegative", false, kThree, [](Adatok1& d) { d.calibration.Zeta = -350; },
+                 {{1, false, false, false, false}}},
+    BasicFailure{"RhoDNegative", false, kThree, [](Adatok1& d) { d.calibration.Rho_D = -12.345; },
+                 {{1, false, false, false, false}}},
+    BasicFailure{"NdNegative", false, kThree, [](Adatok1& d) { d.calibration.Nd = -5000; },
+                 {{1, false, false, false, false}}},
+    BasicFailure{"FluenceNegative", true, kFour,
+                 [](Adatok1& d) { d.calibration.Fluence = d.calibration.Zeta = -1.2; },
+                 {{1, false, false, false, false}}},
     BasicFailure{"MineralOutsideTheConstants", false, kThree, [](Adatok1& d) { d.calibration.Mineral_Index = 9; },
                  {{1, true, true, true, false}}},
     // Every grain is computed, then the mean grain age divides by no accepted grain.
@@ -118,6 +144,25 @@ INSTANTIATE_TEST_SUITE_P(Paths, BasicValuesFailureTest, ::testing::Values(
                  },
                  {kDone1, {2, true, true, true, true}, {3, true, true, true, true}}}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// What the method does not use may hold anything: an activation sample's Rho_D and Nd,
+// a zeta sample's fluence.
+TEST(BasicValuesFailure, UnusedCalibrationValuesMayBeNegative) {
+    for (const bool activation : {false, true}) {
+        SCOPED_TRACE(activation ? "activation" : "zeta");
+        auto d = testing::makeSample(activation ? testing::activationCalibration() : testing::zetaCalibration(), kFour);
+        if (activation) {
+            d->calibration.Rho_D = -1;
+            d->calibration.Nd = -1;
+        } else {
+            d->calibration.Fluence = -1;
+        }
+        RecordingPort port;
+        ADATOK1::CalcBasicValues(*d, port);
+        EXPECT_TRUE(port.messages.empty());
+        EXPECT_GT(d->grains.Gr_Age[1], 0);
+    }
+}
 
 TEST(BasicValuesFailure, NoAcceptedGrainLeavesReferenceAndSpectrumAges) {
     auto d = testing::makeSample(testing::zetaCalibration(), {{12, 25, 20.0f, 1}});
