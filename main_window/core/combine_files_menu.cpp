@@ -188,10 +188,12 @@ void mnuLengthItem_Click(MenuContext& c, int index) {
     if (c.state.lengths.N_Lengths < 1) {
         const auto path = chooseFile(c, lengthFileRecipe(c.state, index));
         if (!path) return;
-        if (index == 1)
-            ADATOK1::LoadAFTSolveLengthFile(c.state, c.port, c.state.files.Dlg_File_Name);
-        else
-            ADATOK1::LoadStageLengthFile(c.state, c.port, c.state.files.Dlg_File_Name);
+        const bool loaded = index == 1
+                                ? ADATOK1::LoadAFTSolveLengthFile(c.state, c.port, c.state.files.Dlg_File_Name)
+                                : ADATOK1::LoadStageLengthFile(c.state, c.port, c.state.files.Dlg_File_Name);
+        // After a read error (the reader showed its message) nothing is loaded: the menus
+        // and the panel stay as they were.
+        if (!loaded) return;
         c.port.setEnabled("mnuFileItem(14)", false);
         c.port.setEnabled("mnuFileItem(15)", true);
         c.port.setEnabled("mnuPlotItem(3)", true);

@@ -36,9 +36,9 @@ void CreateCompositeFile(Adatok1& a, MainWindowPort& port);
 void mnuCompareItem_Click(MenuContext& c, int index, const std::function<void()>& showForComparison);
 
 // mnuLengthItem_Click (1 AFTSolve, 2 stage format): while no lengths are loaded, the
-// Open dialog and the reader, then the menus of loaded lengths and the length panel
-// whatever the reader's outcome; a cancelled dialog changes nothing. While lengths are
-// loaded the item closes them instead.
+// Open dialog and the reader, then, when the reader loaded the file, the menus of
+// loaded lengths and the length panel; a cancelled dialog or a file the reader refused
+// changes nothing. While lengths are loaded the item closes them instead.
 void mnuLengthItem_Click(MenuContext& c, int index);
 
 }  // namespace ft

@@ -1,9 +1,12 @@
 #include "main_window/core/length_files.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "common/core/file_fields.h"
@@ -54,23 +57,65 @@ std::string afterTab(const std::string& line, int n) {
     return line.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
-struct AftTrack {
+// One track as a reader found it; the stage format has no kinetic parameter or angle.
+struct Track {
     double length = 0;
     std::string kinPar, angle;
 };
 
-std::optional<AftTrack> aftSolveTrack(const std::string& line) {
+// A number of a length file: beyond the double range it is a read error, as in the
+// sample reader.
+std::optional<double> fieldNumber(std::string_view text) {
+    const double v = textToNumber(text);
+    if (!std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::optional<Track> aftSolveTrack(const std::string& line) {
     const std::size_t first = line.find('\t');
     if (first == std::string::npos) return std::nullopt;
     const std::size_t second = line.find('\t', first + 1);
     if (second == std::string::npos) return std::nullopt;
-    AftTrack t;
-    t.length = textToNumber(line.substr(0, first));
-    t.kinPar = generalNumber(textToNumber(line.substr(first + 1, second - first - 1)));
     const std::size_t third = line.find('\t', second + 1);
-    t.angle = generalNumber(
-        textToNumber(line.substr(second + 1, third == std::string::npos ? std::string::npos : third - second - 1)));
-    return t;
+    const auto length = fieldNumber(std::string_view(line).substr(0, first));
+    const auto kinPar = fieldNumber(std::string_view(line).substr(first + 1, second - first - 1));
+    const auto angle = fieldNumber(
+        std::string_view(line).substr(second + 1, third == std::string::npos ? std::string::npos : third - second - 1));
+    if (!length || !kinPar || !angle) return std::nullopt;
+    return Track{*length, generalNumber(*kinPar), generalNumber(*angle)};
+}
+
+// A set the panel can show: at least one length, and the sums its mean and deviation
+// are taken from do not overflow (the squared deviations from the mean never exceed
+// the sum of squares).
+bool showable(const std::vector<Track>& tracks) {
+    if (tracks.empty()) return false;
+    double sum = 0;
+    double squares = 0;
+    for (const Track& t : tracks) {
+        sum += t.length;
+        squares += t.length * t.length;
+    }
+    return std::isfinite(sum) && std::isfinite(squares);
+}
+
+// Only a whole, showable file replaces the loaded set; tracks beyond the new count
+// are emptied as closing would.
+void adopt(Adatok1& a, const std::vector<Track>& tracks, const std::string& path) {
+    Length_Data& d = a.lengths;
+    const std::size_t n = tracks.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        d.Len_Value[k + 1] = tracks[k].length;
+        d.Len_KinPar[k + 1] = tracks[k].kinPar;
+        d.Len_Angle[k + 1] = tracks[k].angle;
+    }
+    for (std::size_t k = n + 1; k <= static_cast<std::size_t>(std::clamp(d.N_Lengths, 0, kMaxLengths)); ++k) {
+        d.Len_Value[k] = 0;
+        d.Len_KinPar[k].clear();
+        d.Len_Angle[k].clear();
+    }
+    d.N_Lengths = static_cast<int>(n);
+    a.files.Len_File_Name = nameAfterLastSeparator(path);
 }
 
 }  // namespace
@@ -99,41 +144,35 @@ bool LoadStageLengthFile(Adatok1& a, MainWindowPort& port, const std::string& pa
     next += 1 + kStageHeadingTail;
     if (next > lines->size()) return fail();
 
-    Length_Data& d = a.lengths;
-    d.N_Lengths = 0;
+    std::vector<Track> tracks;
     for (; next < lines->size(); ++next) {
-        if (d.N_Lengths >= kMaxLengths) return fail();
-        ++d.N_Lengths;
-        d.Len_Value[static_cast<std::size_t>(d.N_Lengths)] = textToNumber(afterTab((*lines)[next], 4));
+        if (tracks.size() >= static_cast<std::size_t>(kMaxLengths)) return fail();
+        const auto length = fieldNumber(afterTab((*lines)[next], 4));
+        if (!length) return fail();
+        tracks.push_back(Track{*length, {}, {}});
     }
-    a.files.Len_File_Name = nameAfterLastSeparator(path);
+    if (!showable(tracks)) return fail();
+    adopt(a, tracks, path);
     return true;
 }
 
 bool LoadAFTSolveLengthFile(Adatok1& a, MainWindowPort& port, const std::string& path) {
     port.repaint();
     if (port.caption("frmMain") == "SARVEL : " + path) return false;  // the loaded sample file
-    Length_Data& d = a.lengths;
-    d.N_Lengths = 0;
     const auto fail = [&] {
         port.message(exclamation(aftSolveLengthErrorText(path), std::string(kProgramTitle)));
         return false;
     };
     const auto lines = readLines(path);
     if (!lines || lines->size() > static_cast<std::size_t>(kMaxLengths)) return fail();
-    std::vector<AftTrack> tracks;
+    std::vector<Track> tracks;
     for (const std::string& line : *lines) {
         const auto t = aftSolveTrack(line);
         if (!t) return fail();
         tracks.push_back(*t);
     }
-    for (std::size_t k = 0; k < tracks.size(); ++k) {
-        d.Len_Value[k + 1] = tracks[k].length;
-        d.Len_KinPar[k + 1] = tracks[k].kinPar;
-        d.Len_Angle[k + 1] = tracks[k].angle;
-    }
-    d.N_Lengths = static_cast<int>(tracks.size());
-    a.files.Len_File_Name = nameAfterLastSeparator(path);
+    if (!showable(tracks)) return fail();
+    adopt(a, tracks, path);
     return true;
 }
 

@@ -248,6 +248,13 @@ TEST_P(LengthMenu, LoadsThenSwitchesMenusAndDraws) {
         return;
     }
     EXPECT_EQ(f.state->files.Dlg_File_Name, lengthFile(c.file));
+    if (c.message) {  // refused by the reader: still nothing loaded, menus and panel as they were
+        EXPECT_TRUE(f.port.enabled.empty());
+        EXPECT_TRUE(f.port.visible.empty());
+        EXPECT_EQ(f.port.calls, std::vector<std::string>{"repaint"});
+        EXPECT_EQ(f.state->files.Len_File_Name, "");
+        return;
+    }
     EXPECT_TRUE(disabled(f, "mnuFileItem(14)"));
     EXPECT_TRUE(enabled(f, "mnuFileItem(15)"));
     EXPECT_TRUE(enabled(f, "mnuPlotItem(3)"));
@@ -263,11 +270,28 @@ const FileDialogRecipe kStageRecipe{
 INSTANTIATE_TEST_SUITE_P(Items, LengthMenu,
                          ::testing::Values(LengthCase{1, "aftsolve.len", 4, false, kAftRecipe},
                                            LengthCase{2, "stage.txt", 5, false, kStageRecipe},
-                                           // A reader's failure: its message, then menus and panel all the same.
+                                           // A reader's failure: its message, and nothing else changes.
                                            LengthCase{1, "aftsolve_one_tab.len", 0, true, kAftRecipe},
                                            LengthCase{2, "stage_no_heading.txt", 0, true, kStageRecipe},
+                                           LengthCase{1, "aftsolve_empty.len", 0, true, kAftRecipe},
+                                           LengthCase{2, "stage_beyond_range.txt", 0, true, kStageRecipe},
+                                           LengthCase{2, "stage_301.txt", 0, true, kStageRecipe},
                                            LengthCase{1, nullptr, 0, false, kAftRecipe},
                                            LengthCase{2, nullptr, 0, false, kStageRecipe}));
+
+// After a refused file the Length menu still loads: a good file then reads as usual.
+TEST(LengthMenu, AGoodFileAfterARefusedOneLoads) {
+    Fixture f;
+    f.host.answers.push_back(lengthFile("aftsolve_beyond_range.len"));
+    mnuLengthItem_Click(f.ctx, 1);
+    ASSERT_EQ(f.port.messages.size(), 1u);
+    f.host.answers.push_back(lengthFile("aftsolve.len"));
+    mnuLengthItem_Click(f.ctx, 1);
+    EXPECT_EQ(f.host.dialogs.size(), 2u);
+    EXPECT_EQ(f.state->lengths.N_Lengths, 4);
+    EXPECT_TRUE(disabled(f, "mnuFileItem(14)"));
+    EXPECT_EQ(f.port.calls.back(), "LENplot");
+}
 
 TEST(LengthMenu, ItemClosesLoadedLengths) {
     Fixture f;

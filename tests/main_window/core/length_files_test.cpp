@@ -2,7 +2,9 @@
 // failures and messages, and closing the length set.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "common/core/close_all.h"
 #include "common/core/recording_port.h"
@@ -53,11 +55,17 @@ INSTANTIATE_TEST_SUITE_P(
         StageCase{"stage_lf.txt", true, {12.5, 14.25, 9, 0, 15.5}, 5},
         StageCase{"stage_cr.txt", true, {12.5, 14.25, 9, 0, 15.5}, 5},
         StageCase{"stage_300.txt", true, {10.5, 11, 11.5}, 300},
-        // A 301st length is not stored: the 300 before it stay.
-        StageCase{"stage_301.txt", false, {10.5, 11, 11.5}, 300},
+        // A 301st length refuses the whole file: none of the 300 before it is taken.
+        StageCase{"stage_301.txt", false, {0, 0, 0}, 0},
         StageCase{"stage_no_heading.txt", false, {}, 0},
         StageCase{"stage_cut_heading.txt", false, {}, 0},
-        StageCase{"no_such_file.txt", false, {}, 0}));
+        StageCase{"no_such_file.txt", false, {}, 0},
+        // 1e400 is beyond the double range; a heading without lengths is no length set;
+        // 2 x 1.5e308 overflows the sum, 1e200 and -1e200 the sum of squares.
+        StageCase{"stage_beyond_range.txt", false, {0, 0}, 0},
+        StageCase{"stage_no_lengths.txt", false, {}, 0},
+        StageCase{"stage_sum_overflow.txt", false, {0, 0}, 0},
+        StageCase{"stage_squares_overflow.txt", false, {0, 0}, 0}));
 
 struct AftCase {
     const char* file;
@@ -90,7 +98,72 @@ INSTANTIATE_TEST_SUITE_P(Files, AftSolveReader,
                                            AftCase{"aftsolve_301.len", false, 0},
                                            AftCase{"aftsolve_empty_end.len", false, 0},
                                            AftCase{"aftsolve_one_tab.len", false, 0},
-                                           AftCase{"no_such_file.len", false, 0}));
+                                           AftCase{"no_such_file.len", false, 0},
+                                           AftCase{"aftsolve_beyond_range.len", false, 0},
+                                           AftCase{"aftsolve_kinpar_beyond.len", false, 0},
+                                           AftCase{"aftsolve_angle_beyond.len", false, 0},
+                                           AftCase{"aftsolve_empty.len", false, 0},
+                                           AftCase{"aftsolve_sum_overflow.len", false, 0},
+                                           AftCase{"aftsolve_squares_overflow.len", false, 0}));
+
+// A read error after a good file: the set, its tracks and its file name stay, and the
+// reader touches neither menus nor panel (only its repaint and its message).
+struct KeepCase {
+    bool stage;
+    const char* bad;
+};
+void PrintTo(const KeepCase& c, std::ostream* os) { *os << c.bad; }
+class FailedReadKeepsTheLoadedSet : public ::testing::TestWithParam<KeepCase> {};
+
+TEST_P(FailedReadKeepsTheLoadedSet, LengthsAndFileNameStay) {
+    const KeepCase c = GetParam();
+    const auto load = c.stage ? ADATOK1::LoadStageLengthFile : ADATOK1::LoadAFTSolveLengthFile;
+    Adatok1 a;
+    RecordingPort good;
+    ASSERT_TRUE(load(a, good, fixture(c.stage ? "stage.txt" : "aftsolve.len")));
+    const Length_Data before = a.lengths;
+    const std::string name = a.files.Len_File_Name;
+
+    RecordingPort port;
+    EXPECT_FALSE(load(a, port, fixture(c.bad)));
+    ASSERT_EQ(port.messages.size(), 1u);
+    EXPECT_EQ(port.calls, std::vector<std::string>{"repaint"});
+    EXPECT_TRUE(port.enabled.empty());
+    EXPECT_TRUE(port.visible.empty());
+    EXPECT_TRUE(port.captions.empty());
+    EXPECT_EQ(a.files.Len_File_Name, name);
+    EXPECT_EQ(a.lengths.N_Lengths, before.N_Lengths);
+    EXPECT_EQ(a.lengths.Len_Value, before.Len_Value);
+    EXPECT_EQ(a.lengths.Len_KinPar, before.Len_KinPar);
+    EXPECT_EQ(a.lengths.Len_Angle, before.Len_Angle);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FailedReadKeepsTheLoadedSet,
+    ::testing::Values(KeepCase{true, "stage_301.txt"}, KeepCase{true, "stage_no_heading.txt"},
+                      KeepCase{true, "stage_beyond_range.txt"}, KeepCase{true, "stage_no_lengths.txt"},
+                      KeepCase{true, "stage_squares_overflow.txt"}, KeepCase{true, "no_such_file.txt"},
+                      KeepCase{false, "aftsolve_301.len"}, KeepCase{false, "aftsolve_one_tab.len"},
+                      KeepCase{false, "aftsolve_beyond_range.len"}, KeepCase{false, "aftsolve_empty.len"},
+                      KeepCase{false, "aftsolve_sum_overflow.len"}, KeepCase{false, "no_such_file.len"}));
+
+// A good file after a larger one: only the new tracks remain, the rest is emptied.
+TEST(LengthReaders, ASmallerSetEmptiesTheTracksBeyondIt) {
+    Adatok1 a;
+    RecordingPort port;
+    ASSERT_TRUE(ADATOK1::LoadAFTSolveLengthFile(a, port, fixture("aftsolve.len")));
+    ASSERT_TRUE(ADATOK1::LoadStageLengthFile(a, port, fixture("stage.txt")));
+    ASSERT_TRUE(ADATOK1::LoadAFTSolveLengthFile(a, port, fixture("aftsolve_300.len")));
+    ASSERT_TRUE(ADATOK1::LoadAFTSolveLengthFile(a, port, fixture("aftsolve.len")));
+    EXPECT_EQ(a.lengths.N_Lengths, 4);
+    EXPECT_EQ(a.lengths.Len_Value[4], 16);
+    EXPECT_EQ(a.lengths.Len_Value[5], 0);
+    EXPECT_EQ(a.lengths.Len_KinPar[5], "");
+    EXPECT_EQ(a.lengths.Len_Angle[300], "");
+    ASSERT_TRUE(ADATOK1::LoadStageLengthFile(a, port, fixture("stage.txt")));
+    EXPECT_EQ(a.lengths.Len_KinPar[1], "");  // the stage format has no kinetic parameter
+    EXPECT_EQ(a.lengths.Len_Angle[4], "");
+}
 
 TEST(AftSolveReader, ThreeFieldsPerTrack) {
     Adatok1 a;

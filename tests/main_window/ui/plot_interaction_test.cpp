@@ -204,6 +204,25 @@ private slots:
         QVERIFY(w.control("pictLen")->isHidden());
     }
 
+    // A refused length file: its message, and the window as before the command.
+    void lengthFileReadErrorChangesNothing() {
+        Program p;
+        p.openSample();
+        FrmMainWindow& w = p.main();
+        const std::string path = data("lengths/stage_beyond_range.txt");
+        p.services.fileDialog.choose(path);
+        p.trigger("mnuLengthItem(2)");
+        QCOMPARE(p.services.messageBox.shown.size(), std::size_t(1));
+        QCOMPARE(p.services.messageBox.lastText(),
+                 "Error occurred while trying to load file: " + path + " , please retry or check the file.");
+        QCOMPARE(p.state->lengths.N_Lengths, 0);
+        QVERIFY(w.control("pictLen")->isHidden());
+        QCOMPARE(w.label("lblLENn")->text(), QString());
+        QVERIFY(w.menuItem("mnuFileItem(14)")->isEnabled());
+        QVERIFY(!w.menuItem("mnuFileItem(15)")->isEnabled());
+        QVERIFY(!w.menuItem("mnuPlotItem(3)")->isEnabled());
+    }
+
     void bigRadialPlotScreenshot() {
         Program p;
         p.openSample();
