@@ -1,5 +1,8 @@
 #include "platform/core/atomic_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -45,16 +48,59 @@ std::FILE* createTempBeside(const fs::path& target, fs::path& tempPath, std::str
 
 WriteResult failure(std::string reason) { return WriteResult{false, std::move(reason)}; }
 
+// Enough for any sane chain of links; more is taken for a loop, as the system does.
+constexpr int kMaxLinkHops = 40;
+
+// The file a path finally names, every symbolic link followed (a relative link is read
+// from its own folder). The target may not exist yet: a dangling link names the file
+// to create.
+bool resolveLinks(fs::path& p, std::string& error) {
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(p, ec))) return true;
+        const fs::path next = fs::read_symlink(p, ec);
+        if (ec) {
+            error = "cannot read the link " + p.string() + ": " + ec.message();
+            return false;
+        }
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    error = "too many symbolic links from " + p.string();
+    return false;
+}
+
+int syncFileDescriptor(int fd) { return ::fsync(fd) == 0 ? 0 : errno; }
+
+// Some file systems cannot flush a folder (EINVAL); the rename is done then all the same.
+int syncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    const int err = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return err;
+}
+
 }  // namespace
 
+DiskSync systemDiskSync() { return DiskSync{syncFileDescriptor, syncFolder}; }
+
 WriteResult writeFileAtomically(const std::string& path, std::string_view content) {
-    const fs::path target(path);
-    if (!target.has_filename()) return failure("no file name in " + path);
+    return writeFileAtomically(path, content, systemDiskSync());
+}
+
+WriteResult writeFileAtomically(const std::string& path, std::string_view content, const DiskSync& sync) {
+    fs::path target(path);
+    std::string error;
+    if (!resolveLinks(target, error)) return failure(error);
+    if (!target.has_filename()) return failure("no file name in " + target.string());
     std::error_code ec;
-    if (fs::is_directory(target, ec)) return failure(path + " is a folder");
+    const auto st = fs::status(target, ec);
+    if (fs::is_directory(st)) return failure(path + " is a folder");
+    // Replacing the entry needs only the folder's permission: ask for the file's own.
+    if (!ec && fs::exists(st) && ::access(target.c_str(), W_OK) != 0)
+        return failure("no permission to write " + target.string() + ": " + systemReason(errno));
 
     fs::path tempPath;
-    std::string error;
     std::FILE* f = createTempBeside(target, tempPath, error);
     if (!f) return failure(error);
 
@@ -66,8 +112,13 @@ WriteResult writeFileAtomically(const std::string& path, std::string_view conten
 
     errno = 0;
     const std::size_t written = content.empty() ? 0 : std::fwrite(content.data(), 1, content.size(), f);
-    const bool writeOk = written == content.size() && std::fflush(f) == 0 && !std::ferror(f);
-    const int writeErr = errno;
+    bool writeOk = written == content.size() && std::fflush(f) == 0 && !std::ferror(f);
+    int writeErr = errno;
+    if (writeOk) {
+        // On disk before the rename makes it the target.
+        writeErr = sync.file(::fileno(f));
+        writeOk = writeErr == 0;
+    }
     const bool closeOk = std::fclose(f) == 0;
     if (!writeOk || !closeOk) {
         return discard("cannot write " + tempPath.string() + ": " +
@@ -75,11 +126,13 @@ WriteResult writeFileAtomically(const std::string& path, std::string_view conten
     }
 
     // Keep the permissions of the file being replaced.
-    const auto st = fs::status(target, ec);
     if (!ec && fs::exists(st)) fs::permissions(tempPath, st.permissions(), ec);
 
     fs::rename(tempPath, target, ec);
     if (ec) return discard("cannot replace " + path + ": " + ec.message());
+    // The new entry itself on disk; the file is already whole, so a folder that cannot
+    // be flushed does not undo the save.
+    (void)sync.folder(tempPath.parent_path().string());
     return WriteResult{true, {}};
 }
 

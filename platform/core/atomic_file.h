@@ -1,7 +1,9 @@
 #pragma once
 // Every writer of the programs' files goes through here: the whole content is written
-// to a temporary file in the target's folder and renamed over the target only once it
-// was written completely, so a failed save leaves the old file byte-identical.
+// to a temporary file in the target's folder, flushed to disk and renamed over the
+// target only once it was written completely, so a failed save, or a power loss at any
+// moment, leaves the old file or the new one, never a part of either.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,7 +14,21 @@ struct WriteResult {
     std::string error;  // system reason when !ok, for logs; windows show their own text
 };
 
+// The two flushes to disk: the new file's content before the rename (file descriptor),
+// then the folder that holds the renamed entry. Each returns 0 or an errno value.
+// Tests replace them to see the order and a failing disk.
+struct DiskSync {
+    std::function<int(int fd)> file;
+    std::function<int(const std::string& folder)> folder;
+};
+DiskSync systemDiskSync();
+
+// A symbolic link is followed: the file it finally names is replaced and the link
+// stays. An existing file the user may not write is not replaced (a rename needs only
+// the folder's permission), nor is a folder.
 [[nodiscard]] WriteResult writeFileAtomically(const std::string& path, std::string_view content);
+[[nodiscard]] WriteResult writeFileAtomically(const std::string& path, std::string_view content,
+                                              const DiskSync& sync);
 
 // Reads a whole file in binary; false when it cannot be opened.
 [[nodiscard]] bool readWholeFile(const std::string& path, std::string& content);
