@@ -6,6 +6,7 @@
 
 #include "main_window/core/plot_text.h"
 #include "main_window/core/xy_plot_model.h"
+#include "platform/core/geometry_drawing.h"
 #include "platform/core/message.h"
 #include "platform/core/number_format.h"
 #include "platform/core/recording_surface.h"
@@ -133,22 +134,14 @@ void setSymbolSizes(Adatok1& d, MainWindowPort& port, const Axes& axes) {
     }
 }
 
-bool finiteStroke(const XYStroke& s) {
-    return std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) && std::isfinite(s.y2);
-}
-
 void drawSymbol(Surface& box, const XYSymbol& sym) {
-    if (sym.strokes.empty()) return;
+    if (sym.lines.empty() && !sym.box) return;
     if (sym.foreColor) box.setForeColor(*sym.foreColor);
-    if (sym.width != 1) box.setDrawWidth(sym.width);
-    for (const XYStroke& s : sym.strokes) {
-        if (!finiteStroke(s)) continue;
-        if (sym.useFore)
-            box.lineFore(s.x1, s.y1, s.x2, s.y2, s.kind);
-        else
-            box.line(s.x1, s.y1, s.x2, s.y2, s.kind, sym.color);
-    }
-    if (sym.width != 1) box.setDrawWidth(1);
+    if (sym.pen.width != 1) box.setDrawWidth(sym.pen.width);
+    for (const Segment& s : sym.lines)
+        if (isFinite(s)) drawSegment(box, s, sym.pen.color);
+    if (sym.box && isFinite(*sym.box)) drawBox(box, *sym.box, sym.pen.color);
+    if (sym.pen.width != 1) box.setDrawWidth(1);
     if (sym.foreColor) box.setForeColor(QBColor(0));
 }
 
@@ -211,8 +204,8 @@ std::optional<XYRegression> regression(Adatok1& d) {
     return r;
 }
 
-void drawDots(Surface& box, const std::vector<XYDot>& dots) {
-    for (const XYDot& p : dots) box.pset(p.x, p.y);
+void drawDots(Surface& box, const std::vector<Point>& dots) {
+    for (const Point& p : dots) box.pset(p.x, p.y);
 }
 
 }  // namespace

@@ -42,12 +42,12 @@ constexpr int kDeselectedWidth = 2;  // pixels
 constexpr double kLostInRounding = 1e-12;
 
 void addCross(XYSymbol& s, double x, double y, double ex, double ey, double k) {
-    s.strokes.push_back({x - k * ex, y, x + k * ex, y, BoxKind::Line});
-    s.strokes.push_back({x, y - k * ey, x, y + k * ey, BoxKind::Line});
+    s.lines.push_back({x - k * ex, y, x + k * ex, y});
+    s.lines.push_back({x, y - k * ey, x, y + k * ey});
 }
 
-void addSquare(XYSymbol& s, double x, double y, double ex, double ey, double k, BoxKind kind) {
-    s.strokes.push_back({x - k * ex, y - k * ey, x + k * ex, y + k * ey, kind});
+void addSquare(XYSymbol& s, double x, double y, double ex, double ey, double k, bool filled) {
+    s.box = Box{x - k * ex, y - k * ey, x + k * ex, y + k * ey, filled};
 }
 
 bool zeroDenominator(double denominator, double scale) {
@@ -131,36 +131,32 @@ XYSymbol xyScreenSymbol(XYGrainClass c, double x, double y, double ex, double ey
     XYSymbol s;
     switch (c) {
     case XYGrainClass::NotDrawn: break;
-    case XYGrainClass::Plain:
-        s.useFore = true;
-        addCross(s, x, y, ex, ey, kPlainCross);
-        break;
+    case XYGrainClass::Plain: addCross(s, x, y, ex, ey, kPlainCross); break;
     case XYGrainClass::AtOrAboveCut:
-        s.color = QBColor(6);
-        addSquare(s, x, y, ex, ey, kCutSquare, BoxKind::FilledBox);
+        s.pen.color = QBColor(6);
+        addSquare(s, x, y, ex, ey, kCutSquare, true);
         break;
     case XYGrainClass::BelowCut:
-        s.color = QBColor(3);
+        s.pen.color = QBColor(3);
         addCross(s, x, y, ex, ey, kCutCross);
         break;
     case XYGrainClass::Population:
-        s.color = QBColor(10);
-        addSquare(s, x, y, ex, ey, kPopulationSquare, BoxKind::FilledBox);
+        s.pen.color = QBColor(10);
+        addSquare(s, x, y, ex, ey, kPopulationSquare, true);
         break;
     case XYGrainClass::Rest:
-        s.color = QBColor(6);
+        s.pen.color = QBColor(6);
         addCross(s, x, y, ex, ey, kRestCross);
         break;
     case XYGrainClass::SecondFile:
-        s.useFore = true;
         s.foreColor = QBColor(13);
-        addSquare(s, x, y, ex, ey, kSecondSquare, BoxKind::Box);
+        addSquare(s, x, y, ex, ey, kSecondSquare, false);
         break;
     case XYGrainClass::Deselected:
-        s.color = QBColor(12);
-        s.width = kDeselectedWidth;
-        s.strokes.push_back({x - ux, y - uy, x + ux, y + uy, BoxKind::Line});
-        s.strokes.push_back({x - ux, y + uy, x + ux, y - uy, BoxKind::Line});
+        s.pen.color = QBColor(12);
+        s.pen.width = kDeselectedWidth;
+        s.lines.push_back({x - ux, y - uy, x + ux, y + uy});
+        s.lines.push_back({x - ux, y + uy, x + ux, y - uy});
         break;
     }
     return s;
@@ -208,8 +204,8 @@ bool xyLinesDrawable(const Adatok1& d) {
     return line && origin;
 }
 
-std::vector<XYDot> xyLineDots(double width, double a, double b) {
-    std::vector<XYDot> dots;
+std::vector<Point> xyLineDots(double width, double a, double b) {
+    std::vector<Point> dots;
     dots.reserve(kLineSteps + 1);
     for (int k = 0; k <= kLineSteps; ++k) {
         const double x = k * width / kLineSteps;

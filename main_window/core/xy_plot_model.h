@@ -9,6 +9,7 @@
 #include "common/core/adatok1.h"
 #include "common/core/main_window_port.h"
 #include "platform/core/color.h"
+#include "platform/core/geometry.h"
 #include "platform/core/surface.h"
 #include "platform/core/value.h"
 
@@ -58,25 +59,19 @@ enum class XYGrainClass {
 // A distinction by property leaves the grain's property value in XY_Distinct_Tmp.
 XYGrainClass classifyXYGrain(Adatok1& d, int i);
 
-// One line or box of a symbol in plot units.
-struct XYStroke {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    BoxKind kind = BoxKind::Line;
-};
-
-// A screen symbol: its strokes, drawn in `color` or (useFore) in the foreground
-// colour; a symbol with foreColor sets the foreground for itself and back to black
-// after; width is the line width while it is drawn (back to 1 after).
+// A screen symbol in plot units: a cross of lines or a box, drawn with its pen (in the
+// pen's colour or, without one, in the foreground colour; the pen's width while it is
+// drawn, back to 1 after); a symbol with foreColor sets the foreground for itself and
+// back to black after.
 struct XYSymbol {
-    std::vector<XYStroke> strokes;
-    bool useFore = false;
-    Rgb color{};
+    std::vector<Segment> lines;
+    std::optional<Box> box;
+    Pen pen;
     std::optional<Rgb> foreColor;
-    int width = 1;
 };
 
 // The screen symbol of a class at (x, y): e = half arm (1/40 of the axis), u = symbol
-// unit (1/80 of the axis), each horizontally and vertically. NotDrawn gives no strokes.
+// unit (1/80 of the axis), each horizontally and vertically. NotDrawn gives no shape.
 XYSymbol xyScreenSymbol(XYGrainClass c, double x, double y, double ex, double ey, double ux, double uy);
 
 struct XYRegression {
@@ -97,12 +92,9 @@ int xyRegressionCount(const Adatok1& d);
 // no line otherwise, and the printed and DXF plots should do the same.
 bool xyLinesDrawable(const Adatok1& d);
 
-struct XYDot {
-    double x = 0, y = 0;
-};
 // The dots of a line y = a + b x at x = 0, W/40, ..., W; dots whose y overflows are left
 // out.
-std::vector<XYDot> xyLineDots(double width, double a, double b);
+std::vector<Point> xyLineDots(double width, double a, double b);
 
 // Axis maximum chosen from the data: 1.02 times the largest value, as a single, rounded
 // up by RoundScaleMax (which uses Round_Max and Round_Min as its work values). nullopt
