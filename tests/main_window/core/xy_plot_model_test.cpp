@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/core/recording_port.h"
+#include "main_window/core/xy_geometry.h"
 #include "main_window/core/xy_plot_model.h"
 
 namespace ft {
@@ -268,6 +269,76 @@ TEST(XYScreenSymbol, ShapesSizesAndColours) {
     const XYSymbol none = xyScreenSymbol(XYGrainClass::NotDrawn, x, y, e, e, u, u);
     EXPECT_TRUE(none.lines.empty());
     EXPECT_FALSE(none.box);
+}
+
+struct KeptAxesCase {
+    const char* name;
+    ScaleRect scale;
+    std::optional<XYAxes> expected;
+};
+class KeptXYAxesTest : public testing::TestWithParam<KeptAxesCase> {};
+
+TEST_P(KeptXYAxesTest, PositiveAndWithinSinglePrecision) {
+    const KeptAxesCase& c = GetParam();
+    EXPECT_EQ(keptXYAxes(c.scale), c.expected) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, KeptXYAxesTest,
+                         testing::Values(KeptAxesCase{"typed", {0, 10, 20, -10}, XYAxes{20, 10}},
+                                         KeptAxesCase{"no width", {0, 10, 0, -10}, std::nullopt},
+                                         KeptAxesCase{"top below zero", {0, -10, 20, 10}, std::nullopt},
+                                         KeptAxesCase{"beyond a single", {0, 10, 1e39, -10}, std::nullopt},
+                                         KeptAxesCase{"not a number", {0, std::nan(""), 20, -10}, std::nullopt}));
+
+TEST(XYSymbolSizes, UnitsFollowTheCaptionsAfterTheFirstPlot) {
+    Adatok1 d;
+    d.grains.N_Crystals = 2;
+    setXYSymbolSizes(d, {40, 80}, {400, 800});
+    EXPECT_EQ(d.xyOptions.XY_Plot_Count, 1);
+    EXPECT_EQ(d.xyData.XY_Err_X[2], 1.0f);
+    EXPECT_EQ(d.xyData.XY_Err_Y[2], 2.0f);
+    EXPECT_EQ(d.xyData.XY_Unit_X, 0.5f);
+    EXPECT_EQ(d.xyData.XY_Unit_Y, 1.0f);
+    setXYSymbolSizes(d, {40, 80}, {400, 800});
+    EXPECT_EQ(d.xyOptions.XY_Plot_Count, 2);
+    EXPECT_EQ(d.xyData.XY_Err_X[1], 1.0f);
+    EXPECT_EQ(d.xyData.XY_Unit_X, 5.0f);
+    EXPECT_EQ(d.xyData.XY_Unit_Y, 10.0f);
+}
+
+TEST(XYLines, OriginLineNeedsItsSlope) {
+    Adatok1 d;
+    const XYRegression r{1, 2, 0.5};
+    EXPECT_FALSE(xyLines(d, std::nullopt));
+    d.xyOptions.XY_Origin_Line = 0;
+    d.xyOptions.XY_Regr_Line = 1;
+    std::optional<XYLines> lines = xyLines(d, r);
+    ASSERT_TRUE(lines);
+    EXPECT_FALSE(lines->originSlope);
+    EXPECT_TRUE(lines->regressionShown);
+    EXPECT_EQ(lines->regression.b, 2);
+
+    d.xyOptions.XY_Origin_Line = 1;
+    d.xyOptions.XY_Regr_Line = 0;
+    d.xyData.XY_Sum_X = 0;
+    d.xyData.XY_Sum_Y = 3;
+    EXPECT_FALSE(xyLines(d, r));  // no slope through the origin with a sum of x of 0
+    d.xyData.XY_Sum_X = 2;
+    lines = xyLines(d, r);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->originSlope, 1.5);
+    EXPECT_FALSE(lines->regressionShown);
+}
+
+TEST(XYWarningTexts, EmptyWhenNotShown) {
+    Adatok1 d;
+    EXPECT_EQ(xyWarnings(d), XYWarnings{});
+    d.xyData.XY_N_Outside = 1;
+    d.grains.N_Zero_Ns = 2;
+    d.xyData.XY_Missing_Count = 3;
+    d.xyData.XY_Missing_Name = "Dpar";
+    EXPECT_EQ(xyWarnings(d), (XYWarnings{"1 crystal outside the plot !", "2 crystals with zero tracks !",
+                                         "Not all data presented, 3 crystals have no Dpar value."}));
 }
 
 }  // namespace
