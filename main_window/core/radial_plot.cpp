@@ -1,5 +1,6 @@
 #include "main_window/core/radial_plot.h"
 
+#include <optional>
 #include <string>
 
 #include "platform/core/geometry_drawing.h"
@@ -181,29 +182,18 @@ void drawRadialSymbol(Surface& s, const RadialSymbol& symbol, Point at) {
     const auto segments = symbolSegments(symbol, at);
     if (segments.empty()) return;
     if (symbol.lineWidth != 1) s.setDrawWidth(symbol.lineWidth);
+    const std::optional<Rgb> color = symbol.foreground ? std::nullopt : std::optional<Rgb>(symbol.color);
+    // A square's segment runs corner to corner.
+    const Segment& b = segments.front();
     switch (symbol.kind) {
-    case RadialSymbolKind::OpenSquare: {
-        const Segment& b = segments.front();
+    case RadialSymbolKind::OpenSquare:
         s.setForeColor(symbol.color);
-        s.lineFore(b.x1, b.y1, b.x2, b.y2, BoxKind::Box);
+        drawBox(s, {b.x1, b.y1, b.x2, b.y2, false});
         s.setForeColor(QBColor(0));
         break;
-    }
-    case RadialSymbolKind::FilledSquare: {
-        const Segment& b = segments.front();
-        if (symbol.foreground)
-            s.lineFore(b.x1, b.y1, b.x2, b.y2, BoxKind::FilledBox);
-        else
-            s.line(b.x1, b.y1, b.x2, b.y2, BoxKind::FilledBox, symbol.color);
-        break;
-    }
+    case RadialSymbolKind::FilledSquare: drawBox(s, {b.x1, b.y1, b.x2, b.y2, true}, color); break;
     default:
-        for (const Segment& l : segments) {
-            if (symbol.foreground)
-                s.lineFore(l.x1, l.y1, l.x2, l.y2, BoxKind::Line);
-            else
-                s.line(l.x1, l.y1, l.x2, l.y2, BoxKind::Line, symbol.color);
-        }
+        for (const Segment& l : segments) drawSegment(s, l, color);
     }
     if (symbol.lineWidth != 1) s.setDrawWidth(1);
 }
