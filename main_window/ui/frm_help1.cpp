@@ -10,7 +10,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <string_view>
 
 #include "main_window/core/help_texts.h"
 #include "main_window/ui/svg_picture.h"
@@ -301,7 +303,7 @@ void FrmHelp1::cmdThanks_Click() {
 }
 
 // Whether the browser opened is not examined.
-void FrmHelp1::cmdConnect_Click() { ctx_.services.web.openUrl(help::kSarvelHomepage); }
+void FrmHelp1::cmdConnect_Click() { ctx_.services.web.openUrl(sarvelHomepageAddress(ctx_.state.files.App_Path)); }
 
 void FrmHelp1::cmdClose_Click() { hide(); }
 
@@ -310,6 +312,12 @@ void FrmHelp1::pictAge1_Click() {}
 void registerHelpWindow(SarvelContext& ctx) {
     if (ctx.windows.isRegistered("frmHelp1")) return;
     ctx.windows.registerWindow("frmHelp1", [&ctx] { return new FrmHelp1(ctx); });
+}
+
+std::string sarvelHomepageAddress(const std::string& appPath) {
+    if (!std::string_view(help::kSarvelHomepage).empty()) return help::kSarvelHomepage;
+    const QDir folder(QString::fromStdString(appPath));
+    return QUrl::fromLocalFile(folder.absoluteFilePath(QString::fromUtf8(help::kLocalHelpPage))).toEncoded().toStdString();
 }
 
 }  // namespace ft

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 #include <memory>
 
@@ -119,6 +120,7 @@ private slots:
     void missingFormatPictureIsReportedOtherButtonsStillWork();
     void generalShowsTheTextAgain();
     void webButtonOpensOurAddress();
+    void homepageAddressIsAFileUrl();
     void bugsAndThanksThenAboutRestoresThePage_data();
     void bugsAndThanksThenAboutRestoresThePage();
     void closeHidesAndTheNextItemReusesTheWindow();
@@ -363,8 +365,22 @@ void HelpWindowTest::webButtonOpensOurAddress() {
     FrmHelp1& h = prog.help();
     QCOMPARE(h.cmdConnect->text(), QString("Online Connection to Sarvel Homepage"));
     QTest::mouseClick(h.cmdConnect, Qt::LeftButton);
-    QCOMPARE(prog.services.web.opened, std::vector<std::string>{"https://example.org/sarvel"});
+    // No public web page yet: the help page shipped beside the program, as a file URL.
+    const QString page = QDir(FT_PROGRAM_DIR).absoluteFilePath("sv-help.html");
+    QCOMPARE(prog.services.web.opened, std::vector<std::string>{QUrl::fromLocalFile(page).toEncoded().toStdString()});
+    QVERIFY(prog.services.web.opened[0].rfind("file:///", 0) == 0);
+    QFile file(page);
+    QVERIFY2(file.open(QIODevice::ReadOnly), "the build copies the help page into the program folder");
+    const QString html = QString::fromUtf8(file.readAll());
+    QVERIFY(html.contains("<title>SARVEL help</title>"));
+    QVERIFY(html.contains("Online Connection to Sarvel Homepage"));
     QCOMPARE(FrmHelp1::caption(h.Label1).substr(FrmHelp1::caption(h.Label1).size() - 2), std::string("\r\r"));
+}
+
+void HelpWindowTest::homepageAddressIsAFileUrl() {
+    QCOMPARE(sarvelHomepageAddress("/opt/my programs/sarvel"),
+             std::string("file:///opt/my%20programs/sarvel/sv-help.html"));
+    QCOMPARE(sarvelHomepageAddress("/opt/sarvel/"), std::string("file:///opt/sarvel/sv-help.html"));
 }
 
 void HelpWindowTest::bugsAndThanksThenAboutRestoresThePage_data() {
