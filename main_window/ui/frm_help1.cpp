@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <string_view>
 
+#include "main_window/core/help_pages.h"
 #include "main_window/core/help_texts.h"
 #include "main_window/ui/svg_picture.h"
 #include "platform/ui/message_box_service.h"
@@ -265,7 +266,7 @@ void FrmHelp1::buildButtons() {
     cmdBugs = button(this, "cmdBugs", "Bugs");
     placeInTwips(cmdBugs, 5280, 5640, 1095, 375);
     cmdClose = button(this, "cmdClose", "Close");
-    placeInTwips(cmdClose, 7920, 120, 1095, 375);
+    placeInTwips(cmdClose, help::kCommonFrame.closeLeft, help::kCloseTop, help::kCloseWidth, help::kCloseHeight);
     connect(cmdConnect, &QPushButton::clicked, this, &FrmHelp1::cmdConnect_Click);
     connect(cmdThanks, &QPushButton::clicked, this, &FrmHelp1::cmdThanks_Click);
     connect(cmdBugs, &QPushButton::clicked, this, &FrmHelp1::cmdBugs_Click);

@@ -145,9 +145,10 @@ void HelpWindowTest::everyItemShowsItsPage_data() {
     const std::string product = "SARVEL for windows\rversion 4.2.g";
     const Page pages[] = {
         {0, "Label2 Label3 pictSV", "Most important limitations and advices:", 9150, 6800, 7920},
-        {1, "txtREF Label2 Label3 pictSV", "FAQ", 6588, 5820, 5500},
-        {2, "pictFiles Label3 pictSV", "Format of the data and export files:", 9500, 6135, 8400},
-        {3, "SSTab1 Label3 pictSV", "Equations used to calculate the results:", 9500, 6135, 8400},
+        // The Close button 120 twips from the right edge where it touched it.
+        {1, "txtREF Label2 Label3 pictSV", "FAQ", 6588, 5820, 5373},
+        {2, "pictFiles Label3 pictSV", "Format of the data and export files:", 9500, 6135, 8285},
+        {3, "SSTab1 Label3 pictSV", "Equations used to calculate the results:", 9500, 6135, 8285},
         {4, "txtREF Label2 Label3 pictSV", "References:", 8000, 5820, 6000},
         {5, "cmdConnect Label1 Label3 pictSV", product, 9150, 4000, 7920},
         {7, "Label5 Label3 pictSV", product + ".", 6600, 4800, 5400},
