@@ -137,13 +137,18 @@ void ages(Adatok1& d) {
 }
 
 // Spread of the grain ages about the age of the mean ratio, with skewness and excess
-// kurtosis. Without any spread the last two cannot be formed and keep their values.
+// kurtosis. With three grains or fewer none of the three is defined: they are emptied,
+// so that no value of an earlier sample stays on show. Without any spread the last two
+// cannot be formed and keep their values.
 void ageSpread(Adatok1& d) {
     const Grain_Record& g = d.grains;
     Sample_Stats& s = d.stats;
     Age_Statistics& a = d.ages;
     const double n = g.N_Accepted;
-    if (g.N_Accepted < kFewestForSpread) return;
+    if (g.N_Accepted < kFewestForSpread) {
+        clearAgeSpread(a);
+        return;
+    }
 
     for (int i = 1; i <= g.N_Crystals; ++i) {
         if (!accepted(g, i)) continue;

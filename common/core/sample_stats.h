@@ -39,17 +39,25 @@ struct Age_Statistics {
     double WMean_Ratio = 0;
     double Sum_W_Ratio = 0, Sum_W = 0;
     double Pooled_Age = 0, Pooled_Age_Err = 0;      // Ma
-    double Mean_Age = 0, Mean_Age_Err = 0;
+    double Mean_Age = 0;
+    Value Mean_Age_Err;              // Ma; empty (not defined) with three grains or fewer
     double Central_Age = 0, Central_Age_Err = 0;
     double Weighted_Age_1 = 0, Weighted_Age_1_Err = 0;  // no error is computed
     double Weighted_Age_2 = 0;
     double Central_Eta = 0;          // central share of spontaneous tracks
     double Dispersion = 0;           // fraction
-    double Skewness = 0, Kurtosis = 0;
+    Value Skewness, Kurtosis;        // empty (not defined) with three grains or fewer
     Value Chi_Square;                // number, or kChiFailed
     Value Chi_Prob;                  // percent, or kChiFailed
     Value Goodness_Mean;             // whole number, or kGoodnessNotDefined
 };
+
+// The mean-age error, skewness and kurtosis are not defined for three grains or fewer.
+inline void clearAgeSpread(Age_Statistics& a) {
+    a.Mean_Age_Err = Value();
+    a.Skewness = Value();
+    a.Kurtosis = Value();
+}
 
 struct Chi_Square_Work {
     double Chi_Fs = 0, Chi_Fi = 0;   // shares of spontaneous and induced tracks
