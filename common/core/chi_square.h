@@ -15,9 +15,13 @@ void Khi_Square(Adatok1& d, MainWindowPort& port);
 }  // namespace ADATOK1
 
 // Probability in percent that a chi-square of at least c arises with nu degrees of
-// freedom, by the power series of the lower tail summed in logarithms (so no sample
-// size can overflow it); a chi-square of 0 gives 100. Fills the work values. nullopt
-// when the arithmetic fails (negative or non-finite c, c of 1E+09 or more).
+// freedom: the upper tail Q(nu/2, c/2) of the chi-square distribution. Where the power
+// series of the lower tail that the statistics windows have always used stays within the
+// double range, its result is kept (its pi of 3.1415927 and its stop at the first term
+// below 1E-05 included); beyond, the exact tail is given. Never below 0 or above 100; a
+// chi-square of 0 gives 100. The cost does not grow with c. Fills the work values as the
+// series leaves them (beyond its range the sum and term stay 1 and the index at nu).
+// nullopt for a negative or non-finite c or negative degrees of freedom.
 std::optional<double> chiSquareProbability(Chi_Square_Work& work, double c, int nu);
 
 }  // namespace ft

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <ostream>
 #include <optional>
@@ -59,7 +60,74 @@ TEST(ChiSquareProbability, FailsOnImpossibleValues) {
     Chi_Square_Work w;
     EXPECT_FALSE(chiSquareProbability(w, -1.0, 3).has_value());
     EXPECT_FALSE(chiSquareProbability(w, std::nan(""), 3).has_value());
-    EXPECT_FALSE(chiSquareProbability(w, 1E+12, 3).has_value());
+    EXPECT_FALSE(chiSquareProbability(w, INFINITY, 3).has_value());
+    EXPECT_FALSE(chiSquareProbability(w, 5.0, -1).has_value());
+}
+
+// Values from tests/tools/chi_square_reference.py: the series' own result wherever its
+// plain double arithmetic stays finite, the exact tail 100 Q(nu/2, c/2) beyond. Compared
+// relatively, down to tails far below any digit shown.
+struct TailCase {
+    double c;
+    int nu;
+    double percent;
+};
+
+void PrintTo(const TailCase& p, std::ostream* os) { *os << "c " << p.c << ", nu " << p.nu; }
+
+class ChiSquareTailTest : public ::testing::TestWithParam<TailCase> {};
+
+TEST_P(ChiSquareTailTest, MatchesTheReferenceRelatively) {
+    const TailCase& p = GetParam();
+    Chi_Square_Work w;
+    const std::optional<double> prob = chiSquareProbability(w, p.c, p.nu);
+    ASSERT_TRUE(prob.has_value());
+    // 1e-8: the double nearest the series' 3.1415927 is off by 1E-16, which is 5e-9 of the
+    // little that separates it from pi.
+    EXPECT_NEAR(*prob, p.percent, p.percent * 1e-8 + 1e-300);
+}
+
+// Either side of where the series leaves the double range (c^k, or the sum of its terms).
+INSTANTIATE_TEST_SUITE_P(SeriesReach, ChiSquareTailTest, ::testing::Values(
+    TailCase{1400, 1, 7.3864137341769115e-7},      // series: its pi leaves this much
+    TailCase{1450, 1, 2.8671979781215082e-315},    // exact
+    TailCase{1400, 2, 9.9024576178687538e-303},    // series (exact 9.8596765437597709e-303)
+    TailCase{1450, 2, 1.3693063436643817e-313},    // exact
+    TailCase{1100, 60, 4.847825878720956e-189},    // series (exact 4.8472217144702799e-189)
+    TailCase{1300, 60, 2.2719223461088857e-230},   // series
+    TailCase{1500, 60, 5.3289152628533024e-272},   // series
+    TailCase{600, 100, 2.4190202444297209e-70},    // series (exact 2.4188285833464858e-70)
+    TailCase{700, 100, 8.6590123244445211e-89},    // series
+    TailCase{110, 299, 100.0}, TailCase{115, 299, 100.0},
+    TailCase{0.5, 0, 0.0006611710561034247}, TailCase{3, 0, 5.5175323582465802e-5}, TailCase{1500, 0, 0}));
+
+// Large chi-squares: the exact tail, for up to 299 degrees of freedom (300 grains).
+INSTANTIATE_TEST_SUITE_P(LargeChiSquare, ChiSquareTailTest, ::testing::Values(
+    TailCase{300, 299, 47.285048381716997}, TailCase{320, 299, 19.309565655818956},
+    TailCase{350, 299, 2.2512232894667017}, TailCase{420, 299, 0.00046988209097961619},
+    TailCase{600, 299, 2.3136322598736349e-20}, TailCase{1000, 299, 2.0346381131558599e-74},
+    TailCase{1500, 299, 6.7226369261357248e-157}, TailCase{1500, 2, 0},  // 1.9E-324, below doubles
+    TailCase{1500, 1, 0}, TailCase{3e4, 299, 0}, TailCase{3e6, 299, 0}, TailCase{3e7, 299, 0},
+    TailCase{1e9, 299, 0}, TailCase{3e6, 1, 0}, TailCase{1e12, 3, 0}, TailCase{1e300, 150, 0}));
+
+// A probability in percent: never below 0 or above 100, and never rising with the
+// chi-square (the series once drifted below 0 for large values).
+TEST(ChiSquareProbability, StaysWithinZeroAndHundredAndFallsWithTheChiSquare) {
+    for (int nu : {0, 1, 2, 3, 10, 59, 60, 100, 149, 298, 299, 300, 1000}) {
+        double previous = 100;
+        for (double c = 1e-6; c < 1e13; c *= 1.37) {
+            Chi_Square_Work w;
+            const std::optional<double> prob = chiSquareProbability(w, c, nu);
+            ASSERT_TRUE(prob.has_value()) << "c " << c << " nu " << nu;
+            EXPECT_GE(*prob, 0.0) << "c " << c << " nu " << nu;
+            EXPECT_LE(*prob, 100.0) << "c " << c << " nu " << nu;
+            // Without a degree of freedom the series' tail rises between its stops.
+            if (nu > 0) {
+                EXPECT_LE(*prob, previous * (1 + 1e-12)) << "c " << c << " nu " << nu;
+            }
+            previous = *prob;
+        }
+    }
 }
 
 TEST(ChiSquareProbability, FillsTheWorkValues) {
