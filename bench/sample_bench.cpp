@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "common/core/adatok1.h"
-#include "common/core/chi_square.h"
 #include "common/core/grain_values.h"
 #include "common/core/main_window_port.h"
+#include "grain_tools/core/chi_square_probability.h"
 #include "bench_sample.h"
 
 namespace {

@@ -5,7 +5,8 @@
 
 #include "common/core/age_equation.h"
 #include "common/core/checked_math.h"
-#include "common/core/chi_square.h"
+#include "common/core/khi_square.h"
+#include "common/core/round_scale.h"
 #include "platform/core/message.h"
 
 namespace ft {
@@ -209,6 +210,8 @@ std::string rejectionNote(const Grain_Record& g) {
 }
 
 namespace ADATOK1 {
+
+void RoundScaleMax(Adatok1& d, MainWindowPort& /*port*/) { ft::RoundScaleMax(d.stats); }
 
 void CalcStatistics(Adatok1& d, MainWindowPort& port) {
     const Grain_Record& g = d.grains;

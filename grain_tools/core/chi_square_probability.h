@@ -1,18 +1,20 @@
 #pragma once
-// Chi-square test of a common track ratio over the accepted grains, and the
-// probability series of the chi-square distribution that the statistics windows share.
+// The probability of a chi-square value, which every chi-square test of both programs
+// shares with its work values.
 #include <optional>
-
-#include "common/core/adatok1.h"
-#include "common/core/main_window_port.h"
 
 namespace ft {
 
-namespace ADATOK1 {
-// Chi_Square and Chi_Prob (percent) of the accepted grains from Sum_Ns and Sum_Ni;
-// both become "---" when the arithmetic fails. Never shows a message.
-void Khi_Square(Adatok1& d, MainWindowPort& port);
-}  // namespace ADATOK1
+// Work values of the probability, shared by every user of it (each use overwrites them).
+struct Chi_Square_Work {
+    double Chi_Fs = 0, Chi_Fi = 0;   // shares of spontaneous and induced tracks
+    int Chi_Nu = 0;                  // degrees of freedom, then the running series index
+    int Chi_Nu0 = 0;                 // the degrees of freedom
+    double Chi_R = 0;                // double factorial of the degrees of freedom
+    double Chi_K = 0, Chi_J = 0, Chi_L = 0, Chi_M = 0;
+    // Their logarithms: Chi_R, Chi_K, Chi_L and Chi_M above may saturate.
+    double Chi_Ln_R = 0, Chi_Ln_K = 0, Chi_Ln_L = 0, Chi_Ln_M = 0;
+};
 
 // Probability in percent that a chi-square of at least c arises with nu degrees of
 // freedom: the upper tail Q(nu/2, c/2) of the chi-square distribution. Where the power
