@@ -2,6 +2,7 @@
 // Program-wide values kept for the other windows: accumulation plot, exports, printing,
 // the table-from-more-files run and the sample editor's grid store.
 #include <array>
+#include <string>
 
 #include "common/core/sample_model.h"
 #include "platform/core/value.h"
@@ -17,6 +18,13 @@ struct Export_Options {
     int DXF_Put_Spectrum = 0;  // 1: ... the age spectrum
     int DXF_Put_XY = 0;        // 1: ... the X-Y plot
     int AFTInv_Type = 0;       // 0 L1 file, 1 L2 file
+    int AFTInv_KinPar = 0;     // kinetic parameter of the AFTInv file: 0 Cl, 1 Dpar
+    int AFTSolve_KinPar = 0;   // ... of the AFTSolve file
+    int HeFTy_KinPar = 0;      // ... of the HeFTy file
+    std::string HeFTy_File_Name;
+    // The AFTInv and HeFTy dialogs' completeness flag: "" complete, "nem koser" when a
+    // grain or a track lacks the chosen kinetic parameter.
+    std::string Scratch_Var;
 };
 
 struct Print_Layout {
@@ -26,6 +34,8 @@ struct Print_Layout {
 // Table_Index (above 0 while a run processes its files) is kept with the state flags.
 struct Table_Run {
     int Table_Done = 0;
+    int List_Count = 0;                  // names of the list file; above 0 during a run
+    std::array<std::string, kMaxGrains + 1> List_Files{};  // 1..List_Count, names without folder
 };
 
 // The sample editor's grid store: columns 0..14 by rows 0..300; row r is grain r.

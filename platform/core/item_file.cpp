@@ -124,6 +124,28 @@ std::optional<Item> ItemReader::next() {
     return item;
 }
 
+std::optional<std::string> ItemReader::line() {
+    const std::size_t n = data_.size();
+    if (malformed_ || pos_ >= n) return std::nullopt;
+    afterComma_ = false;
+    std::size_t end = pos_;
+    while (end < n && !isLineEnd(data_[end])) ++end;
+    std::string text = data_.substr(pos_, end - pos_);
+    pos_ = end;
+    if (pos_ < n && data_[pos_] == '\r') {
+        ++pos_;
+        if (pos_ < n && data_[pos_] == '\n') ++pos_;
+    } else if (pos_ < n) {
+        ++pos_;  // LF
+    }
+    return text;
+}
+
+std::optional<char> ItemReader::peek() const {
+    if (malformed_ || pos_ >= data_.size()) return std::nullopt;
+    return data_[pos_];
+}
+
 void ItemWriter::separate() {
     if (lineStarted_) out_ += ',';
     lineStarted_ = true;

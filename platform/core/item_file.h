@@ -65,6 +65,12 @@ public:
     // end; next() gives nullopt from then on.
     bool malformed() const { return malformed_; }
 
+    // Line reads for the formats that mix lines and items. line() gives the rest of
+    // the current line (from where the last item ended) and consumes its line end;
+    // nullopt at the end of the data. peek() is the next character, nullopt at the end.
+    [[nodiscard]] std::optional<std::string> line();
+    [[nodiscard]] std::optional<char> peek() const;
+
 private:
     std::string data_;
     std::size_t pos_ = 0;

@@ -1,0 +1,40 @@
+#include "exchange/core/imported_sample.h"
+
+#include "common/core/file_fields.h"
+#include "common/core/menu_profiles.h"
+
+namespace ft {
+
+void takeImportedGrains(Grain_Record& g, const std::vector<ImportedGrain>& grains) {
+    const int n = static_cast<int>(grains.size());
+    for (int i = 1; i <= n; ++i) {
+        const ImportedGrain& d = grains[static_cast<std::size_t>(i - 1)];
+        g.Gr_Ns[i] = d.Ns;
+        g.Gr_Ni[i] = d.Ni;
+        g.Gr_Area[i] = d.Area;
+        g.Reject_Flag[i] = 0;
+        if (d.Ns == 0) {
+            g.Gr_Ns[i] = kZeroTrackNs;
+            ++g.N_Zero_Ns;
+        }
+    }
+    g.N_Crystals = n;
+    g.N_Accepted = n;
+}
+
+bool reportImportFailure(MainWindowPort& port, const std::string& path) {
+    port.message(exclamation(loadErrorText(path), std::string(kProgramTitle)));
+    return false;
+}
+
+bool isLoadedFile(const MainWindowPort& port, const std::string& path) {
+    return port.caption("frmMain") == "SARVEL : " + path;
+}
+
+void showImportedSample(MainWindowPort& port, const std::string& path, bool withExports) {
+    (withExports ? menus::macTrackSample() : menus::importedSample()).applyTo(port);
+    port.setEnabled("frmZeta.cmdActual", true);
+    port.setCaption("frmMain", "SARVEL : " + path);
+}
+
+}  // namespace ft
