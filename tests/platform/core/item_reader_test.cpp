@@ -292,3 +292,40 @@ TEST(ItemReader, OpenReadsAFileAndReportsAMissingOne) {
 
 }  // namespace
 }  // namespace ft
+
+namespace ft {
+namespace {
+
+// Formats that mix lines and items: a line read takes the rest of the line where the
+// last item ended, so an item that ended at a comma leaves the rest of its line.
+TEST(ItemReaderLines, RestOfTheLineAfterAnItem) {
+    ItemReader r("title,rest\r\nsecond\nthird\rfourth");
+    EXPECT_EQ(r.next()->text, "title");
+    EXPECT_EQ(r.line(), "rest");
+    EXPECT_EQ(r.line(), "second");
+    EXPECT_EQ(r.peek(), 't');
+    EXPECT_EQ(r.line(), "third");
+    EXPECT_EQ(r.line(), "fourth");
+    EXPECT_EQ(r.line(), std::nullopt);  // reading past the end
+    EXPECT_EQ(r.peek(), std::nullopt);
+}
+
+TEST(ItemReaderLines, AnItemEndedAtTheLineEndLeavesTheNextLine) {
+    ItemReader r("\"quoted, title\"\r\n;comment\r\n12,3\r\n");
+    EXPECT_EQ(r.next()->text, "quoted, title");
+    EXPECT_EQ(r.peek(), ';');
+    EXPECT_EQ(r.line(), ";comment");
+    EXPECT_EQ(r.next()->text, "12");
+    EXPECT_EQ(r.next()->text, "3");
+    EXPECT_TRUE(r.atEnd());
+}
+
+TEST(ItemReaderLines, AnEmptyLineIsALine) {
+    ItemReader r("a\r\n\r\nb");
+    EXPECT_EQ(r.line(), "a");
+    EXPECT_EQ(r.line(), "");
+    EXPECT_EQ(r.line(), "b");
+}
+
+}  // namespace
+}  // namespace ft

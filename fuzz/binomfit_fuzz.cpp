@@ -1,0 +1,15 @@
+// Any bytes as a BINOMFIT file: the reader must neither crash nor change anything when it
+// refuses the file, and a sample it takes must be one the program can hold.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "fuzz/fuzz_input.h"
+#include "tests/exchange/core/import_invariants.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const std::string path = ft::fuzzing::inputPath(".ftz");
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    ft::fuzzing::require(ft::import_checks::checkBinomfit(bytes, path));
+    return 0;
+}
