@@ -115,7 +115,7 @@ bool OpenDataFile(Adatok1& a, MainWindowPort& port, const std::string& path) {
     GetDataFileName(a);
     port.SetXYParamChoices();
     a.composite.Comp_File_Count = 1;
-    a.flags.Data_State = 2;
+    a.flags.Data_State = dataState::kSample;
     for (int i = 1; i <= g.N_Crystals; ++i) g.Gr_Label[i] = 1 + i / 1000.0;
 
     if (c.Glass_Name == "Activation") {  // the first two calibration items are the fluence
@@ -161,7 +161,7 @@ bool SaveDataFile(Adatok1& a, MainWindowPort& port, const std::string& path) {
     s.Glass_Name_2.clear();
     s.Mineral_Name_2.clear();
     s.Rho_D_2 = 0;
-    a.flags.Data_State = 2;
+    a.flags.Data_State = dataState::kSample;
 
     menus::dataFileSaved().applyTo(port);
     port.setCaption("frmMain", mainCaption(path));

@@ -40,7 +40,7 @@ void takeContent(Adatok1& a, const GrainAgeFileContent& f) {
         a.composite.Comp_Cryst_List = f.Comp_Cryst_List;
         a.composite.Comp_File_List = f.Comp_File_List;
         c.Nd = f.Nd;
-        a.flags.Data_State = 6;
+        a.flags.Data_State = dataState::kComposite;
     } else {
         h.Sample_Irr_Code = f.Sample_Irr_Code;
         c.Rho_D = f.Rho_D;
@@ -48,7 +48,7 @@ void takeContent(Adatok1& a, const GrainAgeFileContent& f) {
         c.Grid_Area = f.Grid_Area;
         c.Nd = f.Nd;
         a.composite.Comp_File_Count = 1;
-        a.flags.Data_State = 2;
+        a.flags.Data_State = dataState::kSample;
     }
 
     g.N_Zero_Ns = 0;
@@ -107,8 +107,8 @@ void setAgeAxis(Adatok1& a, MainWindowPort& port) {
 
 bool SaveGrainAgeFile(Adatok1& a, MainWindowPort& port, const std::string& path) {
     port.repaint();
-    const int state = a.flags.Data_State;
-    if (state == 5 || state == 7 || state == 8 || state == 9) {
+    const Data_State_Code state = a.flags.Data_State;
+    if (hasAppendedGrainAgeFile(state)) {
         port.message(exclamation(std::string(kCompositeFirstText)));
         return false;
     }
@@ -119,7 +119,7 @@ bool SaveGrainAgeFile(Adatok1& a, MainWindowPort& port, const std::string& path)
         port.message(exclamation(std::string(kSaveErrorText)));
         return false;
     }
-    if (state == 6) {
+    if (state == dataState::kComposite) {
         GetDataFileName(a);
         port.setCaption("lblWhat(0)", a.files.Data_File_Name);
     }
@@ -168,7 +168,7 @@ bool ImportGrainAgeFile(Adatok1& a, MainWindowPort& port, const std::string& pat
     port.setCaption("lblWhat(5)", today());
 
     port.setVisible("lblDataName(25)", true);
-    if (a.flags.Data_State > 5) {
+    if (isComposite(a.flags.Data_State)) {
         for (const char* label : {"lblDataName(26)", "lblDataName(27)", "lblData(33)", "lblData(34)"})
             port.setVisible(label, true);
         port.setCaption("lblData(33)", a.composite.Comp_Cryst_List);

@@ -125,9 +125,9 @@ bool parseGrainAgeFile(std::string content, GrainAgeFileContent& out) {
 }
 
 std::optional<std::string> composeGrainAgeFile(const Adatok1& a) {
-    const int state = a.flags.Data_State;
-    const bool composite = state == 6;
-    if (!composite && (state < 0 || state > 3)) return std::nullopt;
+    const Data_State_Code state = a.flags.Data_State;
+    const bool composite = state == dataState::kComposite;
+    if (!composite && (state < dataState::kNothing || state > dataState::kTwoDataFiles)) return std::nullopt;
 
     const Grain_Record& g = a.grains;
     const Sample_Header& h = a.header;

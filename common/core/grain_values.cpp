@@ -28,8 +28,8 @@ double element(const std::array<double, N>& list, int index) {
 // The last grain whose values are computed here: appended grain-age grains keep the
 // ages they were read with.
 int lastComputedGrain(const Adatok1& d) {
-    const int state = d.flags.Data_State;
-    if (state == 5 || state == 8)
+    const Data_State_Code state = d.flags.Data_State;
+    if (state == dataState::kSampleWithGrainAgeFile || state == dataState::kSampleWithComposite)
         return std::clamp(d.second.N_Crystals_First, 0, d.grains.N_Crystals);
     return d.grains.N_Crystals;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "common/core/data_state.h"
 #include "platform/core/value.h"
 
 
@@ -72,12 +73,6 @@ struct Calibration_Record {
     double U235_Sigma = 0;    // cm2
 };
 
-// What is loaded: 0 nothing, 2 one sample, 3 two data files combined, 5 sample with an
-// appended grain-age file, 6 composite grain-age file, 7 composite with an appended
-// grain-age file, 8 sample with an appended composite, 9 composite with an appended
-// composite. 1 and 4 are not used.
-using Data_State_Code = int;
-
 struct File_Names {
     std::string Dlg_File_Name;
     std::string Data_File_Name;
@@ -99,7 +94,7 @@ struct State_Flags {
     bool Edit_Request = false;
     int Table_Index = 0;
     int Check_Failed = 0;
-    Data_State_Code Data_State = 0;
+    Data_State_Code Data_State = dataState::kNothing;
 };
 
 // Data-file extension of a mineral code: 1 "apa", 2 "zir", 3 "tit", 4 "min".

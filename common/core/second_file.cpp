@@ -86,23 +86,19 @@ void takeGrainAgeHeader(Adatok1& a, const GrainAgeFileContent& c) {
         f.Count_Date_2 = c.Count_Date;
         f.Microscope_2 = c.Microscope;
     }
-    int& state = a.flags.Data_State;
     if (c.composite) {
         comp.Comp_File_Count_2 = c.Comp_File_Count;
         comp.Comp_Cryst_List_2 = c.Comp_Cryst_List;
         f.Nd_2 = c.Nd;
         comp.Comp_File_List_2 = c.Comp_File_List;
-        if (state == 2) state = 8;
-        else if (state == 6) state = 9;
     } else {
         f.Sample_Irr_Code_2 = c.Sample_Irr_Code;
         f.Rho_D_2 = static_cast<float>(c.Rho_D);
         f.Glass_Name_2 = c.Glass_Name;
         f.Nd_2 = c.Nd;
         comp.Comp_File_Count_2 = 1;
-        if (state == 2) state = 5;
-        else if (state == 6) state = 7;
     }
+    a.flags.Data_State = stateAfterAppending(a.flags.Data_State, c.composite);
 }
 
 void appendAgeRows(Adatok1& a, const GrainAgeFileContent& c) {
@@ -161,7 +157,7 @@ bool LoadSecondDataFile(Adatok1& a, MainWindowPort& port, const std::string& pat
     menus::secondDataFileAppended().applyTo(port);
     a.flags.Spe_Recalc = true;
     port.setINFO();
-    a.flags.Data_State = 3;
+    a.flags.Data_State = dataState::kTwoDataFiles;
     // Every grain, the appended ones included, is computed with the loaded calibration.
     CalcBasicValues(a, port);
     return true;

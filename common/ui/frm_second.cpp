@@ -162,10 +162,10 @@ void FrmSecond::setSavingLayout() {
 void FrmSecond::Form_Activate() {
     const Adatok1& a = ctx_.state;
     const Composite_Info& comp = a.composite;
-    const int state = a.flags.Data_State;
-    if (state == 0) {
+    const Data_State_Code state = a.flags.Data_State;
+    if (state == dataState::kNothing) {
         setWindowTitle("Load second file ?");
-    } else if (state == 3) {
+    } else if (state == dataState::kTwoDataFiles) {
         const std::string& prev = a.files.Prev_File_Name;
         if (proposalsDue_) {
             // The first file's name without its extension is proposed as the stratigraphy.
@@ -180,7 +180,7 @@ void FrmSecond::Form_Activate() {
         lblSEC_[5]->setText(q(std::to_string(comp.Comp_N_First)));
         showSecondColumn(comp.Comp_N_Second);
         setSavingLayout();
-    } else if (state >= 5 && state <= 9) {
+    } else if (isGrainAgeCombination(state)) {
         if (proposalsDue_) {
             for (int k : kTextBoxes) txtComp_[k]->setText(lblSEC_[k]->text());
             proposalsDue_ = false;
@@ -241,10 +241,10 @@ void FrmSecond::cmdSave_Click() {
     h.Stratigraphy = txtComp_[3]->text().toStdString();
     h.Petrography = txtComp_[4]->text().toStdString();
 
-    const int state = ctx_.state.flags.Data_State;
+    const Data_State_Code state = ctx_.state.flags.Data_State;
     bool close = true;
-    if (state == 3) close = saveAmalgamated();
-    else if (state >= 5 && state <= 9) close = saveComposite();
+    if (state == dataState::kTwoDataFiles) close = saveAmalgamated();
+    else if (isGrainAgeCombination(state)) close = saveComposite();
     if (close) unloadWindow(ctx_, this);
 }
 

@@ -99,7 +99,7 @@ void AmalgamateTwoFiles(Adatok1& a, MainWindowPort& port) {
     if (const auto choice = mineralChoice(a.calibration.Mineral_Index)) a.files.File_Ext = choice->ext;
     a.files.Prev_File_Name = a.files.Data_File_Name;
     a.files.Data_File_Name = "UNSAVED." + a.files.File_Ext;
-    a.flags.Data_State = 3;
+    a.flags.Data_State = dataState::kTwoDataFiles;
 
     setItems(port, "mnuFileItem", {3, 6}, true);
     setItems(port, "mnuExportItem", {0, 1, 4, 5}, true);
@@ -127,19 +127,19 @@ void CreateCompositeFile(Adatok1& a, MainWindowPort& port) {
     f.Data_File_Name = "COMPOSIT.GRA";
 
     switch (a.flags.Data_State) {
-        case 5:
+        case dataState::kSampleWithGrainAgeFile:
             comp.Comp_File_List = f.Prev_File_Name + kJoin + f.Second_File_Name;
             comp.Comp_Cryst_List = std::to_string(comp.Comp_N_First) + kJoin + std::to_string(comp.Comp_N_Second);
             break;
-        case 7:
+        case dataState::kCompositeWithGrainAgeFile:
             comp.Comp_File_List += kJoin + f.Second_File_Name;
             comp.Comp_Cryst_List += kJoin + std::to_string(comp.Comp_N_Second);
             break;
-        case 8:
+        case dataState::kSampleWithComposite:
             comp.Comp_File_List = f.Prev_File_Name + kJoin + comp.Comp_File_List_2;
             comp.Comp_Cryst_List = std::to_string(comp.Comp_N_First) + kJoin + comp.Comp_Cryst_List_2;
             break;
-        case 9:
+        case dataState::kCompositeWithComposite:
             comp.Comp_File_List += kJoin + comp.Comp_File_List_2;
             comp.Comp_Cryst_List += kJoin + comp.Comp_Cryst_List_2;
             break;
@@ -148,7 +148,7 @@ void CreateCompositeFile(Adatok1& a, MainWindowPort& port) {
     f.Second_File_Name.clear();
     comp.Comp_N_First = 0;
     comp.Comp_N_Second = 0;
-    a.flags.Data_State = 6;
+    a.flags.Data_State = dataState::kComposite;
 
     mergeBarClasses(a);
     emptyInfoPanel(port);

@@ -156,7 +156,7 @@ void closeSequence(MenuContext& c) {
 
 void saveAsSequence(MenuContext& c) {
     Adatok1& s = c.state;
-    if (s.flags.Data_State > 2) {
+    if (combinesFiles(s.flags.Data_State)) {
         c.host.showWindow("frmSecond");  // it saves combined and grain-age data
         return;
     }
@@ -222,7 +222,7 @@ void mnuExportItem_Click(MenuContext& c, int index) {
     endingSilently([&] {
         switch (index) {
             case 0:
-                if (c.state.flags.Data_State > 4) {
+                if (isGrainAgeCombination(c.state.flags.Data_State)) {
                     c.host.showWindow("frmSecond");
                 } else if (const auto path = choose(c, DialogRecipe::S2)) {
                     (void)ADATOK1::SaveGrainAgeFile(c.state, c.port, *path);
