@@ -125,9 +125,9 @@ bool OpenDataFile(Adatok1& a, MainWindowPort& port, const std::string& path) {
     lookUpNd(a);
     c.Mineral_Index = mineralIndexFor(c.Mineral_Name);
     c.Glass_Index = glassIndexFor(c.Glass_Name);
-    if (c.Glass_Index == 4) c.Special_Glass = c.Glass_Name;
+    if (c.Glass_Index == kOwnGlass) c.Special_Glass = c.Glass_Name;
     if (a.settings.Zeta_From == 1) takeSettingsZeta(a, port);
-    if (c.Glass_Index != 7 && !irradiationKnown(a)) reportUnknownIrradiation(a, port);
+    if (c.Glass_Index != kActivationGlass && !irradiationKnown(a)) reportUnknownIrradiation(a, port);
 
     menus::loadedSample(c.Glass_Index).applyTo(port);
     port.setEnabled("frmZeta.cmdActual", true);

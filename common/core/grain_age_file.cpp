@@ -145,7 +145,7 @@ bool ImportGrainAgeFile(Adatok1& a, MainWindowPort& port, const std::string& pat
     c.Mineral_Index = mineralIndexFor(c.Mineral_Name);
     if (!f.composite) {
         c.Glass_Index = glassIndexFor(c.Glass_Name);
-        if (c.Glass_Index == 4) c.Special_Glass = c.Glass_Name;
+        if (c.Glass_Index == kOwnGlass) c.Special_Glass = c.Glass_Name;
         if (c.Glass_Name == "Activation") {  // the header's first values are the fluence
             c.Fluence = c.Zeta;
             c.Fluence_Err = f.Zeta_Err_Exact;

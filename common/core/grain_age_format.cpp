@@ -143,7 +143,7 @@ std::optional<std::string> composeGrainAgeFile(const Adatok1& a) {
         w.text(c.Mineral_Name).text(h.Observer).text(h.Count_Date).text(h.Microscope).endLine();
         w.text("Files: ").number(ci.Comp_File_Count).text("").text("").text(ci.Comp_Cryst_List).endLine();
         w.text("").text("").text("Nd:").number(c.Nd).text(ci.Comp_File_List).endLine();
-    } else if (c.Glass_Index == 7) {
+    } else if (c.Glass_Index == kActivationGlass) {
         w.text("Fluence:").number(c.Fluence).text("Fluence err.:").number(c.Fluence_Err);
         w.text(c.Mineral_Name).text(h.Observer).text(h.Count_Date).text(h.Microscope).endLine();
         w.text("Irrad.:").text(h.Sample_Irr_Code).text("Lambda F:").number(c.Lambda_F).text(c.Glass_Name).endLine();

@@ -83,7 +83,7 @@ void computeGrain(Adatok1& d, int i) {
     g.Gr_Age_Err[i] = checked(g.Gr_Age[i] * checkedSqrt(rel));
 
     // "Other" minerals take the apatite constant.
-    const int m = cal.Mineral_Index == 4 ? 1 : cal.Mineral_Index;
+    const int m = cal.Mineral_Index == kOtherMineral ? kApatite : cal.Mineral_Index;
     const Settings_Record& set = d.settings;
     if (eq.method == AgeMethod::Zeta) {
         g.Gr_U[i] = checked(checkedDiv(g.Gr_RhoI[i], cal.Rho_D) * element(set.Glass_U, cal.Glass_Index) *

@@ -12,10 +12,10 @@ std::string fileExtForMineral(int mineralIndex) {
 }
 
 short mineralIndexFor(const std::string& mineralName) {
-    if (mineralName == "Apatite") return 1;
-    if (mineralName == "Zircon") return 2;
-    if (mineralName == "Sphene") return 3;
-    return 4;
+    if (mineralName == "Apatite") return kApatite;
+    if (mineralName == "Zircon") return kZircon;
+    if (mineralName == "Sphene") return kSphene;
+    return kOtherMineral;
 }
 
 short glassIndexFor(const std::string& glassName) {
@@ -24,8 +24,8 @@ short glassIndexFor(const std::string& glassName) {
     if (glassName == "CN_5") return 3;
     if (glassName == "NBS_962") return 5;
     if (glassName == "NBS_963") return 6;
-    if (glassName == "Activation") return 7;
-    return 4;
+    if (glassName == "Activation") return kActivationGlass;
+    return kOwnGlass;
 }
 
 }  // namespace ft

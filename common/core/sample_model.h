@@ -97,6 +97,19 @@ struct State_Flags {
     Data_State_Code Data_State = dataState::kNothing;
 };
 
+// Mineral_Index codes.
+inline constexpr short kApatite = 1;
+inline constexpr short kZircon = 2;
+inline constexpr short kSphene = 3;
+inline constexpr short kOtherMineral = 4;  // any other mineral name
+
+// Glass_Index codes: 1 to 6 the glasses of the zeta method, among them the user's own
+// glass (its name in Special_Glass); 7 the activation method, which has no glass.
+inline constexpr short kFirstZetaGlass = 1;
+inline constexpr short kOwnGlass = 4;
+inline constexpr short kLastZetaGlass = 6;
+inline constexpr short kActivationGlass = 7;
+
 // Data-file extension of a mineral code: 1 "apa", 2 "zir", 3 "tit", 4 "min".
 std::string fileExtForMineral(int mineralIndex);
 // "Apatite" 1, "Zircon" 2, "Sphene" 3, anything else 4 (exact, case-sensitive).
