@@ -2,13 +2,18 @@
 
 namespace ft {
 
-std::string fileExtForMineral(int mineralIndex) {
+std::optional<MineralChoice> mineralChoice(int mineralIndex) {
     switch (mineralIndex) {
-    case 1: return "apa";
-    case 2: return "zir";
-    case 3: return "tit";
-    default: return "min";
+    case kApatite: return MineralChoice{3, "apa"};
+    case kZircon: return MineralChoice{4, "zir"};
+    case kSphene: return MineralChoice{5, "tit"};
+    case kOtherMineral: return MineralChoice{1, "min"};
+    default: return std::nullopt;
     }
+}
+
+MineralChoice mineralFiles(int mineralIndex) {
+    return mineralChoice(mineralIndex).value_or(MineralChoice{1, "min"});
 }
 
 short mineralIndexFor(const std::string& mineralName) {

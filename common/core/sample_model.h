@@ -2,6 +2,7 @@
 // The loaded sample: grain table, header, calibration, what is loaded, file names and
 // the flags through which the windows hand work to each other.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "common/core/data_state.h"
@@ -110,8 +111,17 @@ inline constexpr short kOwnGlass = 4;
 inline constexpr short kLastZetaGlass = 6;
 inline constexpr short kActivationGlass = 7;
 
-// Data-file extension of a mineral code: 1 "apa", 2 "zir", 3 "tit", 4 "min".
-std::string fileExtForMineral(int mineralIndex);
+// The data files of a mineral: their extension and the filter of the mineral file
+// dialogs that lists them (1 all files, 3 apatite, 4 zircon, 5 sphene files).
+struct MineralChoice {
+    int filterIndex;
+    const char* ext;
+};
+// 1 apatite 3 "apa", 2 zircon 4 "zir", 3 sphene 5 "tit", 4 another mineral 1 "min";
+// nothing for any other index (no sample loaded).
+std::optional<MineralChoice> mineralChoice(int mineralIndex);
+// The same, where any index but 1 to 3 counts as another mineral.
+MineralChoice mineralFiles(int mineralIndex);
 // "Apatite" 1, "Zircon" 2, "Sphene" 3, anything else 4 (exact, case-sensitive).
 short mineralIndexFor(const std::string& mineralName);
 // "CN_1" 1, "CN_2" 2, "CN_5" 3, "NBS_962" 5, "NBS_963" 6, "Activation" 7, else 4.

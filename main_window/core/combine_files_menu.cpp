@@ -59,9 +59,9 @@ void loadGrainAgeFile(MenuContext& c) {
 }  // namespace
 
 FileDialogRecipe anotherDataFileRecipe(const Adatok1& a) {
-    const std::string& mineral = a.calibration.Mineral_Name;
     FileDialogRecipe r;
-    r.fileName = mineral == "Apatite" ? "*.apa" : mineral == "Zircon" ? "*.zir" : mineral == "Sphene" ? "*.tit" : "*.min";
+    // By the mineral's name, whatever its index says.
+    r.fileName = std::string("*.") + mineralFiles(mineralIndexFor(a.calibration.Mineral_Name)).ext;
     r.filter = kMineralFilter;
     r.filterIndex = a.calibration.Mineral_Index + 2;
     r.initDir = a.files.Default_Path;

@@ -125,16 +125,6 @@ std::optional<FileDialogRecipe> recipeFor(DialogRecipe which, const Adatok1& sta
     return r;
 }
 
-std::optional<MineralChoice> mineralChoice(int mineralIndex) {
-    switch (mineralIndex) {
-        case 1: return MineralChoice{3, "apa"};
-        case 2: return MineralChoice{4, "zir"};
-        case 3: return MineralChoice{5, "tit"};
-        case 4: return MineralChoice{1, "min"};
-        default: return std::nullopt;
-    }
-}
-
 void closeSequence(MenuContext& c) {
     Adatok1& s = c.state;
     if (s.flags.Data_Changed) {
