@@ -154,7 +154,7 @@ MenuProfile lengthFileLoaded() {
     return p;
 }
 
-MenuProfile lengthFileReplaced() {
+MenuProfile lengthFileClosedByLengthItem() {
     MenuProfile p;
     setItems(p, kPlots, {3}, false);
     return p;

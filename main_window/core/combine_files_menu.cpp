@@ -4,6 +4,7 @@
 
 #include "common/core/close_all.h"
 #include "common/core/grain_values.h"
+#include "common/core/menu_profiles.h"
 #include "common/core/second_file.h"
 #include "main_window/core/length_files.h"
 
@@ -14,10 +15,6 @@ namespace {
 constexpr const char* kJoin = " + ";
 
 std::string element(const char* array, int index) { return std::string(array) + "(" + std::to_string(index) + ")"; }
-
-void setItems(MainWindowPort& port, const char* array, std::initializer_list<int> items, bool enabled) {
-    for (int i : items) port.setEnabled(element(array, i), enabled);
-}
 
 // The appended grains' histogram classes join the sample's.
 void mergeBarClasses(Adatok1& a) {
@@ -101,9 +98,7 @@ void AmalgamateTwoFiles(Adatok1& a, MainWindowPort& port) {
     a.files.Data_File_Name = "UNSAVED." + a.files.File_Ext;
     a.flags.Data_State = dataState::kTwoDataFiles;
 
-    setItems(port, "mnuFileItem", {3, 6}, true);
-    setItems(port, "mnuExportItem", {0, 1, 4, 5}, true);
-    setItems(port, "mnuCompareItem", {0, 1, 3, 4}, false);
+    menus::amalgamated().applyTo(port);
 
     a.flags.Spe_Recalc = true;
     port.setVisible("lblInfo(5)", false);
@@ -153,11 +148,7 @@ void CreateCompositeFile(Adatok1& a, MainWindowPort& port) {
     mergeBarClasses(a);
     emptyInfoPanel(port);
 
-    port.setEnabled("mnuFileItem(3)", false);
-    port.setEnabled("mnuFileItem(6)", true);
-    setItems(port, "mnuExportItem", {0, 1}, true);
-    setItems(port, "mnuCompareItem", {0, 1, 4}, false);
-    port.setEnabled("mnuCompareItem(3)", true);
+    menus::compositeCreated().applyTo(port);
 
     for (int k : {25, 26, 27}) port.setVisible(element("lblDataName", k), true);
     for (int k : {33, 34}) port.setVisible(element("lblData", k), true);
@@ -194,14 +185,12 @@ void mnuLengthItem_Click(MenuContext& c, int index) {
         // After a read error (the reader showed its message) nothing is loaded: the menus
         // and the panel stay as they were.
         if (!loaded) return;
-        c.port.setEnabled("mnuFileItem(14)", false);
-        c.port.setEnabled("mnuFileItem(15)", true);
-        c.port.setEnabled("mnuPlotItem(3)", true);
+        menus::lengthFileLoaded().applyTo(c.port);
         c.port.LENplot();
     } else {
         ADATOK1::CloseLengthFile(c.state, c.port);
         c.port.setCaption("mnuFileItem(14)", "&Load Length File");
-        c.port.setEnabled("mnuPlotItem(3)", false);
+        menus::lengthFileClosedByLengthItem().applyTo(c.port);
     }
 }
 
