@@ -1,7 +1,5 @@
 #include "common/core/grain_age_file.h"
 
-#include <ctime>
-
 #include "common/core/file_fields.h"
 #include "common/core/grain_age_format.h"
 #include "common/core/grain_values.h"
@@ -10,6 +8,7 @@
 #include "common/core/startup.h"
 #include "platform/core/atomic_file.h"
 #include "platform/core/number_format.h"
+#include "platform/core/today.h"
 
 namespace ft::ADATOK1 {
 
@@ -74,13 +73,6 @@ void takeContent(Adatok1& a, const GrainAgeFileContent& f) {
         }
         g.Reject_Flag[i] = 0;
     }
-}
-
-std::string today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return formatDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
 // The spectrum axis from the stored ages, as a recalculation would set it.
@@ -165,7 +157,7 @@ bool ImportGrainAgeFile(Adatok1& a, MainWindowPort& port, const std::string& pat
     port.setCaption("lblWhat(2)", h.Sample_Code);
     port.setCaption("lblWhat(3)", h.Petrography);
     port.setCaption("lblWhat(4)", h.Stratigraphy);
-    port.setCaption("lblWhat(5)", today());
+    port.setCaption("lblWhat(5)", todayText());
 
     port.setVisible("lblDataName(25)", true);
     if (isComposite(a.flags.Data_State)) {

@@ -72,7 +72,7 @@ void showWarnings(MainWindowPort& port, const XYWarnings& w) {
 
 namespace ADATOK1 {
 
-void XYplot(Adatok1& d, MainWindowPort& port) { XYplot(d, port, todayLocal()); }
+void XYplot(Adatok1& d, MainWindowPort& port) { XYplot(d, port, today()); }
 
 void XYplot(Adatok1& d, MainWindowPort& port, const CalendarDate& today) {
     // Without a picture box the plot is computed all the same on a stand-in.
