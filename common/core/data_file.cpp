@@ -5,6 +5,7 @@
 #include "common/core/data_file_format.h"
 #include "common/core/file_fields.h"
 #include "common/core/menu_profiles.h"
+#include "common/core/read_header.h"
 #include "common/core/startup.h"
 #include "platform/core/atomic_file.h"
 
@@ -18,18 +19,8 @@ std::string mainCaption(const std::string& path) { return "SARVEL : " + path; }
 
 void takeContent(Adatok1& a, const DataFileContent& f) {
     Grain_Record& g = a.grains;
-    Sample_Header& h = a.header;
     Calibration_Record& c = a.calibration;
-    h.Locality = f.header.Locality;
-    h.Sample_Code = f.header.Sample_Code;
-    h.Petrography = f.header.Petrography;
-    h.Stratigraphy = f.header.Stratigraphy;
-    h.Sample_Irr_Code = f.header.Sample_Irr_Code;
-    if (f.currentLayout) {
-        h.Observer = f.header.Observer;
-        h.Count_Date = f.header.Count_Date;
-        h.Microscope = f.header.Microscope;
-    }
+    adoptHeader(headerTextsOf(a.header), f);
     c.Zeta = f.Zeta;
     c.Zeta_Err = f.Zeta_Err;
     c.Grid_Area = f.Grid_Area;

@@ -4,6 +4,7 @@
 #include "common/core/grain_age_format.h"
 #include "common/core/grain_values.h"
 #include "common/core/menu_profiles.h"
+#include "common/core/read_header.h"
 #include "common/core/round_scale.h"
 #include "common/core/startup.h"
 #include "platform/core/atomic_file.h"
@@ -16,23 +17,14 @@ namespace {
 
 void takeContent(Adatok1& a, const GrainAgeFileContent& f) {
     Grain_Record& g = a.grains;
-    Sample_Header& h = a.header;
     Calibration_Record& c = a.calibration;
     Spectrum_Model& sp = a.spectrum;
 
     g.N_Crystals = f.count;
-    h.Locality = f.Locality;
-    h.Sample_Code = f.Sample_Code;
-    h.Stratigraphy = f.Stratigraphy;
-    h.Petrography = f.Petrography;
+    adoptHeader(headerTextsOf(a.header), f);
     c.Zeta = f.Zeta;
     c.Zeta_Err = f.Zeta_Err;
     c.Mineral_Name = f.Mineral_Name;
-    if (f.currentLayout) {
-        h.Observer = f.Observer;
-        h.Count_Date = f.Count_Date;
-        h.Microscope = f.Microscope;
-    }
     if (f.composite) {
         // The irradiation code, RhoD, glass and grid size keep what closing left.
         a.composite.Comp_File_Count = f.Comp_File_Count;
@@ -41,7 +33,6 @@ void takeContent(Adatok1& a, const GrainAgeFileContent& f) {
         c.Nd = f.Nd;
         a.flags.Data_State = dataState::kComposite;
     } else {
-        h.Sample_Irr_Code = f.Sample_Irr_Code;
         c.Rho_D = f.Rho_D;
         c.Glass_Name = f.Glass_Name;
         c.Grid_Area = f.Grid_Area;

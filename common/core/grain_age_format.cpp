@@ -32,9 +32,9 @@ void readLabelAndZeta(FieldReader& r, GrainAgeFileContent& out) {
 void readLine2Current(FieldReader& r, GrainAgeFileContent& out) {
     readLabelAndZeta(r, out);
     out.Mineral_Name = r.text();
-    out.Observer = r.text();
-    out.Count_Date = r.text();
-    out.Microscope = r.text();
+    out.header.Observer = r.text();
+    out.header.Count_Date = r.text();
+    out.header.Microscope = r.text();
 }
 
 void readLine2Older(FieldReader& r, GrainAgeFileContent& out) {
@@ -54,7 +54,7 @@ void readLines3And4(FieldReader& r, GrainAgeFileContent& out) {
         out.Comp_File_List = r.text();
     } else {
         r.skip(1);
-        out.Sample_Irr_Code = r.text();
+        out.header.Sample_Irr_Code = r.text();
         r.skip(1);
         out.Rho_D = r.numberOrEmpty();
         out.Glass_Name = r.text();
@@ -95,19 +95,20 @@ bool parseGrainAgeFile(std::string content, GrainAgeFileContent& out) {
     try {
         FieldReader first(content);
         out.count = first.count(1, kMaxGrains);
-        out.Locality = first.text();
-        out.Sample_Code = first.text();
-        out.Stratigraphy = first.text();
-        out.Petrography = first.text();
-        out.currentLayout = out.Locality.empty() && out.Sample_Code == kVersionText;
+        Sample_Header& h = out.header;
+        h.Locality = first.text();
+        h.Sample_Code = first.text();
+        h.Stratigraphy = first.text();
+        h.Petrography = first.text();
+        out.currentLayout = h.Locality.empty() && h.Sample_Code == kVersionText;
         if (out.currentLayout) {
             FieldReader r(std::move(content));
             out.count = r.count(1, kMaxGrains);
             r.skip(2);
-            out.Locality = r.text();
-            out.Sample_Code = r.text();
-            out.Stratigraphy = r.text();
-            out.Petrography = r.text();
+            h.Locality = r.text();
+            h.Sample_Code = r.text();
+            h.Stratigraphy = r.text();
+            h.Petrography = r.text();
             readLine2Current(r, out);
             readLines3And4(r, out);
             r.skip(kCurrentColumns);

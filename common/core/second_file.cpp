@@ -5,6 +5,7 @@
 #include "common/core/grain_age_format.h"
 #include "common/core/grain_values.h"
 #include "common/core/menu_profiles.h"
+#include "common/core/read_header.h"
 #include "common/core/startup.h"
 #include "platform/core/atomic_file.h"
 #include "platform/core/number_format.h"
@@ -41,16 +42,7 @@ void showSecondHeader(const Adatok1& a, MainWindowPort& port) {
 void takeDataFileHeader(Adatok1& a, const DataFileContent& c) {
     Second_File_Info& f = a.second;
     f.N_Crystals_2 = c.count;
-    f.Locality_2 = c.header.Locality;
-    f.Sample_Code_2 = c.header.Sample_Code;
-    f.Petrography_2 = c.header.Petrography;
-    f.Stratigraphy_2 = c.header.Stratigraphy;
-    f.Sample_Irr_Code_2 = c.header.Sample_Irr_Code;
-    if (c.currentLayout) {  // the older layout has no such lines
-        f.Observer_2 = c.header.Observer;
-        f.Count_Date_2 = c.header.Count_Date;
-        f.Microscope_2 = c.header.Microscope;
-    }
+    adoptHeader(headerTextsOf(f), c);
     f.Zeta_2 = c.Zeta;
     f.Rho_D_2 = static_cast<float>(c.Rho_D);
     f.Glass_Name_2 = c.Glass_Name;
@@ -75,24 +67,15 @@ void takeGrainAgeHeader(Adatok1& a, const GrainAgeFileContent& c) {
     Second_File_Info& f = a.second;
     Composite_Info& comp = a.composite;
     f.N_Crystals_2 = c.count;
-    f.Locality_2 = c.Locality;
-    f.Sample_Code_2 = c.Sample_Code;
-    f.Stratigraphy_2 = c.Stratigraphy;
-    f.Petrography_2 = c.Petrography;
+    adoptHeader(headerTextsOf(f), c);
     f.Zeta_2 = c.Zeta;
     f.Mineral_Name_2 = c.Mineral_Name;
-    if (c.currentLayout) {
-        f.Observer_2 = c.Observer;
-        f.Count_Date_2 = c.Count_Date;
-        f.Microscope_2 = c.Microscope;
-    }
     if (c.composite) {
         comp.Comp_File_Count_2 = c.Comp_File_Count;
         comp.Comp_Cryst_List_2 = c.Comp_Cryst_List;
         f.Nd_2 = c.Nd;
         comp.Comp_File_List_2 = c.Comp_File_List;
     } else {
-        f.Sample_Irr_Code_2 = c.Sample_Irr_Code;
         f.Rho_D_2 = static_cast<float>(c.Rho_D);
         f.Glass_Name_2 = c.Glass_Name;
         f.Nd_2 = c.Nd;
