@@ -5,6 +5,7 @@
 #include "common/core/data_file_format.h"
 #include "common/core/file_fields.h"
 #include "common/core/menu_profiles.h"
+#include "common/core/read_grains.h"
 #include "common/core/read_header.h"
 #include "common/core/startup.h"
 #include "platform/core/atomic_file.h"
@@ -30,19 +31,8 @@ void takeContent(Adatok1& a, const DataFileContent& f) {
 
     g.N_Crystals = f.count;
     g.N_Zero_Ns = 0;
-    for (int i = 1; i <= f.count; ++i) {
-        const DataFileGrain& d = f.grains[i - 1];
-        g.Gr_Ns[i] = d.Ns;
-        g.Gr_Ni[i] = d.Ni;
-        g.Gr_Area[i] = d.Area;
-        // The older layout has no optional parameters: the slot keeps what it held.
-        if (f.currentLayout) setOptionalParams(g, i, d.optional);
-        if (g.Gr_Ns[i] == 0) {
-            g.Gr_Ns[i] = kZeroTrackNs;
-            ++g.N_Zero_Ns;
-        }
-        g.Reject_Flag[i] = 0;
-    }
+    // The older layout has no optional parameters: the slot keeps what it held.
+    for (int i = 1; i <= f.count; ++i) adoptCountRow(g, i, f.grains[i - 1], f.currentLayout);
     g.N_Accepted = g.N_Crystals;
 }
 

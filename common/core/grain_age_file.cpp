@@ -4,6 +4,7 @@
 #include "common/core/grain_age_format.h"
 #include "common/core/grain_values.h"
 #include "common/core/menu_profiles.h"
+#include "common/core/read_grains.h"
 #include "common/core/read_header.h"
 #include "common/core/round_scale.h"
 #include "common/core/startup.h"
@@ -18,7 +19,6 @@ namespace {
 void takeContent(Adatok1& a, const GrainAgeFileContent& f) {
     Grain_Record& g = a.grains;
     Calibration_Record& c = a.calibration;
-    Spectrum_Model& sp = a.spectrum;
 
     g.N_Crystals = f.count;
     adoptHeader(headerTextsOf(a.header), f);
@@ -43,26 +43,8 @@ void takeContent(Adatok1& a, const GrainAgeFileContent& f) {
 
     g.N_Zero_Ns = 0;
     for (int i = 1; i <= f.count; ++i) {
-        const GrainAgeRow& r = f.rows[i - 1];
-        g.Gr_Label[i] = r.Gr_Label;
-        g.Gr_Ns[i] = r.Ns;
-        g.Gr_Ni[i] = r.Ni;
-        g.Gr_Area[i] = r.Area;
-        g.Gr_RhoS[i] = r.RhoS;
-        g.Gr_RhoI[i] = r.RhoI;
-        g.Gr_Age[i] = r.Age;
-        g.Gr_Age_Err[i] = r.Age_Err;
-        g.Gr_U[i] = r.U;
-        if (f.currentLayout) setOptionalParams(g, i, r.optional);
-        sp.Stat_Age[i] = r.Age;
-        sp.Stat_Age_Err[i] = r.Age_Err;
-        if (g.Gr_Ns[i] == 0) {
-            g.Gr_Ns[i] = kZeroTrackNs;
-            ++g.N_Zero_Ns;
-            sp.Stat_Age[i] = kZeroTrackNs;
-            sp.Stat_Age_Err[i] = kZeroTrackNs;
-        }
-        g.Reject_Flag[i] = 0;
+        adoptAgeRow(a, i, f.rows[i - 1], f.currentLayout);
+        g.Gr_Label[i] = f.rows[i - 1].Gr_Label;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "common/core/grain_age_format.h"
 #include "common/core/grain_values.h"
 #include "common/core/menu_profiles.h"
+#include "common/core/read_grains.h"
 #include "common/core/read_header.h"
 #include "common/core/startup.h"
 #include "platform/core/atomic_file.h"
@@ -21,14 +22,6 @@ bool loadFailed(MainWindowPort& port, const std::string& path) {
 
 // The grain table ends at slot 300: a file that does not fit is not read at all.
 bool fitsBehind(const Adatok1& a, int appended) { return a.grains.N_Crystals + appended <= kMaxGrains; }
-
-// A grain counted without spontaneous tracks is held with a tiny Ns.
-void holdZeroTrackGrain(Adatok1& a, int i) {
-    if (a.grains.Gr_Ns[i] == 0) {
-        a.grains.Gr_Ns[i] = kZeroTrackNs;
-        ++a.grains.N_Zero_Ns;
-    }
-}
 
 void showSecondHeader(const Adatok1& a, MainWindowPort& port) {
     const Second_File_Info& f = a.second;
@@ -53,13 +46,8 @@ void appendCounts(Adatok1& a, const DataFileContent& c) {
     Grain_Record& g = a.grains;
     for (int k = 0; k < c.count; ++k) {
         const int i = g.N_Crystals + 1 + k;
-        const DataFileGrain& row = c.grains[static_cast<std::size_t>(k)];
-        g.Gr_Ns[i] = row.Ns;
-        g.Gr_Ni[i] = row.Ni;
-        g.Gr_Area[i] = row.Area;
-        if (c.currentLayout) setOptionalParams(g, i, row.optional);
-        g.Reject_Flag[i] = 0;  // appended grains come in accepted, like every read grain
-        holdZeroTrackGrain(a, i);
+        // Appended grains come in accepted, like every read grain.
+        adoptCountRow(g, i, c.grains[static_cast<std::size_t>(k)], c.currentLayout);
     }
 }
 
@@ -85,30 +73,13 @@ void takeGrainAgeHeader(Adatok1& a, const GrainAgeFileContent& c) {
 }
 
 void appendAgeRows(Adatok1& a, const GrainAgeFileContent& c) {
-    Grain_Record& g = a.grains;
-    Spectrum_Model& sp = a.spectrum;
     for (int k = 0; k < c.count; ++k) {
-        const int i = g.N_Crystals + 1 + k;
+        const int i = a.grains.N_Crystals + 1 + k;
         const GrainAgeRow& row = c.rows[static_cast<std::size_t>(k)];
-        // The appended components are numbered behind the loaded ones.
-        g.Gr_Label[i] = a.composite.Comp_File_Count + row.Gr_Label;
-        g.Gr_Ns[i] = row.Ns;
-        g.Gr_Ni[i] = row.Ni;
-        g.Gr_Area[i] = row.Area;
-        g.Gr_RhoS[i] = row.RhoS;
-        g.Gr_RhoI[i] = row.RhoI;
-        g.Gr_Age[i] = row.Age;
-        g.Gr_Age_Err[i] = row.Age_Err;
-        g.Gr_U[i] = row.U;
-        if (c.currentLayout) setOptionalParams(g, i, row.optional);
-        g.Reject_Flag[i] = 0;
-        sp.Stat_Age[i] = g.Gr_Age[i];
-        sp.Stat_Age_Err[i] = g.Gr_Age_Err[i];
-        if (g.Gr_Ns[i] == 0) {
-            holdZeroTrackGrain(a, i);
-            sp.Stat_Age[i] = kZeroTrackNs;
-            sp.Stat_Age_Err[i] = kZeroTrackNs;
-        }
+        // The appended grains keep their stored ages; their components are numbered
+        // behind the loaded ones.
+        adoptAgeRow(a, i, row, c.currentLayout);
+        a.grains.Gr_Label[i] = a.composite.Comp_File_Count + row.Gr_Label;
     }
 }
 
