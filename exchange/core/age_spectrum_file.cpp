@@ -13,7 +13,6 @@ namespace ft {
 namespace {
 
 constexpr int kGridEnd = 600;
-constexpr int kActivation = 7;
 const std::string kPlusMinus = " \xC2\xB1 ";
 
 }  // namespace
@@ -26,19 +25,19 @@ std::optional<std::string> composeAgeSpectrumFile(const Adatok1& a, double axisM
     ItemWriter w;
     const std::string count = std::to_string(a.grains.N_Crystals) + " data";
     const std::string axis = generalNumber(axisMax) + " Ma";
-    if (glass >= 0 && glass <= kActivation) {
+    if (glass >= 0 && glass <= kActivationGlass) {
         w.text(count).text(axis).text(c.Mineral_Name);
         if (glass > 0) w.text(c.Glass_Name);
         w.endLine();
         w.text("Locality").text("St. dev.");
-        if (glass == kActivation) {
+        if (glass == kActivationGlass) {
             w.text("Fluence").text("LambdaF");
         } else if (glass > 0) {
             w.text("Zeta").text("RhoD");
         }
         w.endLine();
         w.text(a.header.Locality).number(o.Spe_StDev);
-        if (glass == kActivation) {
+        if (glass == kActivationGlass) {
             w.text(generalNumber(c.Fluence) + kPlusMinus + generalNumber(c.Fluence_Err)).number(c.Lambda_F);
         } else if (glass > 0) {
             w.text(generalNumber(c.Zeta) + kPlusMinus + generalSingle(c.Zeta_Err)).number(c.Rho_D);

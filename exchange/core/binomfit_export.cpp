@@ -15,7 +15,6 @@ constexpr double kRhoDUnit = 100000;        // tracks/cm2 per model unit of RhoD
 constexpr double kSquareCmToUm2 = 1e8;
 constexpr double kActivationRelErr = 100;   // percent
 constexpr double kActivationGlassU = 10;    // ppm
-constexpr int kActivation = 7;
 
 }  // namespace
 
@@ -23,12 +22,12 @@ std::optional<std::string> composeBinomfitFile(const Adatok1& a) {
     const Sample_Header& h = a.header;
     const Calibration_Record& c = a.calibration;
     const Grain_Record& g = a.grains;
-    if (c.Glass_Index < 1 || c.Glass_Index > kActivation) return std::nullopt;
+    if (c.Glass_Index < kFirstZetaGlass || c.Glass_Index > kActivationGlass) return std::nullopt;
     ItemWriter w;
     w.text(h.Locality + "  " + h.Sample_Code + "  " + h.Petrography + "   " + h.Stratigraphy).endLine();
     // A negative RhoD tells the reader that the next item is a relative error in percent.
     w.number(-(c.Rho_D * kRhoDUnit));
-    if (c.Glass_Index == kActivation) {
+    if (c.Glass_Index == kActivationGlass) {
         w.number(kActivationRelErr).number(kActivationGlassU);
     } else {
         if (!(c.Nd > 0)) return std::nullopt;

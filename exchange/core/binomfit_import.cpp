@@ -116,14 +116,14 @@ bool ImportBinomfitFile(Adatok1& a, MainWindowPort& port, const std::string& pat
     a.files.Data_File_Name = nameAfterLastSeparator(path);
     a.header.Sample_Irr_Code = kBinomfitIrrCode;
     c.Mineral_Name = "Zircon";
-    c.Mineral_Index = 2;
+    c.Mineral_Index = kZircon;
     c.Special_Glass = kUnknownGlass;
-    c.Glass_Index = 4;
+    c.Glass_Index = kOwnGlass;
     c.Glass_Name = kUnknownGlass;
 
     port.message(exclamation(binomfitMessage(f.nd, f.zetaErrMissing), std::string()));
     showImportedSample(port, path, false);
-    a.flags.Data_State = 2;
+    a.flags.Data_State = dataState::kSample;
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/core/file_fields.h"
 #include "common/core/menu_profiles.h"
+#include "common/core/read_grains.h"
 
 namespace ft {
 
@@ -9,14 +10,11 @@ void takeImportedGrains(Grain_Record& g, const std::vector<ImportedGrain>& grain
     const int n = static_cast<int>(grains.size());
     for (int i = 1; i <= n; ++i) {
         const ImportedGrain& d = grains[static_cast<std::size_t>(i - 1)];
-        g.Gr_Ns[i] = d.Ns;
-        g.Gr_Ni[i] = d.Ni;
-        g.Gr_Area[i] = d.Area;
-        g.Reject_Flag[i] = 0;
-        if (d.Ns == 0) {
-            g.Gr_Ns[i] = kZeroTrackNs;
-            ++g.N_Zero_Ns;
-        }
+        DataFileGrain row;
+        row.Ns = d.Ns;
+        row.Ni = d.Ni;
+        row.Area = d.Area;
+        adoptCountRow(g, i, row, false);  // the imported formats have no optional parameters
     }
     g.N_Crystals = n;
     g.N_Accepted = n;

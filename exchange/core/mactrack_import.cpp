@@ -144,7 +144,7 @@ bool ImportMacTrackFile(Adatok1& a, MainWindowPort& port, const std::string& pat
     c.Rho_D = f.rhoD;
     a.files.Data_File_Name = nameAfterLastSeparator(path);
     a.composite.Comp_File_Count = 1;
-    a.flags.Data_State = 2;
+    a.flags.Data_State = dataState::kSample;
     for (int i = 1; i <= a.grains.N_Crystals; ++i) a.grains.Gr_Label[i] = 1 + i / 1000.0;
     c.Mineral_Index = mineralIndexFor(c.Mineral_Name);
 

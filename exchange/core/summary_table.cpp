@@ -1,5 +1,6 @@
 #include "exchange/core/summary_table.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include "common/core/close_all.h"
@@ -49,7 +50,8 @@ std::optional<std::vector<std::string>> parseListFile(std::string content) {
     const auto first = r.next();
     if (!first) return std::nullopt;
     const auto count = first->number();
-    if (!count || *count != static_cast<int>(*count) || *count < 1 || *count > kMaxGrains) return std::nullopt;
+    // The range first: a count beyond an int must not be converted to one.
+    if (!count || !(*count >= 1 && *count <= kMaxGrains) || *count != std::floor(*count)) return std::nullopt;
     std::vector<std::string> names;
     for (int i = 0; i < static_cast<int>(*count); ++i) {
         const auto item = r.next();

@@ -15,14 +15,13 @@ namespace {
 constexpr int kShortMin = -32768;
 constexpr int kShortMax = 32767;
 constexpr double kAreaUnit = 1000;  // um2 per area unit of the file
-constexpr int kGlasses = 6;
 
 std::string glassName(int glass, const std::string& specialGlass) {
     switch (glass) {
         case 1: return "CN_1";
         case 2: return "CN_2";
         case 3: return "CN_5";
-        case 4: return specialGlass;
+        case kOwnGlass: return specialGlass;
         case 5: return "NBS_962";
         case 6: return "NBS_963";
         default: return {};
@@ -35,9 +34,9 @@ void mineralFromName(const std::string& name, Calibration_Record& c) {
     if (name.empty()) return;
     switch (name.front()) {
         case 'A':
-        case 'a': c.Mineral_Name = "Apatite"; c.Mineral_Index = 1; break;
-        case 'Z': c.Mineral_Name = "Zircon"; c.Mineral_Index = 2; break;
-        case 'S': c.Mineral_Name = "Sphene"; c.Mineral_Index = 3; break;
+        case 'a': c.Mineral_Name = "Apatite"; c.Mineral_Index = kApatite; break;
+        case 'Z': c.Mineral_Name = "Zircon"; c.Mineral_Index = kZircon; break;
+        case 'S': c.Mineral_Name = "Sphene"; c.Mineral_Index = kSphene; break;
         default: break;
     }
 }
@@ -45,12 +44,12 @@ void mineralFromName(const std::string& name, Calibration_Record& c) {
 // The highest-numbered glass with a settings zeta for the mineral wins; glass 1 with
 // zeta 1 and error 1 when there is none.
 void glassFromSettings(const Settings_Record& s, Calibration_Record& c) {
-    c.Glass_Index = 1;
+    c.Glass_Index = kFirstZetaGlass;
     c.Zeta = 1;
     c.Zeta_Err = 1;
     const int m = c.Mineral_Index;
     if (m >= 0 && m < static_cast<int>(s.Zeta_Tab.size())) {
-        for (int g = 1; g <= kGlasses; ++g) {
+        for (int g = kFirstZetaGlass; g <= kLastZetaGlass; ++g) {
             const double zeta = s.Zeta_Tab[m][g];
             if (zeta > 0) {
                 c.Glass_Index = static_cast<short>(g);
@@ -145,7 +144,7 @@ bool ImportVasradFile(Adatok1& a, MainWindowPort& port, const std::string& path)
 
     if (a.tableRun.List_Count <= 0) port.message(exclamation(vasradMessage(c), std::string()));
     showImportedSample(port, path, false);
-    a.flags.Data_State = 2;
+    a.flags.Data_State = dataState::kSample;
     return true;
 }
 

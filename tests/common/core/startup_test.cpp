@@ -49,7 +49,8 @@ std::unique_ptr<Adatok1> dirtyState() {
     s->lengths.N_Lengths = 12;
     s->lengthPlot.Len_Classes = 40;
     s->accu.Accu_Scale = 5;
-    s->exportOptions = {0, 0, 0, 1};
+    s->exportOptions = Export_Options{};
+    s->exportOptions.AFTInv_Type = 1;
     s->files.Dlg_File_Name = "C:\\x.apa";
     s->files.Data_File_Name = "x.apa";
     for (int i = 0; i <= kMaxGrains; ++i) {
