@@ -66,12 +66,15 @@ void showEditor(MenuContext& c) {
     c.host.showWindow("frmDATA_IN");
 }
 
-// An import of another program's file: inert until its reader exists.
-void importWith(MenuContext& c, const FileProcedure& reader, DialogRecipe recipe, bool thenRecalculate) {
-    if (!reader) return;
+// An import of another program's file: inert until its reader exists. Returns
+// whether the file was imported.
+bool importWith(MenuContext& c, const FileProcedure& reader, DialogRecipe recipe, bool thenRecalculate) {
+    if (!reader) return false;
     const auto path = choose(c, recipe);
-    if (!path) return;
-    if (reader(c.state, c.port, *path) && thenRecalculate) recalculate(c);
+    if (!path) return false;
+    if (!reader(c.state, c.port, *path)) return false;
+    if (thenRecalculate) recalculate(c);
+    return true;
 }
 
 void exportWith(MenuContext& c, const FileProcedure& writer, DialogRecipe recipe) {
@@ -202,7 +205,11 @@ void mnuImportItem_Click(MenuContext& c, int index) {
                 break;
             case 2: importWith(c, c.modules.ImportVasradFile, DialogRecipe::O3, true); break;
             case 3: importWith(c, c.modules.ImportBinomfitFile, DialogRecipe::O4, true); break;
-            case 4: importWith(c, c.modules.ImportMacTrackFile, DialogRecipe::O5, false); break;
+            case 4:
+                // The imported grains lack their header: the editor opens to complete it.
+                if (importWith(c, c.modules.ImportMacTrackFile, DialogRecipe::O5, false))
+                    c.host.showWindow("frmDATA_IN");
+                break;
             default: break;
         }
     });

@@ -380,6 +380,19 @@ TEST(Import, ReaderOutcomeDecidesTheRecalculation) {
     }
 }
 
+// The MacTrack file lacks its header: a read file opens the editor, a refused one does not.
+TEST(Import, MacTrackOpensTheEditorOnlyAfterARead) {
+    for (bool readOk : {false, true}) {
+        Fixture f;
+        f.modules.ImportMacTrackFile = [&](Adatok1&, MainWindowPort&, const std::string&) { return readOk; };
+        f.host.answers = {"/in/mac.txt"};
+        mnuImportItem_Click(f.ctx, 4);
+        const bool editorShown =
+            std::find(f.host.log.begin(), f.host.log.end(), "show frmDATA_IN") != f.host.log.end();
+        EXPECT_EQ(editorShown, readOk);
+    }
+}
+
 TEST(FileItems, NewEditTableExitAndLengthClose) {
     Fixture f;
     mnuFileItem_Click(f.ctx, 0);

@@ -1,0 +1,58 @@
+#include "exchange/ui/frm_table.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+
+#include "exchange/core/age_spectrum_file.h"
+#include "exchange/core/binomfit_export.h"
+#include "exchange/core/binomfit_import.h"
+#include "exchange/core/mactrack_import.h"
+#include "exchange/core/summary_table.h"
+#include "exchange/core/vasrad_import.h"
+#include "exchange/ui/frm_export_options.h"
+#include "main_window/ui/frm_main.h"
+
+namespace ft {
+
+FrmTable::FrmTable(SarvelContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx_(ctx) {
+    controls_.build(this, tableDesign());
+    connect(controls_.button("cmdOK"), &QAbstractButton::clicked, this, &FrmTable::cmdOK_Click);
+    connect(controls_.button("cmdCancel"), &QAbstractButton::clicked, this, [this] { unloadWindow(ctx_, this); });
+}
+
+void FrmTable::showEvent(QShowEvent* event) {
+    const std::string& folder = ctx_.state.files.Default_Path;
+    qobject_cast<QLabel*>(controls_.control("lblTableList"))->setText(QString::fromStdString(listFileShown(folder)));
+    qobject_cast<QLabel*>(controls_.control("lblTableDest"))->setText(QString::fromStdString(tableFileShown(folder)));
+    QWidget::showEvent(event);
+}
+
+void FrmTable::cmdOK_Click() {
+    // The whole run happens here, with the main window refusing input.
+    QWidget& main = ctx_.windows.window("frmMain");
+    ctx_.services.waitCursor.begin();
+    main.setEnabled(false);
+    const bool ran = ADATOK1::MakeTableFromFiles(ctx_.state, ctx_.mainPort());
+    main.setEnabled(true);
+    ctx_.services.waitCursor.end();
+    if (ran) unloadWindow(ctx_, this);  // a list that cannot be read leaves the window open
+}
+
+void registerExchangeWindows(SarvelContext& ctx) {
+    ctx.windows.registerWindow("frmTable", [&ctx] { return new FrmTable(ctx); });
+    ctx.windows.registerWindow("frmAFTSolveOpti", [&ctx] { return new FrmAFTSolveOpti(ctx); });
+    ctx.windows.registerWindow("frmAFTInvOpti", [&ctx] { return new FrmAFTInvOpti(ctx); });
+    ctx.windows.registerWindow("frmHeFTyOpti", [&ctx] { return new FrmHeFTyOpti(ctx); });
+    ctx.windows.registerWindow("frmMain", [&ctx] {
+        auto* main = new FrmMainWindow(ctx);
+        ModuleProcedures& m = main->modules();
+        m.ImportVasradFile = ADATOK1::ImportVasradFile;
+        m.ImportBinomfitFile = ADATOK1::ImportBinomfitFile;
+        m.ImportMacTrackFile = ADATOK1::ImportMacTrackFile;
+        m.SaveAgeSpectrumFile = ADATOK1::SaveAgeSpectrumFile;
+        m.SaveBinomfitFile = ADATOK1::SaveBinomfitFile;
+        return main;
+    });
+}
+
+}  // namespace ft
