@@ -44,8 +44,11 @@ TEST(DialogLayouts, AFTInvGrowsOverItsWarning) {
     EXPECT_EQ(aftInvLayout(false).buttonTop, 4440);
     EXPECT_TRUE(aftInvLayout(false).warningVisible);
     // The grown window holds its warning and the moved buttons.
-    for (const DialogControl& c : aftInvOptiDesign().controls)
-        if (c.name == "lblRizsa(1)") EXPECT_LE(c.top + c.height, aftInvLayout(false).buttonTop);
+    for (const DialogControl& c : aftInvOptiDesign().controls) {
+        if (c.name == "lblRizsa(1)") {
+            EXPECT_LE(c.top + c.height, aftInvLayout(false).buttonTop);
+        }
+    }
 }
 
 TEST(DialogLayouts, HeFTyGrowsAndRefusesOK) {
