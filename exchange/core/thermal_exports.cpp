@@ -19,16 +19,19 @@ int trackCount(const Adatok1& a) { return std::clamp(a.lengths.N_Lengths, 0, kMa
 
 const Value& kinValue(const Grain_Record& g, int i, int kinPar) { return kinPar == 1 ? g.Gr_Dpar[i] : g.Gr_Cl[i]; }
 
+// A grain without the value: nothing, or the empty text a file or the editor leaves.
+bool missing(const Value& v) { return v.isEmpty() || (v.isText() && v.text().empty()); }
+
 // A value in a printed line: a number in print form, a text unchanged, nothing as 0.
 std::string printed(const Value& v) {
+    if (missing(v)) return printForm(0);
     if (v.isNumber()) return printForm(v.number());
-    if (v.isText()) return v.text();
-    return printForm(0);
+    return v.text();
 }
 
 bool grainsComplete(const Adatok1& a, int kinPar) {
     for (int i = 1; i <= grainCount(a); ++i)
-        if (kinValue(a.grains, i, kinPar).isEmpty()) return false;
+        if (missing(kinValue(a.grains, i, kinPar))) return false;
     return true;
 }
 

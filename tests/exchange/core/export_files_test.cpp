@@ -238,8 +238,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CompletenessCase{"dpar_track_missing", [](Adatok1& a) { a.lengths.Len_KinPar[2].clear(); }, 1,
                                        "nem koser", ""},
                       CompletenessCase{"cl_all", [](Adatok1& a) { a.grains.Gr_Cl[2] = 0.1; }, 0, "", ""},
-                      CompletenessCase{"empty_text_is_present", [](Adatok1& a) { a.grains.Gr_Cl[2] = ""; }, 0, "",
-                                       ""}),
+                      CompletenessCase{"empty_text_is_missing",
+                                       [](Adatok1& a) {
+                                           a.grains.Gr_Cl[2] = 0.1;
+                                           a.grains.Gr_Cl[3] = "";
+                                       },
+                                       0, "nem koser", "nem koser"}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST(ProposedNames, AFTInvDropsTheExtension) {
