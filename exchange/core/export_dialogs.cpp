@@ -73,14 +73,14 @@ DialogDesign tableDesign() {
              {K::Label, "Label2", "", 240, 1260, 7320, 255,
               "Structure of the list file; save it as unformatted text (ASCII file):"},
              {K::Label, "lblExample", "", 480, 1560, 2400, 1215, "3\nSAMPLE1.APA\nSAMPLE2.ZIR\nSAMPLE3.APA"},
-             {K::Label, "Label3", "", 240, 2880, 2640, 255, "List file:"},
-             {K::Label, "lblTableList", "", 2940, 2880, 4620, 255, ""},
-             {K::Label, "Label4", "", 240, 3240, 2640, 255, "Table file (will be generated):"},
-             {K::Label, "lblTableDest", "", 2940, 3240, 4620, 255, ""},
-             {K::Label, "Label5", "", 240, 3720, 7320, 495,
+             {K::Label, "Label3", "", 240, 2880, 7320, 255, "List file:"},
+             {K::Label, "lblTableList", "", 480, 3120, 7080, 255, ""},
+             {K::Label, "Label4", "", 240, 3420, 7320, 255, "Table file (will be generated):"},
+             {K::Label, "lblTableDest", "", 480, 3660, 7080, 255, ""},
+             {K::Label, "Label5", "", 240, 4020, 7320, 255,
               "The list and table files can be read and edited by any spreadsheet program."},
-             {K::Button, "cmdOK", "", 2040, 4440, 1560, 375, "OK"},
-             {K::Button, "cmdCancel", "", 4200, 4440, 1560, 375, "Cancel"}}};
+             {K::Button, "cmdOK", "", 2040, 4620, 1560, 375, "OK"},
+             {K::Button, "cmdCancel", "", 4200, 4620, 1560, 375, "Cancel"}}};
 }
 
 AftInvLayout aftInvLayout(bool complete) {

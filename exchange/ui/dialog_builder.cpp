@@ -30,7 +30,8 @@ void DialogControls::build(QWidget* window, const DialogDesign& design) {
         switch (c.kind) {
             case DialogControlKind::Label: {
                 auto* l = new QLabel(caption, parent);
-                l->setWordWrap(true);
+                constexpr int kOneLine = 300;  // twips; a path on one line is not broken
+                l->setWordWrap(c.height > kOneLine);
                 l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
                 w = l;
                 break;

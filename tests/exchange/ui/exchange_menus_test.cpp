@@ -162,6 +162,7 @@ void ExchangeMenusTest::exportAftSolveThroughItsWindow() {
     QVERIFY(env.shown("frmAFTSolveOpti"));
     QCOMPARE(env.windows.window("frmAFTSolveOpti").windowTitle(), QString("AFTSolve Export"));
     QVERIFY(env.windows.window("frmAFTSolveOpti").findChild<QRadioButton*>("optChlor")->isChecked());
+    mainenv::saveScreenshot(env.windows.window("frmAFTSolveOpti"), "frmAFTSolveOpti.png");
     env.clickOption("frmAFTSolveOpti", "optDpar");
     env.clickButton("frmAFTSolveOpti", "cmdOK");
     QCOMPARE(env.state->exportOptions.AFTSolve_KinPar, 1);
