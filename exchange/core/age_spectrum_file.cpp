@@ -58,8 +58,11 @@ std::optional<std::string> composeAgeSpectrumFile(const Adatok1& a, double axisM
         const double at = std::floor(j * axisMax / m.Spe_Scale_Max);
         if (!std::isfinite(at) || at < 0) return std::nullopt;
         const auto k = static_cast<std::size_t>(std::min(at, static_cast<double>(kGridEnd)));
+        const double cumulative = m.Spe_Pct_False ? 0 : 100 * m.Spe_Cum[k] / total;
+        if (!std::isfinite(m.Spe_Curve_Raw[k]) || !std::isfinite(m.Spe_Curve[k]) || !std::isfinite(cumulative))
+            return std::nullopt;
         w.number(j * axisMax / kSpectrumFileRows).number(m.Spe_Curve_Raw[k]).number(m.Spe_Curve[k] / 2);
-        if (!m.Spe_Pct_False) w.number(100 * m.Spe_Cum[k] / total);
+        if (!m.Spe_Pct_False) w.number(cumulative);
         w.endLine();
     }
     return w.content();

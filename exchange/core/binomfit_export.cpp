@@ -23,6 +23,9 @@ std::optional<std::string> composeBinomfitFile(const Adatok1& a) {
     const Calibration_Record& c = a.calibration;
     const Grain_Record& g = a.grains;
     if (c.Glass_Index < kFirstZetaGlass || c.Glass_Index > kActivationGlass) return std::nullopt;
+    if (!std::isfinite(static_cast<double>(c.Zeta)) || !std::isfinite(c.Zeta_Err) || !std::isfinite(c.Rho_D) ||
+        !std::isfinite(c.Grid_Area))
+        return std::nullopt;
     ItemWriter w;
     w.text(h.Locality + "  " + h.Sample_Code + "  " + h.Petrography + "   " + h.Stratigraphy).endLine();
     // A negative RhoD tells the reader that the next item is a relative error in percent.

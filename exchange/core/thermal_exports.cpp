@@ -1,6 +1,7 @@
 #include "exchange/core/thermal_exports.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "exchange/core/export_file.h"
 #include "exchange/core/print_form.h"
@@ -47,6 +48,21 @@ void lengthValue(ItemWriter& w, const std::string& s) {
     }
 }
 
+// Counts (and ages where the file holds them) that can be written as numbers.
+bool grainsFinite(const Adatok1& a, bool withAges) {
+    const Grain_Record& g = a.grains;
+    for (int i = 1; i <= grainCount(a); ++i) {
+        if (!std::isfinite(g.Gr_Ns[i]) || !std::isfinite(g.Gr_Ni[i])) return false;
+        if (withAges && (!std::isfinite(g.Gr_Age[i]) || !std::isfinite(g.Gr_Age_Err[i]))) return false;
+    }
+    return true;
+}
+
+bool calibrationFinite(const Calibration_Record& c) {
+    return std::isfinite(static_cast<double>(c.Zeta)) && std::isfinite(c.Zeta_Err) && std::isfinite(c.Rho_D) &&
+           std::isfinite(c.Nd) && std::isfinite(c.Grid_Area);
+}
+
 std::string dropLast(const std::string& s, std::size_t n) { return s.substr(0, s.size() - std::min(n, s.size())); }
 
 bool endsWithAny(const std::string& s, std::initializer_list<const char*> tails) {
@@ -59,8 +75,9 @@ bool endsWithAny(const std::string& s, std::initializer_list<const char*> tails)
 
 }  // namespace
 
-std::string composeAFTSolveFile(const Adatok1& a) {
+std::optional<std::string> composeAFTSolveFile(const Adatok1& a) {
     const Grain_Record& g = a.grains;
+    if (!grainsFinite(a, true)) return std::nullopt;
     std::string out;
     for (int i = 1; i <= grainCount(a); ++i) {
         PrintZoneLine line;
@@ -86,8 +103,9 @@ std::string aftInvProposedName(const std::string& dataFileName, int type) {
     return dropLast(dataFileName, l ? 2 : 3) + (type == 1 ? "L2" : "L1");
 }
 
-std::string composeAFTInvFile(const Adatok1& a) {
+std::optional<std::string> composeAFTInvFile(const Adatok1& a) {
     const Grain_Record& g = a.grains;
+    if (!grainsFinite(a, a.exportOptions.AFTInv_Type == 1) || !calibrationFinite(a.calibration)) return std::nullopt;
     const Sample_Header& h = a.header;
     const Calibration_Record& c = a.calibration;
     const Export_Options& o = a.exportOptions;
@@ -141,8 +159,9 @@ std::string heftyProposedName(const std::string& dataFileName) {
     return base + "-for-HeFTy.txt";
 }
 
-std::string composeHeFTyFile(const Adatok1& a) {
+std::optional<std::string> composeHeFTyFile(const Adatok1& a) {
     const Grain_Record& g = a.grains;
+    if (!grainsFinite(a, false) || !calibrationFinite(a.calibration)) return std::nullopt;
     const Sample_Header& h = a.header;
     const Calibration_Record& c = a.calibration;
     const int kinPar = a.exportOptions.HeFTy_KinPar;

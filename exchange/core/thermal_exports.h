@@ -18,7 +18,9 @@ inline constexpr const char* kSelectKinParText = "Select kinetic parameter, plea
 
 // AFTSolve: one line per grain, Ns, Ni, age, error and the kinetic parameter
 // (AFTSolve_KinPar: 0 Cl, 1 Dpar; empty as 0) in print form and print zones.
-std::string composeAFTSolveFile(const Adatok1& a);
+// Each compose gives nothing when a number to be written is not finite (an age that
+// could not be computed).
+std::optional<std::string> composeAFTSolveFile(const Adatok1& a);
 
 // AFTInv: the completeness test of the dialog: "" when the chosen parameter (0 Cl,
 // 1 Dpar) is present for every grain and every track, else "nem koser".
@@ -28,14 +30,14 @@ std::string aftInvCompleteness(const Adatok1& a, int kinPar);
 std::string aftInvProposedName(const std::string& dataFileName, int type);
 // The file of AFTInv_Type with the kinetic parameter AFTInv_KinPar, complete when
 // Scratch_Var is empty. An empty track angle is written as 0.
-std::string composeAFTInvFile(const Adatok1& a);
+std::optional<std::string> composeAFTInvFile(const Adatok1& a);
 
 // HeFTy: the completeness test (grains only) and the proposed name: the data-file
 // name without its last four characters, or the whole of a shorter one, followed by
 // "-for-HeFTy.txt".
 std::string heftyCompleteness(const Adatok1& a, int kinPar);
 std::string heftyProposedName(const std::string& dataFileName);
-std::string composeHeFTyFile(const Adatok1& a);
+std::optional<std::string> composeHeFTyFile(const Adatok1& a);
 
 namespace ADATOK1 {
 

@@ -3,6 +3,7 @@
 // afterwards, the dialogs' completeness rules and proposed names.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "common/core/recording_port.h"
@@ -112,6 +113,7 @@ struct FailureCase {
 };
 
 void ndZero(Adatok1& a) { a.calibration.Nd = 0; }
+void ageNotComputed(Adatok1& a) { a.grains.Gr_Age[2] = std::nan(""); }
 void cumulativeZero(Adatok1& a) {
     spectrum(a);
     a.spectrum.Spe_Cum.fill(0);
@@ -144,6 +146,17 @@ INSTANTIATE_TEST_SUITE_P(
     Writers, ExportFailure,
     ::testing::Values(FailureCase{"binomfit_nd_zero", ADATOK1::SaveBinomfitFile, ndZero,
                                   "Error occurred while trying to save file, please retry."},
+                      FailureCase{"aftsolve_age_not_computed", ADATOK1::SaveAFTSolveFile, ageNotComputed,
+                                  "Error occurred while trying to close file, please retry."},
+                      FailureCase{"aftinv_l2_age_not_computed", ADATOK1::SaveAFTInvFile,
+                                  [](Adatok1& a) {
+                                      ageNotComputed(a);
+                                      a.exportOptions.AFTInv_Type = 1;
+                                  },
+                                  "Error occurred while trying to save AFTInv file, please retry."},
+                      FailureCase{"hefty_rhod_not_finite", ADATOK1::SaveHeFTyFile,
+                                  [](Adatok1& a) { a.calibration.Rho_D = HUGE_VAL; },
+                                  "Error occurred while trying to close file, please retry."},
                       FailureCase{"spectrum_cumulative_zero", ADATOK1::SaveAgeSpectrumFile, cumulativeZero,
                                   "Error occurred while trying to save age-spectrum file, please retry."}),
     [](const auto& c) { return std::string(c.param.name); });
