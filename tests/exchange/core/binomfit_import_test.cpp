@@ -94,11 +94,13 @@ TEST_P(BinomfitNd, NearestWholeNumberHalvesToEven) {
 }
 
 // (100/r)^2: 10 -> 100, 6 -> 277.78, 8 -> 156.25, 0.5 -> 40000 (beyond 16 bits),
-// 40 -> 6.25, 80 -> 1.5625, 100 -> 1. (An exact half cannot come out of (100/r)^2 for
-// a decimal r; the halves rule is seen in the lab-format areas.)
+// 40 -> 6.25, 80 -> 1.5625, 100 -> 1. Exact halves in double arithmetic (found by a
+// search over the neighbours of 100/sqrt(n + 0.5)): 3.5 -> 4, 156.5 -> 156, 40000.5 -> 40000.
 INSTANTIATE_TEST_SUITE_P(Errors, BinomfitNd,
                          ::testing::Values(NdCase{10, 100}, NdCase{6, 278}, NdCase{8, 156}, NdCase{0.5, 40000},
-                                           NdCase{40, 6}, NdCase{80, 2}, NdCase{100, 1}));
+                                           NdCase{40, 6}, NdCase{80, 2}, NdCase{100, 1},
+                                           NdCase{53.452248382484875, 4}, NdCase{7.993607669774315, 156},
+                                           NdCase{0.4999968750292966, 40000}));
 
 TEST(BinomfitNd, RefusesZeroAndNegativeErrors) {
     EXPECT_FALSE(ndFromRelativeError(0).has_value());
