@@ -55,7 +55,9 @@ inline std::string checkState(const Adatok1& a, const RecordingPort& port, bool 
         if (g.Gr_Ns[i] == 0) return "a zero Ns is not held as 1e-7";
         if (g.Gr_Ns[i] == kZeroTrackNs) ++zeros;
     }
-    if (zeros != g.N_Zero_Ns) return "zero-track grains miscounted";
+    // A file may give 1E-07 itself: such a grain looks like a zero-track one but was
+    // not read as 0, so the count may be lower, never higher.
+    if (g.N_Zero_Ns < 0 || g.N_Zero_Ns > zeros) return "zero-track grains miscounted";
     const Calibration_Record& c = a.calibration;
     if (!std::isfinite(c.Rho_D) || !std::isfinite(c.Grid_Area) || !std::isfinite(static_cast<double>(c.Zeta)) ||
         !std::isfinite(c.Zeta_Err) || !std::isfinite(c.Nd))
