@@ -1,0 +1,49 @@
+#include "platform/core/typed_item_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace ft {
+namespace {
+
+using ReadError = TypedItemReader::ReadError;
+
+TEST(TypedItemReader, ReadsEachKindByPosition) {
+    TypedItemReader r("12,\"a b\",  3.5 ,\r\n\"7\",x,,2.5E+1\n1E+39");
+    EXPECT_EQ(r.whole(0, 300), 12);
+    EXPECT_EQ(r.text(), "a b");
+    EXPECT_DOUBLE_EQ(r.number(), 3.5);
+    EXPECT_EQ(r.value(), Value{});       // the comma before the line end announced it
+    EXPECT_DOUBLE_EQ(r.number(), 7.0);   // a quoted number read into a number field
+    EXPECT_DOUBLE_EQ(r.number(), 0.0);   // a word reads as 0
+    EXPECT_DOUBLE_EQ(r.number(), 0.0);   // an empty item too
+    EXPECT_EQ(r.value(), Value{25.0});
+    EXPECT_THROW(r.single(), ReadError);  // beyond single precision
+    EXPECT_TRUE(r.atEnd());
+    EXPECT_THROW(r.item(), ReadError);
+}
+
+struct WholeCase {
+    const char* text;
+    bool ok;
+};
+
+class TypedItemReaderWhole : public ::testing::TestWithParam<WholeCase> {};
+
+TEST_P(TypedItemReaderWhole, TakesOnlyWholeNumbersInRange) {
+    TypedItemReader r(GetParam().text);
+    if (GetParam().ok)
+        EXPECT_NO_THROW(r.whole(0, 300));
+    else
+        EXPECT_THROW(r.whole(0, 300), ReadError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TypedItemReaderWhole,
+                         ::testing::Values(WholeCase{"0", true}, WholeCase{"300", true}, WholeCase{"301", false},
+                                           WholeCase{"-1", false}, WholeCase{"2.5", false},
+                                           WholeCase{"word", true},  // reads as 0
+                                           WholeCase{"1E+400", false}, WholeCase{"", false}));
+
+}  // namespace
+}  // namespace ft
