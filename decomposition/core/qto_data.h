@@ -40,6 +40,7 @@ struct Grain_Age_Set {
     GrainArray<double> Err_Sorted{};
     double Round_Max = 0, Round_Min = 0;  // Ma, the rounded age axis
     short N_Zero_Ns = 0;                  // grains read with Ns = 0
+    bool operator==(const Grain_Age_Set&) const = default;
 };
 
 // The counts and optional parameters of a counted sample.
@@ -60,10 +61,12 @@ struct Grain_Record {
     GrainArray<Value> Gr_Zoning{};
     GrainArray<Value> Gr_Goodness{};
     GrainArray<Value> Gr_Comment{};
+    bool operator==(const Grain_Record&) const = default;
 };
 
 struct Sample_Header {
     std::string Locality, Sample_Code, Petrography, Stratigraphy, Sample_Irr_Code;
+    bool operator==(const Sample_Header&) const = default;
 };
 
 struct Calibration_Record {
@@ -81,6 +84,7 @@ struct Calibration_Record {
     double Lambda_D = 0;      // 1/year
     double U_Iso_Ratio = 0;
     double U235_Sigma = 0;    // cm2
+    bool operator==(const Calibration_Record&) const = default;
 };
 
 inline constexpr int kMaxIrradiations = 301;  // irradiation pairs 0..300
@@ -101,6 +105,7 @@ struct Settings_Record {
     std::array<std::string, kMaxIrradiations> Irr_Code{};
     std::array<double, kMaxIrradiations> Irr_Nd{};
     int Irr_Last = -1;  // index of the last pair, -1 for an empty list
+    bool operator==(const Settings_Record&) const = default;
 };
 
 struct File_Names {
@@ -109,6 +114,7 @@ struct File_Names {
     std::string Default_Path;    // start folder of the file dialogs (settings file)
     std::string App_Path;        // program folder: settings and help files
     std::string Set_File_Name;   // the settings file in use
+    bool operator==(const File_Names&) const = default;
 };
 
 // Sums and results of the chi-square test of the counts.
@@ -117,6 +123,7 @@ struct Chi_Square_Work {
     double Chi_Fs = 0, Chi_Fi = 0;
     Value Chi_Square;  // number, or kChiFailed
     Value Chi_Prob;    // percent, or kChiFailed
+    bool operator==(const Chi_Square_Work&) const = default;
 };
 
 struct Program_Flags {
@@ -126,6 +133,7 @@ struct Program_Flags {
     bool Save_Selected = false;
     bool Edit_Request = false;
     int Comp_File_Count = 0;
+    bool operator==(const Program_Flags&) const = default;
 };
 
 // Fit criterion 0 RMS, 1 W1, 2 W2, 3 K-S; distribution 0 normal, 1 Laplace.
@@ -136,6 +144,7 @@ struct Fit_Settings {
     double Simplex_Step = 0;
     short Simplex_Iter = 0;
     short Map_Mode = 0;  // 1 while the two-mean mapping runs
+    bool operator==(const Fit_Settings&) const = default;
 };
 
 struct Diagram_Options {
@@ -143,10 +152,12 @@ struct Diagram_Options {
     short Show_Spectrum = 0;
     short Spe_Data_Bars = 0, Spe_Pu_Lines = 0, Spe_Ps_Lines = 0;
     double Bar_Width = 0;  // Ma, class width of the bar plot
+    bool operator==(const Diagram_Options&) const = default;
 };
 
 struct Mixture_Model {
     short Comp_Number = 0;  // 1, 2 or 3 components
+    bool operator==(const Mixture_Model&) const = default;
 };
 
 struct QtoData {
@@ -161,6 +172,7 @@ struct QtoData {
     Fit_Settings fit;
     Diagram_Options diagram;
     Mixture_Model mixture;
+    bool operator==(const QtoData&) const = default;
 };
 
 // "Apatite" 1, "Zircon" 2, "Sphene" 3, anything else 4 (exact, case-sensitive).
