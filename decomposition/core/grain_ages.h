@@ -9,8 +9,8 @@
 namespace ft::qto {
 
 // Everything CalcBasicValues computes, without the window. False when a grain's values
-// cannot be computed (an Ni, area, zeta, RhoD, fluence, lambda F or Nd of 0, negative
-// counts, an overflow): nothing is changed then.
+// cannot be computed (an Ni, area, zeta, RhoD, fluence, lambda F or Nd of 0, the
+// logarithm of a negative value, an overflow): nothing is changed then.
 [[nodiscard]] bool computeBasicValues(QtoData& d);
 
 // The probability and the sums of the counts under the information panel:
