@@ -85,6 +85,10 @@ if __name__ == "__main__":
            zeta_grains(g, 120.5, 3.2, 4.5, 4321, 100, 12.17, 0.98), [(45, 60), (1e-7, 25), (120, 80)])
     report("sample_current.zir with the settings' zeta 125.5 +- 3.5",
            zeta_grains(g, 125.5, 3.5, 4.5, 4321, 100, 12.17, 0.98), [(45, 60), (1e-7, 25), (120, 80)])
+    # Read from a file, a grain without spontaneous tracks is held at Ns = 1e-7 before
+    # its age is computed: a near-zero age.
+    report("sample_current.zir as read (grain 2 held at Ns 1e-7)",
+           zeta_grains([(1e-7, 25, 30)], 120.5, 3.2, 4.5, 4321, 100, 12.17, 0.98), [(1e-7, 25)])
     g = [(12, 30, 50), (20, 41, 60), (7, 22, 35), (30, 58, 70)]
     report("sample_older.apa (apatite, CN_1, Nd of the later IRR-1)",
            zeta_grains(g, 330, 11, 5.2, 6000, 100, 12.5, 1.0), [(a, b) for a, b, _ in g])
