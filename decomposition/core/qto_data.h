@@ -121,8 +121,8 @@ struct File_Names {
 struct Chi_Square_Work {
     double Sum_Ns = 0, Sum_Ni = 0;
     double Chi_Fs = 0, Chi_Fi = 0;
-    Value Chi_Square;  // number, or kChiFailed
-    Value Chi_Prob;    // percent, or kChiFailed
+    Value Chi_Square = 0.0;  // number, or kChiFailed
+    Value Chi_Prob = 0.0;    // percent, or kChiFailed
     bool operator==(const Chi_Square_Work&) const = default;
 };
 
