@@ -31,25 +31,30 @@ bool endOfLoad(QtoData& d, QtoWindowPort& port, QtoData&& scratch, LoadedData ki
     return true;
 }
 
+SampleInfoTexts sampleInfoTexts(const QtoData& d, const CalendarDate& today) {
+    const Sample_Header& h = d.header;
+    return {{"  " + d.files.Data_File_Name + "  ", h.Locality, h.Sample_Code, h.Petrography, h.Stratigraphy,
+             formatDate(today.year, today.month, today.day)},
+            std::to_string(d.ages.N_Crystals),
+            zeroTrackWarning(d.ages.N_Zero_Ns)};
+}
+
+std::string zeroTrackWarning(int zeroTrackGrains) {
+    if (zeroTrackGrains <= 0) return "";
+    return std::to_string(zeroTrackGrains) +
+           (zeroTrackGrains == 1 ? " crystal with zero sp. tracks !" : " crystals with zero sp. tracks !");
+}
+
 namespace Qto_DATA {
 
 void ShowSampleInfo(const QtoData& d, QtoWindowPort& port) {
-    const Sample_Header& h = d.header;
-    port.setCaption("lblWhat(0)", "  " + d.files.Data_File_Name + "  ");
-    port.setCaption("lblWhat(1)", h.Locality);
-    port.setCaption("lblWhat(2)", h.Sample_Code);
-    port.setCaption("lblWhat(3)", h.Petrography);
-    port.setCaption("lblWhat(4)", h.Stratigraphy);
-    const CalendarDate today = port.today();
-    port.setCaption("lblWhat(5)", formatDate(today.year, today.month, today.day));
-    port.setCaption("lblData(0)", std::to_string(d.ages.N_Crystals));
-
+    const SampleInfoTexts t = sampleInfoTexts(d, port.today());
+    for (int i = 0; i < 6; ++i) port.setCaption("lblWhat(" + std::to_string(i) + ")", t.what[static_cast<std::size_t>(i)]);
+    port.setCaption("lblData(0)", t.crystals);
     port.setCaption("lblZERO", "");
     port.setVisible("lblZERO", false);
-    const int zeros = d.ages.N_Zero_Ns;
-    if (zeros > 0) {
-        port.setCaption("lblZERO", std::to_string(zeros) +
-                                       (zeros == 1 ? " crystal with zero sp. tracks !" : " crystals with zero sp. tracks !"));
+    if (!t.zeroWarning.empty()) {
+        port.setCaption("lblZERO", t.zeroWarning);
         port.setVisible("lblZERO", true);
     }
 }

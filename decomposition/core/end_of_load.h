@@ -4,6 +4,7 @@
 // computes the grain ages where the data are counts, takes the scratch over, shows the
 // main window, the sample information, the sorted ages and the diagrams, and sets the
 // menus of a loaded data set, so that only File > Close leads to the next one.
+#include <array>
 #include <string>
 
 #include "decomposition/core/qto_data.h"
@@ -20,6 +21,16 @@ enum class LoadedData {
 // False when the grain ages cannot be computed: the load-error message names the path
 // and the state is left as it was.
 bool endOfLoad(QtoData& d, QtoWindowPort& port, QtoData&& scratch, LoadedData kind, const std::string& path);
+
+// The texts of the information panel: lblWhat(0) to (5), lblData(0) and lblZERO.
+struct SampleInfoTexts {
+    std::array<std::string, 6> what;  // "  file  ", locality, sample code, petrography, stratigraphy, date
+    std::string crystals;
+    std::string zeroWarning;  // "" and hidden when every grain has spontaneous tracks
+};
+SampleInfoTexts sampleInfoTexts(const QtoData& d, const CalendarDate& today);
+// "1 crystal with zero sp. tracks !", "2 crystals with zero sp. tracks !"; "" for none.
+std::string zeroTrackWarning(int zeroTrackGrains);
 
 namespace Qto_DATA {
 
