@@ -157,7 +157,7 @@ bool SaveDataFile(Adatok1& a, MainWindowPort& port, const std::string& path) {
     s.Petrography_2.clear();
     s.Stratigraphy_2.clear();
     s.Sample_Irr_Code_2.clear();
-    s.Zeta_2 = 0;
+    s.Zeta_2 = NumberOrEmpty{};
     s.Glass_Name_2.clear();
     s.Mineral_Name_2.clear();
     s.Rho_D_2 = 0;

@@ -18,12 +18,21 @@ const char* const kHeadings[kItemsPerLine] = {"Ns",     "Ni",     "Area",   "Cl(
 // Zeta_Err is single precision; the fluence error of the activation method keeps the
 // item's full value, so that a file read and saved again holds the same number.
 void readZetaErr(FieldReader& r, DataFileContent& out) {
-    out.Zeta_Err_Exact = r.number();
+    out.Zeta_Err_Exact = r.numberOrEmpty();
     out.Zeta_Err = checkedSingle(out.Zeta_Err_Exact);
 }
 
+// Zeta (or fluence), its error, grid size and RhoD: numbers, or empty (read as 0;
+// the zeta is kept empty).
+void readCalibration(FieldReader& r, DataFileContent& out) {
+    out.Zeta = r.numberOrEmpty();
+    readZetaErr(r, out);
+    out.Grid_Area = r.numberOrEmpty();
+    out.Rho_D = r.numberOrEmpty();
+}
+
 void readCurrent(FieldReader& r, DataFileContent& out, bool headerOnly) {
-    out.count = r.count(0, kMaxGrains);
+    out.count = r.count(1, kMaxGrains);
     r.skip(kItemsPerLine - 1);
     Sample_Header& h = out.header;
     h.Locality = r.text();
@@ -35,10 +44,7 @@ void readCurrent(FieldReader& r, DataFileContent& out, bool headerOnly) {
     h.Count_Date = r.text();
     h.Microscope = r.text();
     r.skip(4);
-    out.Zeta = r.number();
-    readZetaErr(r, out);
-    out.Grid_Area = r.number();
-    out.Rho_D = r.number();
+    readCalibration(r, out);
     out.Glass_Name = r.text();
     out.Mineral_Name = r.text();
     r.skip(6);
@@ -59,10 +65,7 @@ void readOlder(FieldReader& r, DataFileContent& out, bool headerOnly) {
     h.Petrography = r.text();
     h.Stratigraphy = r.text();
     h.Sample_Irr_Code = r.text();
-    out.Zeta = r.number();
-    readZetaErr(r, out);
-    out.Grid_Area = r.number();
-    out.Rho_D = r.number();
+    readCalibration(r, out);
     out.Glass_Name = r.text();
     out.Mineral_Name = r.text();
     if (headerOnly) return;
@@ -98,7 +101,7 @@ bool parseDataFile(std::string content, DataFileContent& out, bool headerOnly) {
     try {
         // The layout is told by items 2 and 3 alone.
         FieldReader first(content);
-        out.count = first.count(0, kMaxGrains);
+        out.count = first.count(1, kMaxGrains);
         out.header.Locality = first.text();
         out.header.Sample_Code = first.text();
         out.currentLayout = out.header.Locality.empty() && out.header.Sample_Code == kVersionText;
@@ -134,7 +137,7 @@ std::string composeDataFile(const Adatok1& a, bool selectedOnly) {
     if (c.Glass_Name == "Activation")
         w.number(c.Fluence).number(c.Fluence_Err);
     else
-        w.number(c.Zeta).single(c.Zeta_Err);
+        w.numberOrEmpty(c.Zeta).single(c.Zeta_Err);
     w.number(c.Grid_Area).number(c.Rho_D).text(c.Glass_Name).text(c.Mineral_Name);
     for (int k = 0; k < 6; ++k) w.text("");
     w.endLine();

@@ -34,10 +34,10 @@ struct DataFileGrain {
 
 struct DataFileContent {
     bool currentLayout = false;
-    int count = 0;  // 0..300
+    int count = 0;  // 1..300 after a read
     // Observer, Count_Date and Microscope stay empty in the older layout.
     Sample_Header header;
-    double Zeta = 0;  // the fluence in a file of the activation method
+    NumberOrEmpty Zeta = 0;  // the fluence in a file of the activation method
     float Zeta_Err = 0;
     double Zeta_Err_Exact = 0;  // the same item as read, for the fluence error
     double Grid_Area = 0;
@@ -47,8 +47,9 @@ struct DataFileContent {
     std::vector<DataFileGrain> grains;  // count grains, or none when only the header was read
 };
 
-// False on any read error: too few items, a value beyond its field, a grain count
-// that is not a whole number from 0 to 300.
+// False on any read error: too few items, malformed items, a value that is not a
+// number where one must stand or beyond its field, a grain count that is not a whole
+// number from 1 to 300 (a sample without grains is no sample).
 [[nodiscard]] bool parseDataFile(std::string content, DataFileContent& out, bool headerOnly = false);
 
 // The file as the writer writes it: every grain 1..N_Crystals, or with selectedOnly

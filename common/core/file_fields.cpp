@@ -31,9 +31,17 @@ Value FieldReader::value() {
 }
 
 double FieldReader::number() {
-    const double v = itemNumber(item());
-    if (!std::isfinite(v)) throw ReadError{};
-    return v;
+    const auto v = item().number();
+    if (!v) throw ReadError{};
+    return *v;
+}
+
+NumberOrEmpty FieldReader::numberOrEmpty() {
+    const Item it = item();
+    if (it.isEmptyValue()) return {};
+    const auto v = it.number();
+    if (!v) throw ReadError{};
+    return *v;
 }
 
 float FieldReader::single() { return checkedSingle(number()); }

@@ -130,8 +130,9 @@ bool ImportGrainAgeFile(Adatok1& a, MainWindowPort& port, const std::string& pat
     port.repaint();
     std::string content;
     GrainAgeFileContent f;
-    // Without grains there is no mean age for the radial plot: refused like a broken file.
-    if (!readWholeFile(path, content) || !parseGrainAgeFile(std::move(content), f) || f.count == 0) {
+    // A file without grains is refused by the parser: there would be no mean age for
+    // the radial plot.
+    if (!readWholeFile(path, content) || !parseGrainAgeFile(std::move(content), f)) {
         port.message(exclamation(loadErrorText(path), std::string(kProgramTitle)));
         return false;
     }

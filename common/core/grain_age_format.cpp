@@ -19,12 +19,18 @@ const char* const kHeadings[kCurrentColumns] = {
     "Cryst",   "Ns",      "Ni",     "Area",   "RhoS (e5)", "RhoI (e5)", "Age (Ma)", "+- 1s",   "U (ppm)",
     "Cl(wt%)", "F(wt%)", "Dpar",   "Length", "Shape",     "Colour",    "Zoning",   "Goodness", "Comment"};
 
-void readLine2Current(FieldReader& r, GrainAgeFileContent& out) {
+// The label, the zeta (or fluence) and its error: numbers, or empty as a composite
+// writes them; the zeta is kept empty, the error reads 0.
+void readLabelAndZeta(FieldReader& r, GrainAgeFileContent& out) {
     out.label = r.text();
-    out.Zeta = r.number();
+    out.Zeta = r.numberOrEmpty();
     r.skip(1);
-    out.Zeta_Err_Exact = r.number();
+    out.Zeta_Err_Exact = r.numberOrEmpty();
     out.Zeta_Err = checkedSingle(out.Zeta_Err_Exact);
+}
+
+void readLine2Current(FieldReader& r, GrainAgeFileContent& out) {
+    readLabelAndZeta(r, out);
     out.Mineral_Name = r.text();
     out.Observer = r.text();
     out.Count_Date = r.text();
@@ -32,11 +38,7 @@ void readLine2Current(FieldReader& r, GrainAgeFileContent& out) {
 }
 
 void readLine2Older(FieldReader& r, GrainAgeFileContent& out) {
-    out.label = r.text();
-    out.Zeta = r.number();
-    r.skip(1);
-    out.Zeta_Err_Exact = r.number();
-    out.Zeta_Err = checkedSingle(out.Zeta_Err_Exact);
+    readLabelAndZeta(r, out);
     out.Mineral_Name = r.text();
 }
 
@@ -48,18 +50,18 @@ void readLines3And4(FieldReader& r, GrainAgeFileContent& out) {
         r.skip(2);
         out.Comp_Cryst_List = r.text();
         r.skip(3);
-        out.Nd = r.number();
+        out.Nd = r.numberOrEmpty();
         out.Comp_File_List = r.text();
     } else {
         r.skip(1);
         out.Sample_Irr_Code = r.text();
         r.skip(1);
-        out.Rho_D = r.number();
+        out.Rho_D = r.numberOrEmpty();
         out.Glass_Name = r.text();
         r.skip(1);
-        out.Grid_Area = r.number();
+        out.Grid_Area = r.numberOrEmpty();
         r.skip(1);
-        out.Nd = r.number();
+        out.Nd = r.numberOrEmpty();
     }
 }
 
@@ -92,7 +94,7 @@ bool parseGrainAgeFile(std::string content, GrainAgeFileContent& out) {
     out = GrainAgeFileContent{};
     try {
         FieldReader first(content);
-        out.count = first.count(0, kMaxGrains);
+        out.count = first.count(1, kMaxGrains);
         out.Locality = first.text();
         out.Sample_Code = first.text();
         out.Stratigraphy = first.text();
@@ -100,7 +102,7 @@ bool parseGrainAgeFile(std::string content, GrainAgeFileContent& out) {
         out.currentLayout = out.Locality.empty() && out.Sample_Code == kVersionText;
         if (out.currentLayout) {
             FieldReader r(std::move(content));
-            out.count = r.count(0, kMaxGrains);
+            out.count = r.count(1, kMaxGrains);
             r.skip(2);
             out.Locality = r.text();
             out.Sample_Code = r.text();

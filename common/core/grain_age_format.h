@@ -32,11 +32,11 @@ struct GrainAgeRow {
 
 struct GrainAgeFileContent {
     bool currentLayout = false;
-    int count = 0;  // 0..300
+    int count = 0;  // 1..300 after a read
     std::string Locality, Sample_Code, Stratigraphy, Petrography;
     std::string label;       // first item of line 2: "Zeta:", "Fluence:" or "Composite"
     bool composite = false;  // label is "Composite"
-    double Zeta = 0;         // the item after the label, whatever the label says
+    NumberOrEmpty Zeta = 0;  // the item after the label, whatever the label says; a composite's is empty
     float Zeta_Err = 0;
     double Zeta_Err_Exact = 0;  // the same item as read, for the fluence error
     std::string Mineral_Name;
@@ -53,8 +53,10 @@ struct GrainAgeFileContent {
     std::vector<GrainAgeRow> rows;
 };
 
-// False on any read error: too few items, a value beyond its field, a grain count
-// that is not a whole number from 0 to 300, a file count outside 0..300.
+// False on any read error: too few items, malformed items, a value that is not a
+// number where one must stand or beyond its field, a grain count that is not a whole
+// number from 1 to 300 (a file without grains has no ages to show or append), a file
+// count outside 0..300.
 [[nodiscard]] bool parseGrainAgeFile(std::string content, GrainAgeFileContent& out);
 
 // The file as the writer writes it for the Data_State: 0 to 3 a sample (the

@@ -56,7 +56,7 @@ struct Calibration_Record {
     std::string Glass_Name;
     short Glass_Index = 0;    // 1 CN_1, 2 CN_2, 3 CN_5, 4 own glass, 5 NBS_962, 6 NBS_963, 7 Activation
     std::string Special_Glass;
-    double Zeta = 0;
+    NumberOrEmpty Zeta = 0;   // a composite grain-age file leaves it empty
     float Zeta_Err = 0;
     double Fluence = 0;
     double Fluence_Err = 0;

@@ -5,8 +5,8 @@
 //
 // Both take the path the file dialog gave; the caller has put the same path into
 // Dlg_File_Name, from which the second file's name is cut. A file that cannot be
-// read, or whose grains would take the sample past 300 grains, shows the load error
-// and changes nothing.
+// read, holds no grains, or whose grains would take the sample past 300 grains,
+// shows the load error and changes nothing.
 #include <string>
 
 #include "common/core/adatok1.h"

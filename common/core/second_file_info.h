@@ -4,6 +4,8 @@
 // name File_Names::Prev_File_Name, the grain labels Grain_Record::Gr_Label.
 #include <string>
 
+#include "platform/core/value.h"
+
 namespace ft {
 
 struct Second_File_Info {
@@ -15,7 +17,7 @@ struct Second_File_Info {
     std::string Observer_2, Count_Date_2, Microscope_2;
     std::string Mineral_Name_2;
     std::string Glass_Name_2;
-    double Zeta_2 = 0;
+    NumberOrEmpty Zeta_2 = 0;  // empty for an appended composite and after a save
     float Rho_D_2 = 0;  // 1e5 tracks/cm2
     double Nd_2 = 0;    // Nd of an appended grain-age file
 };

@@ -1,6 +1,7 @@
 #include "common/core/settings_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "common/core/file_fields.h"
@@ -22,8 +23,18 @@ int readFlag(FieldReader& r) {
     return v;
 }
 
+// A value the settings editor may leave empty (its numeric test lets an empty field
+// pass): a number or empty, read as 0.
 double readLabelled(FieldReader& r) {
-    const double v = r.number();
+    const double v = r.numberOrEmpty();
+    r.skip(1);
+    return v;
+}
+
+// The geometry factor: whatever is not a number reads as 0, which means 0.5.
+double readGeometryFactor(FieldReader& r) {
+    const double v = itemNumber(r.item());
+    if (!std::isfinite(v)) throw FieldReader::ReadError{};
     r.skip(1);
     return v;
 }
@@ -44,9 +55,9 @@ void readAll(Adatok1& a, FieldReader& r) {
     c.Lambda_F = readLabelled(r);
     c.Lambda_F_Err = readLabelled(r);
     for (int glass = 1; glass <= 6; ++glass)
-        for (int mineral = 1; mineral <= 3; ++mineral) s.Zeta_Tab[mineral][glass] = r.number();
+        for (int mineral = 1; mineral <= 3; ++mineral) s.Zeta_Tab[mineral][glass] = r.numberOrEmpty();
     for (int glass = 1; glass <= 6; ++glass)
-        for (int mineral = 1; mineral <= 3; ++mineral) s.Zeta_Err_Tab[mineral][glass] = r.number();
+        for (int mineral = 1; mineral <= 3; ++mineral) s.Zeta_Err_Tab[mineral][glass] = r.numberOrEmpty();
     s.Age_Prompt = readFlag(r);
     s.Weight_Prompt = readFlag(r);
     s.Bar_Width = readLabelled(r);
@@ -54,15 +65,15 @@ void readAll(Adatok1& a, FieldReader& r) {
     s.Spe_Log = readFlag(r);
     s.Spe_Mode = readFlag(r);
     c.Special_Glass = readLabelledText(r);
-    for (int g = 1; g <= 6; ++g) s.Glass_U[g] = r.number();
+    for (int g = 1; g <= 6; ++g) s.Glass_U[g] = r.numberOrEmpty();
     r.skip(1);
-    for (int m = 1; m <= 3; ++m) s.Range_Ratio[m] = r.number();
+    for (int m = 1; m <= 3; ++m) s.Range_Ratio[m] = r.numberOrEmpty();
     r.skip(1);
-    for (int m = 1; m <= 3; ++m) s.Acti_Const[m] = r.number();
+    for (int m = 1; m <= 3; ++m) s.Acti_Const[m] = r.numberOrEmpty();
     r.skip(1);
     s.RAD_Age_Line = readFlag(r);
     s.RAD_Labels = readFlag(r);
-    c.Geom_Factor = readLabelled(r);
+    c.Geom_Factor = readGeometryFactor(r);
     r.skip(2 * kReserveLines);
     s.Settings_Comment = readLabelledText(r);
 
@@ -71,7 +82,7 @@ void readAll(Adatok1& a, FieldReader& r) {
     while (!r.atEnd()) {
         if (n == kMaxIrradiations) throw FieldReader::ReadError{};
         s.Irr_Code[n] = r.text();
-        s.Irr_Nd[n] = r.number();
+        s.Irr_Nd[n] = r.numberOrEmpty();
         s.Irr_Last = n;
         ++n;
     }
@@ -111,11 +122,11 @@ std::string settingsFileContent(const Adatok1& a) {
     labelled(c.Lambda_F, "Lambda F");
     labelled(c.Lambda_F_Err, "Lambda F error");
     for (int glass = 1; glass <= 6; ++glass) {
-        for (int mineral = 1; mineral <= 3; ++mineral) w.number(s.Zeta_Tab[mineral][glass]);
+        for (int mineral = 1; mineral <= 3; ++mineral) w.numberOrEmpty(s.Zeta_Tab[mineral][glass]);
         w.endLine();
     }
     for (int glass = 1; glass <= 6; ++glass) {
-        for (int mineral = 1; mineral <= 3; ++mineral) w.number(s.Zeta_Err_Tab[mineral][glass]);
+        for (int mineral = 1; mineral <= 3; ++mineral) w.numberOrEmpty(s.Zeta_Err_Tab[mineral][glass]);
         w.endLine();
     }
     flag(s.Age_Prompt, "Age calculation prompt");

@@ -9,6 +9,8 @@
 #include <array>
 #include <string>
 
+#include "platform/core/value.h"
+
 namespace ft {
 
 inline constexpr int kMaxIrradiations = 301;  // irradiation entries 0..300
@@ -17,9 +19,10 @@ struct Settings_Record {
     int Zeta_From = 0;  // 0 ages use the data file's zeta, 1 the zeta of the settings
 
     // Zeta per mineral (1 Apatite, 2 Zircon, 3 Sphene) and glass (1 CN_1, 2 CN_2,
-    // 3 CN_5, 4 own glass, 5 NBS_962, 6 NBS_963); 1..3 by 1..6 are used, the rest stay 0.
-    std::array<std::array<double, 8>, 5> Zeta_Tab{};
-    std::array<std::array<double, 8>, 5> Zeta_Err_Tab{};
+    // 3 CN_5, 4 own glass, 5 NBS_962, 6 NBS_963); 1..3 by 1..6 are used, the rest stay
+    // empty. A file may leave a used cell empty too; it is written back empty.
+    std::array<std::array<NumberOrEmpty, 8>, 5> Zeta_Tab{};
+    std::array<std::array<NumberOrEmpty, 8>, 5> Zeta_Err_Tab{};
 
     int Age_Prompt = 0;     // 0/1: the main window shows the age results
     int Weight_Prompt = 0;  // 0/1: weighted ages, skewness and kurtosis too

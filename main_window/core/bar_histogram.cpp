@@ -69,7 +69,7 @@ std::vector<BarBox> linearBars(const std::array<int, 1001>& counts, int largest,
         if (k > kBarClasses) break;
         const double x1 = (k - 1) * classWidth / axisMax * boxWidth;
         const double x2 = k * classWidth / axisMax * boxWidth;
-        out.push_back({k, counts[k], x1, 0, x2, barHeight(counts[k], largest, boxHeight)});
+        out.push_back({k, counts[k], Box{x1, 0, x2, barHeight(counts[k], largest, boxHeight)}});
     }
     return out;
 }
@@ -87,7 +87,7 @@ std::vector<BarBox> logBars(const std::array<int, 1001>& counts, int largest, do
         const int klass = static_cast<int>(k);
         const int count = klass >= 1 && klass <= kBarClasses ? counts[klass] : 0;
         const double x = (lg(a) - lg(logMin)) / span * stripWidth;
-        if (count > 0) out.push_back({klass, count, previous, 0, x, barHeight(count, largest, boxHeight)});
+        if (count > 0) out.push_back({klass, count, Box{previous, 0, x, barHeight(count, largest, boxHeight)}});
         previous = x;
     }
     return out;
@@ -130,11 +130,11 @@ void BARplot(Adatok1& d, MainWindowPort& port) {
         const auto second = linearBars(b.Bar_Counts_2, b.Bar_Max_Count, w, axisMax, boxWidth, boxHeight);
         for (std::size_t i = 0; i < sample.size(); ++i) {
             const BarBox& s = sample[i];
-            bar->line(s.x1, s.y1, s.x2, s.y2, BoxKind::FilledBox, kSampleBars);
+            bar->line(s.box.x1, s.box.y1, s.box.x2, s.box.y2, BoxKind::FilledBox, kSampleBars);
             const BarBox& t = second[i];
             if (t.count <= 0) continue;
             bar->setDrawWidth(2);
-            bar->line(t.x1, t.y1, t.x2, t.y2, BoxKind::Box, kSecondBars);
+            bar->line(t.box.x1, t.box.y1, t.box.x2, t.box.y2, BoxKind::Box, kSecondBars);
             bar->setDrawWidth(1);
         }
     } else if (d.settings.Spe_Log == 1) {
@@ -144,9 +144,9 @@ void BARplot(Adatok1& d, MainWindowPort& port) {
         b.Tick_X_Prev = 0;
         for (const BarBox& s : logBars(b.Bar_Counts, b.Bar_Max_Count, w, d.speOptions.Spe_Log_Min, axisMax,
                                        stripWidth, boxHeight)) {
-            bar->line(s.x1, s.y1, s.x2, s.y2, BoxKind::FilledBox, kSampleBars);
-            d.spectrum.Tick_X = s.x2;
-            b.Tick_X_Prev = s.x2;
+            bar->line(s.box.x1, s.box.y1, s.box.x2, s.box.y2, BoxKind::FilledBox, kSampleBars);
+            d.spectrum.Tick_X = s.box.x2;
+            b.Tick_X_Prev = s.box.x2;
         }
     }
 }

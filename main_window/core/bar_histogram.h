@@ -7,6 +7,7 @@
 #include "common/core/adatok1.h"
 #include "common/core/main_window_port.h"
 #include "main_window/core/spectrum_geometry.h"
+#include "platform/core/geometry.h"
 
 namespace ft {
 
@@ -15,10 +16,12 @@ namespace ft {
 void countBarClasses(const Adatok1& d, int first, int last, std::array<int, 1001>& counts);
 int largestClassCount(const std::array<int, 1001>& counts);
 
+// The bar of a class, from the base line to its height; the drawing fills it or (an
+// appended file's) outlines it.
 struct BarBox {
     int klass = 0;   // class number k
     int count = 0;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Box box;
     bool operator==(const BarBox&) const = default;
 };
 // Height of a class count: 0.9 * H * count / largest, 0 when the largest count is 0.

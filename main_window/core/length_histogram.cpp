@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/core/geometry_drawing.h"
 #include "platform/core/number_format.h"
 #include "platform/core/text_to_number.h"
 
@@ -97,7 +98,8 @@ Geometry geometry(const Length_Plot& p, double width, double height) {
     for (int i = 1; i <= classes; ++i) {
         const int count = p.Len_Hist[static_cast<std::size_t>(i)];
         if (count > 0)
-            g.bars.push_back({classX(i - 1, width, classes), o, classX(i, width, classes), countY(count, height, maxCount)});
+            g.bars.push_back(
+                {classX(i - 1, width, classes), o, classX(i, width, classes), countY(count, height, maxCount), true});
     }
     return g;
 }
@@ -139,8 +141,8 @@ void LENplot(Adatok1& a, MainWindowPort& port) {
     placeLabel(port, "lblLENside", 15, g.sideY + side.height / 2);
 
     for (const auto* group : {&g.axes, &g.classTicks, &g.countTicks})
-        for (const length::Segment& l : *group) s->lineFore(l.x1, l.y1, l.x2, l.y2, BoxKind::Line);
-    for (const length::Segment& b : g.bars) s->line(b.x1, b.y1, b.x2, b.y2, BoxKind::FilledBox, QBColor(8));
+        for (const Segment& l : *group) drawSegment(*s, l);
+    for (const Box& b : g.bars) drawBox(*s, b, QBColor(8));
 }
 
 }  // namespace ft

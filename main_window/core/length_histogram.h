@@ -5,6 +5,7 @@
 
 #include "common/core/adatok1.h"
 #include "common/core/main_window_port.h"
+#include "platform/core/geometry.h"
 
 namespace ft {
 
@@ -25,11 +26,6 @@ int lengthClassOf(double length, int classes);
 
 namespace length {
 
-struct Segment {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    bool operator==(const Segment&) const = default;
-};
-
 // x of the right edge of class i (0: the vertical axis) over a width W.
 double classX(int i, double width, int classes);
 // Height of a count c over a panel height H; every count stands on the axis while no
@@ -40,7 +36,7 @@ struct Geometry {
     std::vector<Segment> axes;         // vertical, horizontal
     std::vector<Segment> classTicks;   // short ticks, with a long one at 5, 10 and 15 um
     std::vector<Segment> countTicks;   // per count, with a long one at every tenth
-    std::vector<Segment> bars;         // filled boxes, corner to corner
+    std::vector<Box> bars;             // filled
     int sideValue = 0;                 // the count the side label shows
     double sideY = 0;                  // ... centred on this height
 };

@@ -17,6 +17,8 @@ constexpr double kErrorSteps[] = {0.5, 1, 1.5, 2, 3, 4, 5, 6, 7, 8};
 constexpr int kMaxAgeLabels = 10;
 constexpr double kAgeLabelGap = 1.2;  // label heights between two automatic age labels
 constexpr double kAgeLabelOffset = 3;  // plot units right of the label point
+constexpr double kYLabelRight = -2;    // right edge of the standardised scale's labels
+const Rgb kAgeRayColor = QBColor(8);
 
 AgeLabel ageLabelAt(int index, std::string text, double age, const RayDirection& ray, double height) {
     AgeLabel l;
@@ -55,6 +57,7 @@ std::vector<YTick> yTicks(double yRange) {
         t.value = k;
         t.y = kOriginY + k * u;
         t.tick = {-1, t.y, 0, t.y};
+        t.label = {std::to_string(k), {kYLabelRight, t.y}, HAlign::Right, VAlign::Middle};
         if ((k == -1 || k == 1) && u < 8) t.labelShown = false;
         if ((k == -2 || k == 2) && 2 * u > 48) t.labelShown = false;
         ticks.push_back(t);
@@ -154,9 +157,12 @@ std::vector<AgeLabel> placeManualAgeLabels(const std::array<std::string, 8>& typ
 
 std::optional<AgeMark> ageMark(const AgeLabel& label, int ageLineMode) {
     switch (ageLineMode) {
-    case 0: return AgeMark{AgeMarkKind::Tick, {label.arc.x, label.arc.y, label.label.x, label.label.y}};
-    case 1: return AgeMark{AgeMarkKind::DottedRay, {label.label.x, label.label.y, kOriginX, kOriginY}};
-    case 2: return AgeMark{AgeMarkKind::SolidRay, {label.label.x, label.label.y, kOriginX, kOriginY}};
+    case 0: return AgeMark{AgeMarkKind::Tick, {label.arc.x, label.arc.y, label.label.x, label.label.y}, {}};
+    case 1:
+        return AgeMark{AgeMarkKind::DottedRay, {label.label.x, label.label.y, kOriginX, kOriginY},
+                       {kAgeRayColor, 1, LineStyle::Dotted}};
+    case 2:
+        return AgeMark{AgeMarkKind::SolidRay, {label.label.x, label.label.y, kOriginX, kOriginY}, {kAgeRayColor}};
     default: return std::nullopt;
     }
 }

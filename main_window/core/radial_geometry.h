@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/geometry.h"
 #include "platform/core/surface.h"
 
 namespace ft::radial {
@@ -23,15 +24,6 @@ inline constexpr double kArcEnd = 0.525;     // rad
 inline constexpr double kPrecisionX = 90;    // x at which the precision RAD_X_Max stands
 inline constexpr double kFrameTop = 100;     // the frame spans y 0..100
 inline constexpr double kRayPrecision = 10;  // an age ray runs through precision 10 (10 % error)
-
-struct Point {
-    double x = 0, y = 0;
-    bool operator==(const Point&) const = default;
-};
-struct Segment {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    bool operator==(const Segment&) const = default;
-};
 
 // Plot position of a grain of precision x_g and standardised value y_g:
 // (x_g * 90 / xMax, 50 + y_g * 90 / (2 * yRange)).
@@ -53,6 +45,7 @@ struct YTick {
     double y = 0;
     Segment tick;       // (-1, y)-(0, y)
     bool labelShown = true;
+    TextAnchor label;   // the value, right-aligned at x -2 and centred on y
 };
 std::vector<YTick> yTicks(double yRange);
 
@@ -113,6 +106,7 @@ enum class AgeMarkKind { Tick, DottedRay, SolidRay };
 struct AgeMark {
     AgeMarkKind kind = AgeMarkKind::Tick;
     Segment line;
+    Pen pen;
 };
 std::optional<AgeMark> ageMark(const AgeLabel& label, int ageLineMode);
 

@@ -144,7 +144,7 @@ RadialSymbol radialSymbolFor(Adatok1& a, int i) {
     }
 }
 
-std::vector<radial::Segment> symbolSegments(const RadialSymbol& symbol, radial::Point at) {
+std::vector<Segment> symbolSegments(const RadialSymbol& symbol, Point at) {
     const double h = symbol.half;
     const double x = at.x, y = at.y;
     switch (symbol.kind) {

@@ -39,6 +39,6 @@ struct RadialSymbol {
 RadialSymbol radialSymbolFor(Adatok1& a, int i);
 // The symbol's lines around its point: two for a cross, two for a diagonal cross, one
 // corner-to-corner segment for a square (the box to draw or fill); none for None.
-std::vector<radial::Segment> symbolSegments(const RadialSymbol& symbol, radial::Point at);
+std::vector<Segment> symbolSegments(const RadialSymbol& symbol, Point at);
 
 }  // namespace ft

@@ -1,14 +1,14 @@
 #include "main_window/core/radial_plot.h"
 
+#include <optional>
 #include <string>
 
+#include "platform/core/geometry_drawing.h"
 #include "platform/core/number_format.h"
 
 namespace ft {
 
 namespace {
-
-using radial::Point;
 
 std::string element(const char* array, int index) { return std::string(array) + "(" + std::to_string(index) + ")"; }
 
@@ -50,7 +50,7 @@ void placeFixedLabels(Adatok1& a, MainWindowPort& port) {
 }
 
 void drawFrame(Surface& s) {
-    for (const radial::Segment& l : radial::frameLines()) s.lineFore(l.x1, l.y1, l.x2, l.y2, BoxKind::Line);
+    for (const Segment& l : radial::frameLines()) drawSegment(s, l);
     s.arc(radial::kOriginX, radial::kOriginY, radial::kArcRadius, radial::kArcStart, radial::kArcEnd);
 }
 
@@ -58,9 +58,10 @@ void drawStandardisedScale(const Adatok1& a, MainWindowPort& port, Surface& s) {
     for (const radial::YTick& t : radial::yTicks(a.radial.RAD_Y_Range)) {
         const std::string label = element("lblRY", t.value + 2);
         if (!t.labelShown) port.setVisible(label, false);
-        s.lineFore(t.tick.x1, t.tick.y1, t.tick.x2, t.tick.y2, BoxKind::Line);
+        drawSegment(s, t.tick);
         const BoxExtent e = sizeOf(port, label);
-        placeLabel(port, label, -2 - e.width, t.y + e.height / 2);
+        const Point at = textTopLeft(t.label, e.width, e.height, radial::kScale.height < 0);
+        placeLabel(port, label, at.x, at.y);
     }
 }
 
@@ -125,7 +126,7 @@ void drawErrorScale(Adatok1& a, MainWindowPort& port, Surface& s) {
     }
     const auto ticks = radial::errorTicks(m.RAD_X_Max);
     for (const radial::ErrorTick& t : ticks)
-        if (t.drawn) s.lineFore(t.tick.x1, t.tick.y1, t.tick.x2, t.tick.y2, BoxKind::Line);
+        if (t.drawn) drawSegment(s, t.tick);
     // A label's width is that of the number it would show.
     const auto labels = radial::placeErrorLabels(ticks, [&port](int index, const std::string& text) {
         const std::string label = element("lblRX", index);
@@ -146,16 +147,7 @@ void drawErrorScale(Adatok1& a, MainWindowPort& port, Surface& s) {
 void drawAgeMark(Surface& s, const radial::AgeLabel& l, int ageLine) {
     const auto mark = radial::ageMark(l, ageLine);
     if (!mark) return;
-    const radial::Segment& d = mark->line;
-    switch (mark->kind) {
-    case radial::AgeMarkKind::Tick: s.lineFore(d.x1, d.y1, d.x2, d.y2, BoxKind::Line); break;
-    case radial::AgeMarkKind::DottedRay:
-        s.setDrawStyle(LineStyle::Dotted);
-        s.line(d.x1, d.y1, d.x2, d.y2, BoxKind::Line, QBColor(8));
-        s.setDrawStyle(LineStyle::Solid);
-        break;
-    case radial::AgeMarkKind::SolidRay: s.line(d.x1, d.y1, d.x2, d.y2, BoxKind::Line, QBColor(8)); break;
-    }
+    drawStroke(s, {{mark->line.start(), mark->line.end()}, mark->pen});
 }
 
 void drawAgeLabels(Adatok1& a, MainWindowPort& port, Surface& s) {
@@ -186,33 +178,22 @@ void drawAgeLabels(Adatok1& a, MainWindowPort& port, Surface& s) {
 
 }  // namespace
 
-void drawRadialSymbol(Surface& s, const RadialSymbol& symbol, radial::Point at) {
+void drawRadialSymbol(Surface& s, const RadialSymbol& symbol, Point at) {
     const auto segments = symbolSegments(symbol, at);
     if (segments.empty()) return;
     if (symbol.lineWidth != 1) s.setDrawWidth(symbol.lineWidth);
+    const std::optional<Rgb> color = symbol.foreground ? std::nullopt : std::optional<Rgb>(symbol.color);
+    // A square's segment runs corner to corner.
+    const Segment& b = segments.front();
     switch (symbol.kind) {
-    case RadialSymbolKind::OpenSquare: {
-        const radial::Segment& b = segments.front();
+    case RadialSymbolKind::OpenSquare:
         s.setForeColor(symbol.color);
-        s.lineFore(b.x1, b.y1, b.x2, b.y2, BoxKind::Box);
+        drawBox(s, {b.x1, b.y1, b.x2, b.y2, false});
         s.setForeColor(QBColor(0));
         break;
-    }
-    case RadialSymbolKind::FilledSquare: {
-        const radial::Segment& b = segments.front();
-        if (symbol.foreground)
-            s.lineFore(b.x1, b.y1, b.x2, b.y2, BoxKind::FilledBox);
-        else
-            s.line(b.x1, b.y1, b.x2, b.y2, BoxKind::FilledBox, symbol.color);
-        break;
-    }
+    case RadialSymbolKind::FilledSquare: drawBox(s, {b.x1, b.y1, b.x2, b.y2, true}, color); break;
     default:
-        for (const radial::Segment& l : segments) {
-            if (symbol.foreground)
-                s.lineFore(l.x1, l.y1, l.x2, l.y2, BoxKind::Line);
-            else
-                s.line(l.x1, l.y1, l.x2, l.y2, BoxKind::Line, symbol.color);
-        }
+        for (const Segment& l : segments) drawSegment(s, l, color);
     }
     if (symbol.lineWidth != 1) s.setDrawWidth(1);
 }

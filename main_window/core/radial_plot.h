@@ -20,6 +20,6 @@ void pictRAD_MouseDown(MainWindowPort& port, int button);
 
 // One grain symbol; the foreground colour and line width are back to black and 1
 // afterwards.
-void drawRadialSymbol(Surface& s, const RadialSymbol& symbol, radial::Point at);
+void drawRadialSymbol(Surface& s, const RadialSymbol& symbol, Point at);
 
 }  // namespace ft

@@ -9,10 +9,6 @@ namespace ft {
 
 namespace {
 
-bool finite(const Segment& s) {
-    return std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) && std::isfinite(s.y2);
-}
-
 // Base-10 logarithm as the plots compute it.
 double lg(double x) { return std::log(x) / std::log(10.0); }
 
@@ -23,7 +19,7 @@ std::vector<Segment> linearChain(const SpectrumCurve& values, double xPerPositio
     out.reserve(kGridLast);
     for (int l = 1; l <= kGridLast; ++l) {
         const Segment s{(l - 1) * xPerPosition, y(values[l - 1]), l * xPerPosition, y(values[l])};
-        if (finite(s)) out.push_back(s);
+        if (isFinite(s)) out.push_back(s);
     }
     return out;
 }
@@ -70,7 +66,7 @@ std::vector<Segment> logChain(const SpectrumCurve& values, const SpectrumAxisVie
     for (std::size_t i = 0; i < cols.size(); ++i) {
         const double l = static_cast<double>(i + 1);
         const Segment s{l - 1, y(values[cols[i].p1]), l, y(values[cols[i].p2])};
-        if (finite(s)) out.push_back(s);
+        if (isFinite(s)) out.push_back(s);
     }
     return out;
 }
@@ -79,7 +75,7 @@ std::optional<Segment> unitRatioTick(double unitRatioAge, double axisMax) {
     if (!(axisMax > 0)) return std::nullopt;
     const double x = kGridAxisEnd * unitRatioAge / axisMax;
     const Segment s{x, 215, x, kSpectrumTop};
-    if (!finite(s)) return std::nullopt;
+    if (!isFinite(s)) return std::nullopt;
     return s;
 }
 

@@ -6,13 +6,9 @@
 #include <vector>
 
 #include "common/core/plot_options.h"
+#include "platform/core/geometry.h"
 
 namespace ft {
-
-struct Segment {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    bool operator==(const Segment&) const = default;
-};
 
 // The axis a curve is drawn on. Positions: linear axis x = l * xPerPosition; a
 // logarithmic axis reads the linear grid at the ages of its 400 columns.

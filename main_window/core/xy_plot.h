@@ -1,24 +1,17 @@
 #pragma once
 // The X-Y plot of two grain parameters in pictXY, its warnings and axis captions, and
-// then the whole result panel.
+// then the whole result panel: the numbers come from xy_plot_model, the shapes from
+// xy_geometry; this draws them and sets the window's labels.
 #include "common/core/adatok1.h"
 #include "common/core/main_window_port.h"
 #include "main_window/core/result_panel.h"
+#include "main_window/core/xy_plot_model.h"
 
 namespace ft {
 
 inline constexpr const char* kXYPlotError =
     "An error occurred during the calculation of the XY-plot, try it with other maximum values or with "
     "other data selection method, please!";
-
-// Warning texts after the count (singular, plural) and around the missing-value count.
-inline constexpr const char* kOutsideOne = "crystal outside the plot !";
-inline constexpr const char* kOutsideMany = "crystals outside the plot !";
-inline constexpr const char* kZeroOne = "crystal with zero tracks !";
-inline constexpr const char* kZeroMany = "crystals with zero tracks !";
-inline constexpr const char* kMissingStart = "Not all data presented, ";
-inline constexpr const char* kMissingMiddle = " crystals have no ";
-inline constexpr const char* kMissingEnd = " value.";
 
 namespace ADATOK1 {
 

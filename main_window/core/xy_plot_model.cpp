@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/core/round_scale.h"
+#include "main_window/core/plot_text.h"
 
 namespace ft {
 
@@ -26,32 +27,39 @@ constexpr std::array<XYParam, kXYParamCount> kParams = {{
 }};
 
 constexpr double kAutoMargin = 1.02;  // the automatic axis leaves 2 % above the largest value
-constexpr int kLineSteps = 40;        // dots of a line: 0, W/40, ..., W
-
-// Symbol sizes as multiples of the half arm e.
-constexpr double kPlainCross = 1.0;
-constexpr double kCutCross = 0.8;
-constexpr double kCutSquare = 0.5;
-constexpr double kPopulationSquare = 0.4;
-constexpr double kRestCross = 0.8;
-constexpr double kSecondSquare = 0.6;
-constexpr int kDeselectedWidth = 2;  // pixels
 
 // A denominator of the least squares that is this small against its own terms is what
 // rounding leaves of an exact zero (all values equal).
 constexpr double kLostInRounding = 1e-12;
 
-void addCross(XYSymbol& s, double x, double y, double ex, double ey, double k) {
-    s.strokes.push_back({x - k * ex, y, x + k * ex, y, BoxKind::Line});
-    s.strokes.push_back({x, y - k * ey, x, y + k * ey, BoxKind::Line});
-}
-
-void addSquare(XYSymbol& s, double x, double y, double ex, double ey, double k, BoxKind kind) {
-    s.strokes.push_back({x - k * ex, y - k * ey, x + k * ex, y + k * ey, kind});
-}
+constexpr double kArmDivisor = 40;   // half arm of a symbol: 1/40 of the axis
+constexpr double kUnitDivisor = 80;  // symbol unit: 1/80 of the axis
 
 bool zeroDenominator(double denominator, double scale) {
     return !(denominator > kLostInRounding * std::fabs(scale));
+}
+
+// A single-precision field takes a value only within the float range; 0 otherwise.
+float single(double v) {
+    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(FLT_MAX)) return 0;
+    return static_cast<float>(v);
+}
+
+int countAbsent(const GrainArray<Value>& values, int n) {
+    int count = 0;
+    for (int i = 1; i <= n; ++i)
+        if (isAbsent(values[i])) ++count;
+    return count;
+}
+
+// Copies one axis's values; returns its count of absent values (0 for a column that
+// cannot lack values). A code outside 0..11 leaves caption and values as they are.
+int copyAxis(const Grain_Record& g, int code, std::string& label, GrainArray<Value>& values) {
+    const XYParam* p = xyParam(code);
+    if (p == nullptr) return 0;
+    label = p->caption;
+    for (int i = 1; i <= g.N_Crystals; ++i) values[i] = xyGrainValue(g, code, i);
+    return p->optional ? countAbsent(values, g.N_Crystals) : 0;
 }
 
 }  // namespace
@@ -127,45 +135,6 @@ XYGrainClass classifyXYGrain(Adatok1& d, int i) {
     }
 }
 
-XYSymbol xyScreenSymbol(XYGrainClass c, double x, double y, double ex, double ey, double ux, double uy) {
-    XYSymbol s;
-    switch (c) {
-    case XYGrainClass::NotDrawn: break;
-    case XYGrainClass::Plain:
-        s.useFore = true;
-        addCross(s, x, y, ex, ey, kPlainCross);
-        break;
-    case XYGrainClass::AtOrAboveCut:
-        s.color = QBColor(6);
-        addSquare(s, x, y, ex, ey, kCutSquare, BoxKind::FilledBox);
-        break;
-    case XYGrainClass::BelowCut:
-        s.color = QBColor(3);
-        addCross(s, x, y, ex, ey, kCutCross);
-        break;
-    case XYGrainClass::Population:
-        s.color = QBColor(10);
-        addSquare(s, x, y, ex, ey, kPopulationSquare, BoxKind::FilledBox);
-        break;
-    case XYGrainClass::Rest:
-        s.color = QBColor(6);
-        addCross(s, x, y, ex, ey, kRestCross);
-        break;
-    case XYGrainClass::SecondFile:
-        s.useFore = true;
-        s.foreColor = QBColor(13);
-        addSquare(s, x, y, ex, ey, kSecondSquare, BoxKind::Box);
-        break;
-    case XYGrainClass::Deselected:
-        s.color = QBColor(12);
-        s.width = kDeselectedWidth;
-        s.strokes.push_back({x - ux, y - uy, x + ux, y + uy, BoxKind::Line});
-        s.strokes.push_back({x - ux, y + uy, x + ux, y - uy, BoxKind::Line});
-        break;
-    }
-    return s;
-}
-
 std::optional<XYRegression> xyRegressionFromSums(int n, double sumX, double sumY, double sumX2,
                                                  double sumY2, double sumXY) {
     if (n < 2) return std::nullopt;
@@ -201,22 +170,9 @@ int xyRegressionCount(const Adatok1& d) {
 
 bool xyLinesDrawable(const Adatok1& d) {
     const XY_Plot_Data& xy = d.xyData;
-    const bool line = xyRegressionFromSums(xyRegressionCount(d), xy.XY_Sum_X, xy.XY_Sum_Y, xy.XY_Sum_X2,
-                                           xy.XY_Sum_Y2, xy.XY_Sum_XY)
-                          .has_value();
-    const bool origin = d.xyOptions.XY_Origin_Line != 1 || xyOriginSlope(xy.XY_Sum_X, xy.XY_Sum_Y).has_value();
-    return line && origin;
-}
-
-std::vector<XYDot> xyLineDots(double width, double a, double b) {
-    std::vector<XYDot> dots;
-    dots.reserve(kLineSteps + 1);
-    for (int k = 0; k <= kLineSteps; ++k) {
-        const double x = k * width / kLineSteps;
-        const double y = a + b * x;
-        if (std::isfinite(x) && std::isfinite(y)) dots.push_back({x, y});
-    }
-    return dots;
+    return xyLines(d, xyRegressionFromSums(xyRegressionCount(d), xy.XY_Sum_X, xy.XY_Sum_Y, xy.XY_Sum_X2,
+                                           xy.XY_Sum_Y2, xy.XY_Sum_XY))
+        .has_value();
 }
 
 std::optional<double> xyAutomaticMax(double dataMax, Adatok1& d, MainWindowPort& port) {
@@ -229,6 +185,142 @@ std::optional<double> xyAutomaticMax(double dataMax, Adatok1& d, MainWindowPort&
     // Values of 1E+10 and more find no step and round to 0.
     if (!(rounded > 0) || !std::isfinite(rounded)) return std::nullopt;
     return rounded;
+}
+
+void copyXYValues(Adatok1& d) {
+    const Grain_Record& g = d.grains;
+    XY_Plot_Options& o = d.xyOptions;
+    XY_Plot_Data& xy = d.xyData;
+
+    if (d.flags.Data_State > 4) {
+        o.XY_Vert_Par = grainAgeCode(o.XY_Vert_Par, true);
+        o.XY_Hor_Par = grainAgeCode(o.XY_Hor_Par, false);
+    }
+
+    xy.XY_Missing_Count = 0;
+    const int missingY = copyAxis(g, o.XY_Vert_Par, xy.XY_Label_Y, xy.XY_Val_Y);
+    if (xyParam(o.XY_Vert_Par) != nullptr && xyParam(o.XY_Vert_Par)->optional) {
+        xy.XY_Missing_Count = missingY;
+        xy.XY_Missing_Name = xy.XY_Label_Y;
+    }
+    // On a tie the vertical parameter is named.
+    const int missingX = copyAxis(g, o.XY_Hor_Par, xy.XY_Label_X, xy.XY_Val_X);
+    if (missingX > xy.XY_Missing_Count) {
+        xy.XY_Missing_Count = missingX;
+        xy.XY_Missing_Name = xy.XY_Label_X;
+    }
+
+    XY_Distinction_Rule& rule = d.xyRule;
+    if (rule.XY_Distinction == 1) {
+        const int code = xyParamByDistinctName(rule.XY_Distinct_Par);
+        if (code >= 0) {
+            for (int i = 1; i <= g.N_Crystals; ++i) rule.XY_Distinct_Data[i] = xyGrainValue(g, code, i);
+            const int missing = xyParam(code)->optional ? countAbsent(rule.XY_Distinct_Data, g.N_Crystals) : 0;
+            if (missing > xy.XY_Missing_Count) {
+                xy.XY_Missing_Count = missing;
+                xy.XY_Missing_Name = rule.XY_Distinct_Par;
+            }
+        }
+    }
+
+    // Largest values over all grains, deselected ones included; an absent value counts 0.
+    xy.XY_Max_X = 0;
+    xy.XY_Max_Y = 0;
+    for (int i = 1; i <= g.N_Crystals; ++i) {
+        const double x = xy.XY_Val_X[i].toNumber();
+        const double y = xy.XY_Val_Y[i].toNumber();
+        if (x > xy.XY_Max_X) xy.XY_Max_X = x;
+        if (y > xy.XY_Max_Y) xy.XY_Max_Y = y;
+    }
+}
+
+std::optional<XYAxes> automaticXYAxes(Adatok1& d, MainWindowPort& port) {
+    const std::optional<double> w = xyAutomaticMax(d.xyData.XY_Max_X, d, port);
+    if (!w) return std::nullopt;
+    const std::optional<double> h = xyAutomaticMax(d.xyData.XY_Max_Y, d, port);
+    if (!h) return std::nullopt;
+    return XYAxes{*w, *h};
+}
+
+std::optional<XYAxes> keptXYAxes(const ScaleRect& s) {
+    const bool usable = std::isfinite(s.width) && std::isfinite(s.top) && s.width > 0 && s.top > 0 &&
+                        s.width <= static_cast<double>(FLT_MAX) && s.top <= static_cast<double>(FLT_MAX);
+    if (!usable) return std::nullopt;
+    return XYAxes{s.width, s.top};
+}
+
+void setXYSymbolSizes(Adatok1& d, const XYAxes& axes, const XYAxes& typed) {
+    XY_Plot_Data& xy = d.xyData;
+    ++d.xyOptions.XY_Plot_Count;
+    const float ex = single(axes.width / kArmDivisor);
+    const float ey = single(axes.top / kArmDivisor);
+    for (int i = 1; i <= d.grains.N_Crystals; ++i) {
+        xy.XY_Err_X[i] = ex;
+        xy.XY_Err_Y[i] = ey;
+    }
+    const XYAxes& units = d.xyOptions.XY_Plot_Count == 1 ? axes : typed;
+    xy.XY_Unit_X = single(units.width / kUnitDivisor);
+    xy.XY_Unit_Y = single(units.top / kUnitDivisor);
+}
+
+int countXYOutside(const Adatok1& d, const XYAxes& axes) {
+    const XY_Plot_Data& xy = d.xyData;
+    int outside = 0;
+    for (int i = 1; i <= d.grains.N_Crystals; ++i) {
+        if (!(d.grains.Reject_Flag[i] < 1)) continue;
+        if (isAbsent(xy.XY_Val_X[i]) || isAbsent(xy.XY_Val_Y[i])) continue;
+        if (xy.XY_Val_X[i].toNumber() > axes.width || xy.XY_Val_Y[i].toNumber() > axes.top) ++outside;
+    }
+    return outside;
+}
+
+std::optional<XYRegression> computeXYRegression(Adatok1& d) {
+    XY_Plot_Data& xy = d.xyData;
+    xy.XY_Sum_X = xy.XY_Sum_Y = xy.XY_Sum_X2 = xy.XY_Sum_Y2 = xy.XY_Sum_XY = 0;
+    for (int i = 1; i <= d.grains.N_Crystals; ++i) {
+        if (!(d.grains.Reject_Flag[i] < 1)) continue;
+        if (isAbsent(xy.XY_Val_X[i]) || isAbsent(xy.XY_Val_Y[i])) continue;
+        const double x = xy.XY_Val_X[i].toNumber();
+        const double y = xy.XY_Val_Y[i].toNumber();
+        xy.XY_Sum_X += x;
+        xy.XY_Sum_Y += y;
+        xy.XY_Sum_X2 += x * x;
+        xy.XY_Sum_Y2 += y * y;
+        xy.XY_Sum_XY += x * y;
+    }
+    std::optional<XYRegression> r = xyRegressionFromSums(xyRegressionCount(d), xy.XY_Sum_X, xy.XY_Sum_Y,
+                                                         xy.XY_Sum_X2, xy.XY_Sum_Y2, xy.XY_Sum_XY);
+    if (r) {
+        xy.XY_Regr_A = r->a;
+        xy.XY_Regr_B = r->b;
+        xy.XY_Regr_R = r->r;
+    } else {
+        xy.XY_Regr_A = xy.XY_Regr_B = xy.XY_Regr_R = 0;
+    }
+    return r;
+}
+
+std::optional<XYLines> xyLines(const Adatok1& d, const std::optional<XYRegression>& regression) {
+    if (!regression) return std::nullopt;
+    XYLines lines;
+    lines.regression = *regression;
+    lines.regressionShown = d.xyOptions.XY_Regr_Line == 1;
+    if (d.xyOptions.XY_Origin_Line == 1) {
+        lines.originSlope = xyOriginSlope(d.xyData.XY_Sum_X, d.xyData.XY_Sum_Y);
+        if (!lines.originSlope) return std::nullopt;
+    }
+    return lines;
+}
+
+XYWarnings xyWarnings(const Adatok1& d) {
+    const XY_Plot_Data& xy = d.xyData;
+    XYWarnings w;
+    if (xy.XY_N_Outside > 0) w.outside = countWithNoun(xy.XY_N_Outside, kOutsideOne, kOutsideMany);
+    if (d.grains.N_Zero_Ns > 0) w.zeroTracks = countWithNoun(d.grains.N_Zero_Ns, kZeroOne, kZeroMany);
+    if (xy.XY_Missing_Count > 0)
+        w.missing = kMissingStart + std::to_string(xy.XY_Missing_Count) + kMissingMiddle + xy.XY_Missing_Name +
+                    kMissingEnd;
+    return w;
 }
 
 }  // namespace ft

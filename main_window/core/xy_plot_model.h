@@ -1,18 +1,27 @@
 #pragma once
-// The X-Y plot's parameters, grain classes, symbol shapes, regression and line dots,
-// free of any drawing: the screen plot draws them, the printed and DXF plots can take
-// the same choices with their own sizes and colours.
+// The X-Y plot's numbers, free of any drawing: parameters and their values, axis
+// maxima, grain classes and symbol sizes, regression, lines and warning texts. The
+// screen plot draws them (xy_plot), the printed and DXF plots can take the same choices
+// with their own sizes and colours; the shapes are in xy_geometry.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/core/adatok1.h"
 #include "common/core/main_window_port.h"
-#include "platform/core/color.h"
 #include "platform/core/surface.h"
 #include "platform/core/value.h"
 
 namespace ft {
+
+// Warning texts after the count (singular, plural) and around the missing-value count.
+inline constexpr const char* kOutsideOne = "crystal outside the plot !";
+inline constexpr const char* kOutsideMany = "crystals outside the plot !";
+inline constexpr const char* kZeroOne = "crystal with zero tracks !";
+inline constexpr const char* kZeroMany = "crystals with zero tracks !";
+inline constexpr const char* kMissingStart = "Not all data presented, ";
+inline constexpr const char* kMissingMiddle = " crystals have no ";
+inline constexpr const char* kMissingEnd = " value.";
 
 // Axis parameter codes 0..11 (XY_Vert_Par, XY_Hor_Par).
 inline constexpr int kXYParamCount = 12;
@@ -58,27 +67,6 @@ enum class XYGrainClass {
 // A distinction by property leaves the grain's property value in XY_Distinct_Tmp.
 XYGrainClass classifyXYGrain(Adatok1& d, int i);
 
-// One line or box of a symbol in plot units.
-struct XYStroke {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    BoxKind kind = BoxKind::Line;
-};
-
-// A screen symbol: its strokes, drawn in `color` or (useFore) in the foreground
-// colour; a symbol with foreColor sets the foreground for itself and back to black
-// after; width is the line width while it is drawn (back to 1 after).
-struct XYSymbol {
-    std::vector<XYStroke> strokes;
-    bool useFore = false;
-    Rgb color{};
-    std::optional<Rgb> foreColor;
-    int width = 1;
-};
-
-// The screen symbol of a class at (x, y): e = half arm (1/40 of the axis), u = symbol
-// unit (1/80 of the axis), each horizontally and vertically. NotDrawn gives no strokes.
-XYSymbol xyScreenSymbol(XYGrainClass c, double x, double y, double ex, double ey, double ux, double uy);
-
 struct XYRegression {
     double a = 0, b = 0, r = 0;  // intercept, slope, correlation coefficient
 };
@@ -97,16 +85,64 @@ int xyRegressionCount(const Adatok1& d);
 // no line otherwise, and the printed and DXF plots should do the same.
 bool xyLinesDrawable(const Adatok1& d);
 
-struct XYDot {
-    double x = 0, y = 0;
-};
-// The dots of a line y = a + b x at x = 0, W/40, ..., W; dots whose y overflows are left
-// out.
-std::vector<XYDot> xyLineDots(double width, double a, double b);
-
 // Axis maximum chosen from the data: 1.02 times the largest value, as a single, rounded
 // up by RoundScaleMax (which uses Round_Max and Round_Min as its work values). nullopt
 // when the data give no positive finite maximum.
 std::optional<double> xyAutomaticMax(double dataMax, Adatok1& d, MainWindowPort& port);
+
+// ---- One pass of the plot, in the order XYplot takes them ----
+
+// Copies the chosen parameters' values of all grains (XY_Val_X, XY_Val_Y and, for a
+// distinction by value, XY_Distinct_Data), the axis captions XY_Label_X / XY_Label_Y,
+// the largest count of missing values with the name of its parameter (the vertical one
+// on a tie) and the largest values XY_Max_X / XY_Max_Y over all grains. Grain-age data
+// plot age error against age instead of counts and densities (grainAgeCode). A code
+// outside 0..11 leaves that axis's caption and values as they are.
+void copyXYValues(Adatok1& d);
+
+// The axis maxima: W horizontally, H vertically.
+struct XYAxes {
+    double width = 0;
+    double top = 0;
+    bool operator==(const XYAxes&) const = default;
+};
+// Both maxima chosen from the data (the horizontal one first); nullopt when either
+// cannot be.
+std::optional<XYAxes> automaticXYAxes(Adatok1& d, MainWindowPort& port);
+// The maxima a box's scale keeps (its width and top); nullopt unless both are positive
+// and within the single-precision range.
+std::optional<XYAxes> keptXYAxes(const ScaleRect& scale);
+
+// Counts the plot (XY_Plot_Count) and sets each grain's half arm XY_Err_X / XY_Err_Y to
+// 1/40 of the axes and the symbol units XY_Unit_X / XY_Unit_Y to 1/80 of them; after the
+// first plot the units follow the maxima the axis captions show (typed), which a typed
+// maximum may have changed.
+void setXYSymbolSizes(Adatok1& d, const XYAxes& axes, const XYAxes& typed);
+
+// Accepted grains with both values of which a value lies beyond its axis maximum.
+int countXYOutside(const Adatok1& d, const XYAxes& axes);
+
+// The least-squares sums XY_Sum_* over the accepted grains that have both values, and
+// the regression from them, left in XY_Regr_A / B / R (all 0 when it cannot be
+// computed, so that no stale line reaches the printed and DXF plots).
+std::optional<XYRegression> computeXYRegression(Adatok1& d);
+
+// The lines the stored choices ask for ("Origin line", "Regression line").
+struct XYLines {
+    XYRegression regression;
+    std::optional<double> originSlope;  // only when the origin line is chosen
+    bool regressionShown = false;
+};
+// nullopt when the regression, or the origin line when it is chosen, cannot be computed.
+std::optional<XYLines> xyLines(const Adatok1& d, const std::optional<XYRegression>& regression);
+
+// The warning labels' texts, each empty when the warning is not shown: grains outside
+// the plot (lblXYwarn2), grains with zero tracks (lblXYwarn1) and missing values
+// (lblXYwarn4).
+struct XYWarnings {
+    std::string outside, zeroTracks, missing;
+    bool operator==(const XYWarnings&) const = default;
+};
+XYWarnings xyWarnings(const Adatok1& d);
 
 }  // namespace ft

@@ -1,5 +1,7 @@
 #include "platform/core/item_file.h"
 
+#include <cmath>
+
 #include "platform/core/atomic_file.h"
 #include "platform/core/number_format.h"
 #include "platform/core/text_to_number.h"
@@ -28,7 +30,17 @@ double Item::toNumber() const {
     return textToNumber(text);
 }
 
-ItemReader::ItemReader(std::string content) : data_(std::move(content)) {}
+std::optional<double> Item::number() const {
+    if (kind == Kind::Empty || !isNumericText(text)) return std::nullopt;
+    const double v = textToNumber(text);
+    if (!std::isfinite(v)) return std::nullopt;  // beyond the range of a double
+    return v;
+}
+
+ItemReader::ItemReader(std::string content) : data_(std::move(content)) {
+    static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (std::string_view(data_).substr(0, kByteOrderMark.size()) == kByteOrderMark) pos_ = kByteOrderMark.size();
+}
 
 std::optional<ItemReader> ItemReader::open(const std::string& path, std::string* error) {
     std::string content;
@@ -40,7 +52,7 @@ std::optional<ItemReader> ItemReader::open(const std::string& path, std::string*
 }
 
 bool ItemReader::atEnd() const {
-    if (afterComma_) return false;
+    if (afterComma_ || malformed_) return false;
     for (std::size_t i = pos_; i < data_.size(); ++i)
         if (!isBlank(data_[i]) && !isLineEnd(data_[i])) return false;
     return true;
@@ -58,6 +70,7 @@ std::optional<Item> ItemReader::next() {
         }
     };
 
+    if (malformed_) return std::nullopt;
     const bool afterComma = afterComma_;
     afterComma_ = false;
     while (pos_ < n && isBlank(data_[pos_])) ++pos_;
@@ -87,6 +100,9 @@ std::optional<Item> ItemReader::next() {
         if (pos_ < n && data_[pos_] == ',') {
             ++pos_;
             afterComma_ = true;
+        } else if (pos_ < n && !isLineEnd(data_[pos_])) {
+            malformed_ = true;
+            return std::nullopt;
         } else {
             skipLineEnd();
         }
@@ -136,6 +152,11 @@ ItemWriter& ItemWriter::single(float f) {
 ItemWriter& ItemWriter::empty() {
     separate();
     return *this;
+}
+
+ItemWriter& ItemWriter::numberOrEmpty(const NumberOrEmpty& n) {
+    if (n.isEmpty()) return empty();
+    return number(n);
 }
 
 ItemWriter& ItemWriter::value(const Value& v) {

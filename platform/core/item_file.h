@@ -11,7 +11,10 @@
 // blanks up to and including the next comma or line end are consumed; a quoted text
 // without its closing quote runs to the end of the data. An empty item is nothing
 // between two commas, a comma followed by a line end (or the end of the data), or a
-// comma at the start of the data; empty lines produce no items.
+// comma at the start of the data; empty lines produce no items. A UTF-8 byte-order
+// mark at the start of the data is skipped (editors put one there).
+// Any other character between a closing quote and the next comma or line end is a
+// read error: taken as an item of its own it would shift every later value.
 //
 // Writing: texts quoted, numbers bare with a dot, an empty value as nothing between
 // commas, items of one line separated by commas, every line ended by CR LF.
@@ -35,6 +38,12 @@ struct Item {
     // Numeric read of the item: the text-to-number rule on the bare or quoted text
     // (a quoted "12" read into a number field gives 12); an empty item gives 0.
     double toNumber() const;
+    // The strict numeric test of the readers: the whole text, bare or quoted, is one
+    // number (sign, digits, decimal point, exponent, blanks around) that a double
+    // holds; nullopt for anything else: "abc", "6abc", a NUL, an empty item.
+    std::optional<double> number() const;
+    // Nothing between the commas, or the empty text "".
+    bool isEmptyValue() const { return kind == Kind::Empty || (kind == Kind::Text && text.empty()); }
     // Text read of the item (quoted or bare characters; empty gives "").
     const std::string& toText() const { return text; }
 };
@@ -45,16 +54,22 @@ public:
     // Reads a whole file; false (and an error text) when it cannot be opened.
     [[nodiscard]] static std::optional<ItemReader> open(const std::string& path, std::string* error = nullptr);
 
-    // The next item, or nullopt when the end of the file was reached (a read error).
+    // The next item, or nullopt when the end of the file was reached or the data
+    // are malformed (both read errors).
     [[nodiscard]] std::optional<Item> next();
-    // Whether next() would give nullopt: only blanks and line ends remain, and the
-    // last item did not end with a comma (which announces one more, empty, item).
+    // Whether next() would give nullopt at the end of the data: only blanks and line
+    // ends remain, and the last item did not end with a comma (which announces one
+    // more, empty, item). False once the data were found malformed.
     bool atEnd() const;
+    // A quoted item was followed by something other than blanks, a comma or a line
+    // end; next() gives nullopt from then on.
+    bool malformed() const { return malformed_; }
 
 private:
     std::string data_;
     std::size_t pos_ = 0;
     bool afterComma_ = false;  // the last item was ended by a comma
+    bool malformed_ = false;
 };
 
 class ItemWriter {
@@ -63,6 +78,7 @@ public:
     ItemWriter& number(double d);           // general form, up to 15 significant digits
     ItemWriter& single(float f);            // general form, up to 7 significant digits
     ItemWriter& empty();                    // nothing between the commas
+    ItemWriter& numberOrEmpty(const NumberOrEmpty& n);
     ItemWriter& value(const Value& v);      // by its kind
     ItemWriter& endLine();                  // CR LF
     // A line of empty items only is its commas; one single empty item on a line gives

@@ -2,6 +2,7 @@
 // A value as the item files hold it: nothing (an empty item), a text or a number.
 // Grain parameters such as Cl or Dpar keep whichever kind the file or the editor gave,
 // so that a save writes back exactly what was read.
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -34,6 +35,22 @@ public:
 
 private:
     std::variant<Empty, std::string, double> v_;
+};
+
+// A number field that a file may also leave empty (a cell of the settings' zeta
+// table, the zeta of a composite grain-age file). Every calculation reads it as a
+// number, empty being 0, so it converts to double on its own; a writer asks
+// isEmpty() and writes an empty value back as nothing between its commas.
+class NumberOrEmpty {
+public:
+    NumberOrEmpty() = default;                           // empty
+    NumberOrEmpty(double n) : v_(n) {}                   // NOLINT: implicit on purpose
+    operator double() const { return v_.value_or(0.0); }  // NOLINT: read as a number
+
+    bool isEmpty() const { return !v_.has_value(); }
+
+private:
+    std::optional<double> v_;
 };
 
 }  // namespace ft

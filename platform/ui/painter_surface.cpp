@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/ui/qt_font.h"
+
 namespace ft {
 
 namespace {
@@ -259,14 +261,7 @@ void PainterSurface::setCurrentXY(double x, double y) {
     currentY_ = y;
 }
 
-QFont PainterSurface::qFont() const {
-    QFont f(QString::fromStdString(font_.name));
-    f.setPointSizeF(font_.size > 0 ? font_.size : 8);
-    f.setBold(font_.bold);
-    f.setItalic(font_.italic);
-    f.setUnderline(font_.underline);
-    return f;
-}
+QFont PainterSurface::qFont() const { return qFontOf(font_); }
 
 double PainterSurface::textWidth(const std::string& text) const {
     QPaintDevice* device = paintDevice();

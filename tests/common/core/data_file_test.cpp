@@ -109,9 +109,54 @@ TEST_P(DataFileRoundTrip, OpenThenSaveGivesTheSameBytes) {
 
 INSTANTIATE_TEST_SUITE_P(Files, DataFileRoundTrip,
                          ::testing::Values(RoundTripCase{"zeta", kZetaFile},
-                                           RoundTripCase{"activation", kActivationFile},
-                                           RoundTripCase{"no_grains", kNoGrains}),
+                                           RoundTripCase{"activation", kActivationFile}),
                          [](const auto& c) { return std::string(c.param.name); });
+
+// A sample without grains is still written as such (a save of the selected grains
+// when every grain is rejected), but it does not open: a sample needs grains.
+TEST(DataFileWrite, SampleWithoutGrains) {
+    auto a = std::make_unique<Adatok1>();
+    EXPECT_EQ(composeDataFile(*a, false), kNoGrains);
+    DataFileContent f;
+    EXPECT_FALSE(parseDataFile(kNoGrains, f));
+}
+
+TEST(DataFileRead, ByteOrderMarkIsSkipped) {
+    const std::string bom = "\xEF\xBB\xBF";
+    for (const std::string& bytes : {kZetaFile, kOlderFile, kActivationFile}) {
+        Loaded plain(bytes);
+        Loaded marked(bom + bytes);
+        ASSERT_TRUE(marked.ok);
+        EXPECT_TRUE(marked.port.messages.empty());
+        EXPECT_EQ(marked.a->grains.N_Crystals, plain.a->grains.N_Crystals);
+        EXPECT_EQ(composeDataFile(*marked.a, false), composeDataFile(*plain.a, false));
+    }
+}
+
+// Blanks and TABs after a closing quote belong to no item.
+TEST(DataFileRead, BlanksAfterAClosingQuoteAreSkipped) {
+    std::string bytes = kZetaFile;
+    bytes.replace(bytes.find("\"E\","), 4, "\"E\" \t ,");
+    bytes.replace(bytes.find("\"Apatite\","), 10, "\"Apatite\"\t,");
+    Loaded l(bytes);
+    ASSERT_TRUE(l.ok);
+    EXPECT_EQ(composeDataFile(*l.a, false), kZetaFile);
+}
+
+// A calibration value may be left empty: it reads as 0 and the zeta stays empty.
+TEST(DataFileRead, EmptyCalibrationValuesReadAsZero) {
+    std::string bytes = kZetaFile;
+    bytes.replace(bytes.find("350.5,6.2,100,12.345,"), 21, ",\"\",,,");
+    Loaded l(bytes);
+    ASSERT_TRUE(l.ok);
+    const Calibration_Record& c = l.a->calibration;
+    EXPECT_TRUE(c.Zeta.isEmpty());
+    EXPECT_EQ(c.Zeta, 0);
+    EXPECT_EQ(c.Zeta_Err, 0.0f);
+    EXPECT_EQ(c.Grid_Area, 0);
+    EXPECT_EQ(c.Rho_D, 0);
+    EXPECT_EQ(l.a->grains.N_Crystals, 3);
+}
 
 TEST(DataFileRead, CurrentLayoutFillsTheModel) {
     Loaded l(kZetaFile);
@@ -387,6 +432,23 @@ INSTANTIATE_TEST_SUITE_P(
                       SettingsZetaCase{"data_file_zeta_chosen", 0, "Apatite", 340.5, 350.5, 6.2f, false}),
     [](const auto& c) { return std::string(c.param.name); });
 
+// An empty cell of the settings' zeta table counts as no zeta.
+TEST(DataFileRead, EmptySettingsZetaCellIsNoZeta) {
+    TempDir dir;
+    auto a = withSettings();
+    a->settings.Zeta_From = 1;
+    a->settings.Zeta_Tab[1][3] = NumberOrEmpty{};
+    a->settings.Zeta_Err_Tab[1][3] = 4.5;
+    RecordingPort port;
+    const std::string path = dir.file("z.apa");
+    writeBytes(path, kZetaFile);
+    ASSERT_TRUE(ADATOK1::OpenDataFile(*a, port, path));
+    EXPECT_EQ(a->calibration.Zeta, 350.5);
+    EXPECT_EQ(a->calibration.Zeta_Err, 6.2f);
+    ASSERT_EQ(port.messages.size(), 1u);
+    EXPECT_NE(port.messages[0].text.find("no zeta in the SETTING file"), std::string::npos);
+}
+
 TEST(DataFileRead, ThreeHundredGrainsFillEverySlot) {
     std::string bytes = "300," + kLine1 + "\"\",\"\",\"\",\"\",\"IRR-1\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
                         "300,5,100,10,\"CN_5\",\"Apatite\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n" + kHeadings;
@@ -433,6 +495,13 @@ TEST_P(DataFileBroken, ShowsTheLoadErrorAndChangesNothing) {
 
 std::string olderWithCount(const std::string& count) { return count + kOlderFile.substr(1); }
 
+std::string replacedOnce(std::string s, const std::string& from, const std::string& to) {
+    const auto at = s.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) s.replace(at, from.size(), to);
+    return s;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, DataFileBroken,
     ::testing::Values(
@@ -459,7 +528,30 @@ INSTANTIATE_TEST_SUITE_P(
                        kZetaFile.substr(kZetaFile.find("euhedral\"") + 9)},
         BrokenCase{"ns_beyond_double",
                    kZetaFile.substr(0, kZetaFile.find("105,210")) + "1E400,210" +
-                       kZetaFile.substr(kZetaFile.find("105,210") + 7)}),
+                       kZetaFile.substr(kZetaFile.find("105,210") + 7)},
+        // A count that is not a number would open as an empty sample.
+        BrokenCase{"count_text", withCount("abc")}, BrokenCase{"count_digits_then_text", withCount("6abc")},
+        BrokenCase{"count_empty", withCount("")}, BrokenCase{"count_empty_text", withCount("\"\"")},
+        BrokenCase{"count_nul", withCount(std::string(1, '\0'))},
+        BrokenCase{"count_after_nul", std::string(1, '\0') + kZetaFile},
+        BrokenCase{"count_zero", kNoGrains},
+        BrokenCase{"count_zero_with_grains", withCount("0")},
+        BrokenCase{"older_count_text", olderWithCount("abc")},
+        BrokenCase{"older_count_zero", olderWithCount("0")},
+        BrokenCase{"ns_text", replacedOnce(kZetaFile, "105,210", "abc,210")},
+        BrokenCase{"ni_digits_then_text", replacedOnce(kZetaFile, "12,34,25", "12,34x,25")},
+        BrokenCase{"area_empty", replacedOnce(kZetaFile, "12,34,25", "12,34,")},
+        BrokenCase{"ns_empty_text", replacedOnce(kZetaFile, "105,210", "\"\",210")},
+        BrokenCase{"older_ni_text", replacedOnce(kOlderFile, "10,20,30", "10,x,30")},
+        BrokenCase{"zeta_text", replacedOnce(kZetaFile, "350.5,6.2", "\"n.a.\",6.2")},
+        BrokenCase{"rhod_digits_then_text", replacedOnce(kZetaFile, "12.345,", "12.345a,")},
+        BrokenCase{"older_zeta_text", replacedOnce(kOlderFile, "350,6", "zeta,6")},
+        // A character after a closing quote would shift every later value.
+        BrokenCase{"text_after_quote_in_a_grain", replacedOnce(kZetaFile, "\"E\",", "\"E\"x,")},
+        BrokenCase{"text_after_quote_in_the_header", replacedOnce(kZetaFile, "\"AB-12\",", "\"AB-12\" 7,")},
+        BrokenCase{"text_after_quote_at_a_line_end",
+                   replacedOnce(kZetaFile, "\"Zeiss\",\"\",\"\",\"\",\"\"\r\n", "\"Zeiss\",\"\",\"\",\"\",\"\"x\r\n")},
+        BrokenCase{"older_text_after_quote", replacedOnce(kOlderFile, "\"Miocene\",", "\"Miocene\"\",")}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST(DataFileRead, MissingFileAndFolderAreLoadErrors) {

@@ -176,6 +176,29 @@ INSTANTIATE_TEST_SUITE_P(
                       "2.001,0,20,16.5,0,12.121,0,0,11.71,,,,,,,,,\r\n"}),
     [](const auto& c) { return std::string(c.param.name); });
 
+// Only a composite leaves the zeta empty; a sample file's zeta is a number.
+TEST(GrainAgeImport, CompositeLeavesTheZetaEmpty) {
+    const struct {
+        std::string bytes;
+        bool empty;
+    } cases[] = {{kCompositeGra, true}, {kOlderCompositeGra, true}, {kZetaGra, false}, {kOlderSampleGra, false}};
+    for (const auto& c : cases) {
+        Imported in(c.bytes);
+        ASSERT_TRUE(in.ok);
+        EXPECT_EQ(in.a->calibration.Zeta.isEmpty(), c.empty) << c.bytes.substr(0, 40);
+    }
+}
+
+TEST(GrainAgeImport, ByteOrderMarkIsSkipped) {
+    for (const std::string& bytes : {kZetaGra, kCompositeGra, kOlderSampleGra}) {
+        Imported plain(bytes);
+        Imported marked("\xEF\xBB\xBF" + bytes);
+        ASSERT_TRUE(marked.ok);
+        EXPECT_TRUE(marked.port.messages.empty());
+        EXPECT_EQ(composeGrainAgeFile(*marked.a), composeGrainAgeFile(*plain.a));
+    }
+}
+
 std::string today() {
     const std::time_t now = std::time(nullptr);
     std::tm t{};
@@ -197,6 +220,8 @@ TEST(GrainAgeImport, CompositeKeepsItsAgesAndIsRedrawn) {
     EXPECT_EQ(a.composite.Comp_File_List, "a.apa + b.gra");
     EXPECT_EQ(a.calibration.Nd, 6500);
     EXPECT_EQ(a.calibration.Zeta, 0);
+    EXPECT_TRUE(a.calibration.Zeta.isEmpty());  // the empty text after "Composite"
+    EXPECT_EQ(a.calibration.Zeta_Err, 0.0f);
     EXPECT_EQ(a.calibration.Glass_Index, 0);  // as closing left it
     EXPECT_EQ(a.calibration.Mineral_Index, 1);
     EXPECT_EQ(a.grains.N_Crystals, 4);
@@ -328,6 +353,13 @@ std::string cutBefore(const std::string& bytes, const std::string& marker) {
     return bytes.substr(0, bytes.find(marker));
 }
 
+std::string replacedOnce(std::string s, const std::string& from, const std::string& to) {
+    const auto at = s.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) s.replace(at, from.size(), to);
+    return s;
+}
+
 class GrainAgeBroken : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(GrainAgeBroken, ShowsTheLoadErrorAndChangesNothing) {
@@ -368,7 +400,23 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"file_count_301", cutBefore(kCompositeGra, "\"Files: \",2") + "\"Files: \",301" +
                                          kCompositeGra.substr(kCompositeGra.find("\"Files: \",2") + 11)},
         BrokenCase{"area_beyond_float", cutBefore(kZetaGra, "1.001,12,34,25") + "1.001,12,34,5E38" +
-                                            kZetaGra.substr(kZetaGra.find("1.001,12,34,25") + 14)}),
+                                            kZetaGra.substr(kZetaGra.find("1.001,12,34,25") + 14)},
+        // A count or value that is not a number would be taken as 0.
+        BrokenCase{"count_text", withCount(kZetaGra, "abc")},
+        BrokenCase{"count_digits_then_text", withCount(kCompositeGra, "4abc")},
+        BrokenCase{"count_empty", withCount(kZetaGra, "")},
+        BrokenCase{"count_nul", withCount(kZetaGra, std::string(1, '\0'))},
+        BrokenCase{"older_count_text", withCount(kOlderSampleGra, "two")},
+        BrokenCase{"no_grains_with_rows", withCount(kZetaGra, "0")},
+        BrokenCase{"label_text", replacedOnce(kZetaGra, "1.002,0,20", "x,0,20")},
+        BrokenCase{"ns_empty", replacedOnce(kZetaGra, "1.002,0,20", "1.002,,20")},
+        BrokenCase{"age_digits_then_text", replacedOnce(kCompositeGra, "75.91,", "75.91Ma,")},
+        BrokenCase{"u_text_in_older_layout", replacedOnce(kOlderSampleGra, ",13.14\r\n", ",\"n.a.\"\r\n")},
+        BrokenCase{"zeta_text", replacedOnce(kZetaGra, "350.5,", "\"350.5a\",")},
+        BrokenCase{"rhod_text", replacedOnce(kZetaGra, "12.345,", "RhoD,")},
+        BrokenCase{"file_count_text", replacedOnce(kCompositeGra, "\"Files: \",2", "\"Files: \",two")},
+        BrokenCase{"text_after_quote", replacedOnce(kZetaGra, "\"E\",", "\"E\"x,")},
+        BrokenCase{"text_after_quote_in_the_header", replacedOnce(kCompositeGra, "\"Composite\",", "\"Composite\"1,")}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST(GrainAgeImport, MissingFileAndFolderAreLoadErrors) {

@@ -1,5 +1,5 @@
 #pragma once
-// Any bytes through the three readers: what must hold afterwards, whatever the input.
+// Any bytes through the readers: what must hold afterwards, whatever the input.
 // Used by the fuzz targets and by the test that replays their corpus, so each finding
 // stays a test. Every check returns the first violation, or "" when all hold.
 #include <cmath>
@@ -7,13 +7,16 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "common/core/adatok1.h"
 #include "common/core/data_file.h"
 #include "common/core/data_file_format.h"
+#include "common/core/file_fields.h"
 #include "common/core/grain_age_file.h"
 #include "common/core/grain_age_format.h"
 #include "common/core/recording_port.h"
+#include "common/core/second_file.h"
 #include "common/core/settings_file.h"
 #include "platform/core/item_file.h"
 #include "platform/core/number_format.h"
@@ -46,9 +49,19 @@ inline std::string grainTableInvariants(const Adatok1& a) {
     return "";
 }
 
-// A read that succeeded: every grain accepted, the zero-track grains counted.
+// Counts and areas of grains first..last are numbers.
+inline std::string finiteGrains(const Grain_Record& g, int first, int last) {
+    for (int i = first; i <= last; ++i)
+        if (!std::isfinite(g.Gr_Ns[i]) || !std::isfinite(g.Gr_Ni[i]) || !std::isfinite(g.Gr_Area[i]))
+            return "a grain count or area is no number";
+    return "";
+}
+
+// A read that succeeded holds a sample: 1 to 300 grains, every grain accepted, the
+// zero-track grains counted, counts and areas finite.
 inline std::string readSampleInvariants(const Adatok1& a) {
     const Grain_Record& g = a.grains;
+    if (g.N_Crystals < 1 || g.N_Crystals > kMaxGrains) return "a read took a file without grains or beyond 300";
     if (g.N_Accepted != g.N_Crystals) return "not every grain accepted after a read";
     int zeros = 0;
     for (int i = 1; i <= g.N_Crystals; ++i) {
@@ -56,7 +69,7 @@ inline std::string readSampleInvariants(const Adatok1& a) {
         if (g.Gr_Ns[i] == kZeroTrackNs) ++zeros;
     }
     if (zeros < g.N_Zero_Ns) return "N_Zero_Ns above the zero-track grains";
-    return "";
+    return finiteGrains(g, 1, g.N_Crystals);
 }
 
 inline bool sameNumber(double written, double reread) {
@@ -101,7 +114,10 @@ inline std::string checkSample(const std::string& bytes, const std::string& path
     RecordingPort port;
     const bool ok = ADATOK1::OpenDataFile(*a, port, path);
     if (std::string e = grainTableInvariants(*a); !e.empty()) return e;
-    if (!ok) return a->flags.Data_State == 0 && port.enabled.empty() ? "" : "state changed by a failed read";
+    if (!ok)
+        return a->flags.Data_State == 0 && a->grains.N_Crystals == 0 && port.enabled.empty()
+                   ? ""
+                   : "state changed by a failed read";
     if (std::string e = readSampleInvariants(*a); !e.empty()) return e;
     if (a->flags.Data_State != 2) return "Data_State not 2 after a read";
     if (port.caption("frmMain") != "SARVEL : " + path) return "caption not set";
@@ -161,6 +177,223 @@ inline std::string checkGrainAge(const std::string& bytes, const std::string& pa
             if (!sameValue(p[k], r.optional[k])) return "written optional parameter differs";
     }
     return "";
+}
+
+// ---- Appending a second file --------------------------------------------------------------
+
+inline constexpr int kLoadedGrains = 2;
+
+// A loaded sample of two grains (Data_State 2) or a composite of two files (6), as
+// the Combine Files menu finds it.
+inline Adatok1& loadedModel(int slot, int state, const std::string& path) {
+    Adatok1& a = freshModel(slot);
+    Calibration_Record& c = a.calibration;
+    c.Mineral_Name = "Apatite";
+    c.Mineral_Index = 1;
+    c.Glass_Name = "CN_2";
+    c.Glass_Index = 2;
+    c.Zeta = 300;
+    c.Zeta_Err = 10;
+    c.Rho_D = 1;
+    c.Nd = 5000;
+    c.Grid_Area = 64;
+    c.Geom_Factor = 0.5;
+    c.Lambda_D = 1.55125e-10;
+    c.U_Iso_Ratio = 0.0072527;
+    c.U235_Sigma = 5.802e-22;
+    Grain_Record& g = a.grains;
+    for (int i = 1; i <= kLoadedGrains; ++i) {
+        g.Gr_Label[i] = state == 6 ? i + 0.001 : 1 + i / 1000.0;
+        g.Gr_Ns[i] = 10.0 * i;
+        g.Gr_Ni[i] = 25.0 * i;
+        g.Gr_Area[i] = 20;
+        g.Gr_Age[i] = 50.0 * i;
+        a.spectrum.Stat_Age[i] = g.Gr_Age[i];
+    }
+    g.N_Crystals = kLoadedGrains;
+    g.N_Accepted = kLoadedGrains;
+    a.flags.Data_State = state;
+    a.composite.Comp_File_Count = state == 6 ? 2 : 1;
+    a.files.Dlg_File_Name = path;
+    a.files.Data_File_Name = "first.apa";
+    return a;
+}
+
+// The loaded part's counts and calibration as loadedModel() made them (its ages are
+// computed again after a second data file).
+inline std::string loadedPartKept(const Adatok1& a) {
+    const Grain_Record& g = a.grains;
+    for (int i = 1; i <= kLoadedGrains; ++i)
+        if (g.Gr_Ns[i] != 10.0 * i || g.Gr_Ni[i] != 25.0 * i || g.Gr_Area[i] != 20.0f)
+            return "a loaded grain changed";
+    if (a.calibration.Zeta != 300 || a.calibration.Rho_D != 1 || a.calibration.Nd != 5000)
+        return "the loaded calibration changed";
+    return "";
+}
+
+inline std::string loadedAgesKept(const Adatok1& a) {
+    for (int i = 1; i <= kLoadedGrains; ++i)
+        if (a.grains.Gr_Age[i] != 50.0 * i || a.spectrum.Stat_Age[i] != 50.0 * i) return "a loaded age changed";
+    return "";
+}
+
+inline std::string failedAppendInvariants(const Adatok1& a, const RecordingPort& port, const std::string& path,
+                                          int state) {
+    if (port.messages.size() != 1 || port.messages[0].text != loadErrorText(path))
+        return "a failed append without its load message";
+    if (a.grains.N_Crystals != kLoadedGrains || a.grains.N_Accepted != kLoadedGrains || a.grains.N_Zero_Ns != 0)
+        return "counts changed by a failed append";
+    if (a.flags.Data_State != state) return "Data_State changed by a failed append";
+    if (a.composite.Comp_File_Count != (state == 6 ? 2 : 1)) return "file count changed by a failed append";
+    const Second_File_Info& s = a.second;
+    if (s.N_Crystals_2 != 0 || s.N_Crystals_First != 0 || !s.Locality_2.empty() || !s.Mineral_Name_2.empty())
+        return "second file taken by a failed append";
+    if (!port.enabled.empty() || !port.captions.empty()) return "window changed by a failed append";
+    if (a.grains.Gr_Ns[kLoadedGrains + 1] != 0 || a.grains.Gr_Label[kLoadedGrains + 1] != 0)
+        return "a slot behind the sample written by a failed append";
+    if (std::string e = loadedAgesKept(a); !e.empty()) return e;
+    return loadedPartKept(a);
+}
+
+// The grains behind the loaded part after an append: counted, accepted, finite.
+inline std::string appendedInvariants(const Adatok1& a) {
+    const Grain_Record& g = a.grains;
+    const Second_File_Info& s = a.second;
+    if (s.N_Crystals_2 < 1) return "an append took a file without grains";
+    if (s.N_Crystals_First != kLoadedGrains) return "N_Crystals_First is not the loaded part";
+    if (g.N_Crystals != kLoadedGrains + s.N_Crystals_2 || g.N_Crystals > kMaxGrains)
+        return "N_Crystals is not both parts";
+    if (g.N_Accepted != g.N_Crystals) return "an appended grain is not accepted";
+    for (int i = kLoadedGrains + 1; i <= g.N_Crystals; ++i)
+        if (g.Reject_Flag[i] != 0) return "an appended grain is rejected";
+    if (std::string e = grainTableInvariants(a); !e.empty()) return e;
+    return finiteGrains(g, 1, g.N_Crystals);
+}
+
+inline std::string checkSecondDataMode(const std::string& bytes, const std::string& path, bool headerOnly) {
+    Adatok1& a = loadedModel(headerOnly ? 0 : 1, 2, path);
+    a.second.Second_Header_Only = headerOnly;
+    RecordingPort port;
+    const bool ok = ADATOK1::LoadSecondDataFile(a, port, path);
+    if (!ok) return failedAppendInvariants(a, port, path, 2);
+    const Second_File_Info& s = a.second;
+    if (headerOnly) {
+        if (s.N_Crystals_2 < 1 || s.N_Crystals_2 > kMaxGrains) return "a header read took a count out of 1..300";
+        if (port.caption("frmSecond.lblSEC2(5)") != std::to_string(s.N_Crystals_2)) return "count not shown";
+        if (a.grains.N_Crystals != kLoadedGrains || s.N_Crystals_First != 0) return "a header read appended";
+        if (!port.messages.empty()) return "a message after a header read";
+        if (a.flags.Data_State != 2) return "Data_State changed by a header read";
+        if (std::string e = loadedAgesKept(a); !e.empty()) return e;
+        return loadedPartKept(a);
+    }
+    if (std::string e = appendedInvariants(a); !e.empty()) return e;
+    if (a.flags.Data_State != 3) return "Data_State not 3 after a second data file";
+    if (std::string e = loadedPartKept(a); !e.empty()) return e;
+    // The appended grains are the file's, in order.
+    DataFileContent f;
+    if (!parseDataFile(bytes, f) || f.count != s.N_Crystals_2) return "appended a file that does not read";
+    const Grain_Record& g = a.grains;
+    for (int k = 0; k < f.count; ++k) {
+        const int i = kLoadedGrains + 1 + k;
+        const DataFileGrain& d = f.grains[static_cast<std::size_t>(k)];
+        if (g.Gr_Ns[i] != (d.Ns == 0 ? kZeroTrackNs : d.Ns) || g.Gr_Ni[i] != d.Ni || g.Gr_Area[i] != d.Area)
+            return "an appended grain differs from the file";
+    }
+    return "";
+}
+
+inline std::string checkSecondData(const std::string& bytes, const std::string& path) {
+    putFile(path, bytes);
+    if (std::string e = checkSecondDataMode(bytes, path, true); !e.empty()) return "header only: " + e;
+    return checkSecondDataMode(bytes, path, false);
+}
+
+inline std::string checkSecondGrainAgeFrom(const std::string& bytes, const std::string& path, int state) {
+    Adatok1& a = loadedModel(state == 6 ? 1 : 0, state, path);
+    const int filesBefore = a.composite.Comp_File_Count;
+    RecordingPort port;
+    const bool ok = ADATOK1::LoadSecondGrainAgeFile(a, port, path);
+    if (!ok) return failedAppendInvariants(a, port, path, state);
+    if (!port.messages.empty()) return "a message after an append";
+    if (std::string e = appendedInvariants(a); !e.empty()) return e;
+    GrainAgeFileContent f;
+    if (!parseGrainAgeFile(bytes, f) || f.count != a.second.N_Crystals_2) return "appended a file that does not read";
+    const int expected = f.composite ? (state == 6 ? 9 : 8) : (state == 6 ? 7 : 5);
+    if (a.flags.Data_State != expected) return "Data_State not moved on by the append";
+    if (std::string e = loadedAgesKept(a); !e.empty()) return e;
+    if (std::string e = loadedPartKept(a); !e.empty()) return e;
+    const Composite_Info& c = a.composite;
+    if (c.Comp_File_Count_2 != (f.composite ? f.Comp_File_Count : 1)) return "appended file count differs";
+    if (c.Comp_File_Count != filesBefore + c.Comp_File_Count_2) return "file count is not both parts";
+    const Grain_Record& g = a.grains;
+    const Spectrum_Model& sp = a.spectrum;
+    for (int k = 0; k < f.count; ++k) {
+        const int i = kLoadedGrains + 1 + k;
+        const GrainAgeRow& r = f.rows[static_cast<std::size_t>(k)];
+        if (g.Gr_Label[i] != filesBefore + r.Gr_Label) return "an appended grain is not numbered behind the loaded";
+        const bool zeroTrack = r.Ns == 0;
+        if (g.Gr_Ns[i] != (zeroTrack ? kZeroTrackNs : r.Ns) || g.Gr_Ni[i] != r.Ni || g.Gr_Age[i] != r.Age)
+            return "an appended grain differs from the file";
+        if (sp.Stat_Age[i] != (zeroTrack ? kZeroTrackNs : r.Age)) return "an appended grain's spectrum age differs";
+    }
+    return "";
+}
+
+inline std::string checkSecondGrainAge(const std::string& bytes, const std::string& path) {
+    putFile(path, bytes);
+    for (const int state : {2, 6})
+        if (std::string e = checkSecondGrainAgeFrom(bytes, path, state); !e.empty())
+            return "from Data_State " + std::to_string(state) + ": " + e;
+    return "";
+}
+
+// ---- The readers by name ------------------------------------------------------------------
+
+// Whether each reader takes a file (a corpus file named "broken-..." must be refused).
+inline bool settingsRead(const std::string& path) {
+    auto a = std::make_unique<Adatok1>();
+    return readSettingsFile(*a, path);
+}
+
+inline bool sampleRead(const std::string& path) {
+    auto a = std::make_unique<Adatok1>();
+    RecordingPort port;
+    return ADATOK1::OpenDataFile(*a, port, path);
+}
+
+inline bool grainAgeRead(const std::string& path) {
+    auto a = std::make_unique<Adatok1>();
+    RecordingPort port;
+    return ADATOK1::ImportGrainAgeFile(*a, port, path);
+}
+
+inline bool secondDataRead(const std::string& path) {
+    RecordingPort port;
+    return ADATOK1::LoadSecondDataFile(loadedModel(0, 2, path), port, path);
+}
+
+inline bool secondGrainAgeRead(const std::string& path) {
+    RecordingPort port;
+    return ADATOK1::LoadSecondGrainAgeFile(loadedModel(0, 2, path), port, path);
+}
+
+struct NamedReader {
+    std::string_view name;  // of its fuzz target (fuzz_<name>) and corpus folder (fuzz/corpus/<name>)
+    std::string (*check)(const std::string& bytes, const std::string& path);
+    bool (*reads)(const std::string& path);
+};
+
+inline const NamedReader* readerNamed(std::string_view name) {
+    static const NamedReader readers[] = {
+        {"settings", checkSettings, settingsRead},
+        {"sample", checkSample, sampleRead},
+        {"grain_age", checkGrainAge, grainAgeRead},
+        {"second_data", checkSecondData, secondDataRead},
+        {"second_grain_age", checkSecondGrainAge, secondGrainAgeRead},
+    };
+    for (const NamedReader& r : readers)
+        if (r.name == name) return &r;
+    return nullptr;
 }
 
 }  // namespace ft::reader_checks

@@ -12,6 +12,7 @@
 #include "common/core/recording_port.h"
 #include "common/core/second_file.h"
 #include "common/core/startup.h"
+#include "file_test_support.h"
 
 namespace ft {
 namespace {
@@ -399,6 +400,7 @@ TEST(LoadSecondGrainAgeFileDetails, CompositeBookkeeping) {
     EXPECT_EQ(a->composite.Comp_Cryst_List_2, "2 + 1");
     EXPECT_EQ(a->composite.Comp_File_List_2, "k1.apa + k2.apa");
     EXPECT_EQ(a->second.Nd_2, 4800);
+    EXPECT_TRUE(a->second.Zeta_2.isEmpty());  // the empty text after "Composite"
     EXPECT_EQ(a->second.Sample_Irr_Code_2, "");
     EXPECT_EQ(a->second.Rho_D_2, 0.0f);
     EXPECT_EQ(a->spectrum.Stat_Age[5], 93.3);
@@ -427,6 +429,142 @@ TEST(LoadSecondGrainAgeFileDetails, UnreadableFileShowsTheLoadError) {
         EXPECT_EQ(a->flags.Data_State, 2);
         EXPECT_EQ(a->second.Locality_2, "");
         EXPECT_TRUE(port.calls.empty() || port.calls == std::vector<std::string>{"repaint"});
+    }
+}
+
+// ---- Files that hold no sample ------------------------------------------------------------
+
+std::string fixtureBytes(const std::string& name) { return testing_files::readBytes(fixture(name)); }
+
+std::string withFirstItem(const std::string& bytes, const std::string& item) {
+    return item + bytes.substr(bytes.find(','));
+}
+
+std::string replacedOnce(std::string s, const std::string& from, const std::string& to) {
+    const auto at = s.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) s.replace(at, from.size(), to);
+    return s;
+}
+
+struct NoSampleCase {
+    const char* name;
+    std::string bytes;
+    bool inHeader = true;  // false: only the grain rows are broken, which a header read does not reach
+};
+
+std::string nameOf(const ::testing::TestParamInfo<NoSampleCase>& c) { return c.param.name; }
+
+// The model as loadedSample() leaves it: nothing appended, nothing shown.
+void expectUnchanged(const Adatok1& a, const RecordingPort& port, const std::string& path, int state = 2) {
+    ASSERT_EQ(port.messages.size(), 1u);
+    EXPECT_EQ(port.messages[0], exclamation(loadError(path), std::string("SARVEL")));
+    EXPECT_EQ(a.grains.N_Crystals, 2);
+    EXPECT_EQ(a.grains.N_Accepted, 1);
+    EXPECT_EQ(a.grains.Gr_Ns[3], 30);
+    EXPECT_EQ(a.grains.Gr_Label[3], 9.999);
+    EXPECT_EQ(a.second.N_Crystals_2, 0);
+    EXPECT_EQ(a.second.N_Crystals_First, 0);
+    EXPECT_EQ(a.second.Locality_2, "");
+    EXPECT_EQ(a.composite.Comp_File_Count, state == 6 ? 2 : 1);
+    EXPECT_EQ(a.flags.Data_State, state);
+    EXPECT_TRUE(port.enabled.empty());
+    EXPECT_TRUE(port.captions.empty());
+}
+
+class SecondDataFileNoSample : public ::testing::TestWithParam<NoSampleCase> {};
+
+TEST_P(SecondDataFileNoSample, IsALoadError) {
+    testing_files::TempDir dir;
+    const std::string path = dir.file("second.apa");
+    testing_files::writeBytes(path, GetParam().bytes);
+    for (const bool headerOnly : {true, false}) {
+        if (headerOnly && !GetParam().inHeader) continue;
+        auto a = loadedSample();
+        RecordingPort port;
+        a->second.Second_Header_Only = headerOnly;
+        EXPECT_FALSE(ADATOK1::LoadSecondDataFile(*a, port, path));
+        expectUnchanged(*a, port, path);
+    }
+}
+
+const std::string kSecondCurrent = fixtureBytes("second_current.apa");
+const std::string kSecondOlder = fixtureBytes("second_older.zir");
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SecondDataFileNoSample,
+    ::testing::Values(NoSampleCase{"count_text", withFirstItem(kSecondCurrent, "abc")},
+                      NoSampleCase{"count_digits_then_text", withFirstItem(kSecondCurrent, "3abc")},
+                      NoSampleCase{"count_empty", withFirstItem(kSecondCurrent, "")},
+                      NoSampleCase{"count_nul", withFirstItem(kSecondCurrent, std::string(1, '\0'))},
+                      NoSampleCase{"count_zero", withFirstItem(kSecondCurrent, "0")},
+                      NoSampleCase{"older_count_text", withFirstItem(kSecondOlder, "two")},
+                      NoSampleCase{"older_count_zero", withFirstItem(kSecondOlder, "0")},
+                      NoSampleCase{"rhod_text", replacedOnce(kSecondCurrent, "1.05,", "RhoD,")},
+                      NoSampleCase{"text_after_quote_in_the_header",
+                                   replacedOnce(kSecondCurrent, "\"B-2\",", "\"B-2\"x,")},
+                      NoSampleCase{"ns_text", replacedOnce(kSecondCurrent, "35,50,40", "x,50,40"), false},
+                      NoSampleCase{"text_after_quote", replacedOnce(kSecondCurrent, "\"E\",", "\"E\"x,"), false}),
+    nameOf);
+
+class SecondGrainAgeFileNoSample : public ::testing::TestWithParam<NoSampleCase> {};
+
+TEST_P(SecondGrainAgeFileNoSample, IsALoadError) {
+    testing_files::TempDir dir;
+    const std::string path = dir.file("second.gra");
+    testing_files::writeBytes(path, GetParam().bytes);
+    for (const int state : {2, 6}) {
+        auto a = loadedSample(2, state);
+        RecordingPort port;
+        EXPECT_FALSE(ADATOK1::LoadSecondGrainAgeFile(*a, port, path));
+        expectUnchanged(*a, port, path, state);
+    }
+}
+
+const std::string kAgeSample = fixtureBytes("age_sample.gra");
+const std::string kAgeComposite = fixtureBytes("age_composite.gra");
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SecondGrainAgeFileNoSample,
+    ::testing::Values(
+        NoSampleCase{"count_text", withFirstItem(kAgeSample, "abc")},
+        NoSampleCase{"count_digits_then_text", withFirstItem(kAgeComposite, "3abc")},
+        NoSampleCase{"count_empty", withFirstItem(kAgeSample, "")},
+        NoSampleCase{"count_nul", withFirstItem(kAgeSample, std::string(1, '\0'))},
+        // Without grains, as Import refuses it.
+        NoSampleCase{"no_grains", withFirstItem(kAgeSample.substr(0, kAgeSample.find("1.001,")), "0")},
+        NoSampleCase{"composite_without_grains",
+                     withFirstItem(kAgeComposite.substr(0, kAgeComposite.find("1.001,")), "0")},
+        NoSampleCase{"count_zero_with_rows", withFirstItem(kAgeSample, "0")},
+        NoSampleCase{"older_count_text", withFirstItem(fixtureBytes("age_older.gra"), "x")},
+        NoSampleCase{"age_text", replacedOnce(kAgeSample, "85.4,", "old,")},
+        NoSampleCase{"file_count_text", replacedOnce(kAgeComposite, "\"Files: \",2", "\"Files: \",\"two\"")},
+        NoSampleCase{"text_after_quote", replacedOnce(kAgeSample, "\"E\",", "\"E\"x,")}),
+    nameOf);
+
+TEST(SecondFiles, ByteOrderMarkIsSkipped) {
+    testing_files::TempDir dir;
+    const std::string bom = "\xEF\xBB\xBF";
+    {
+        const std::string path = dir.file("second.apa");
+        testing_files::writeBytes(path, bom + kSecondCurrent);
+        auto a = loadedSample();
+        RecordingPort port;
+        ASSERT_TRUE(ADATOK1::LoadSecondDataFile(*a, port, path));
+        EXPECT_EQ(a->grains.N_Crystals, 5);
+        EXPECT_EQ(a->grains.Gr_Ns[5], 35);
+        EXPECT_EQ(a->second.Zeta_2, 316);
+    }
+    {
+        const std::string path = dir.file("second.gra");
+        testing_files::writeBytes(path, bom + kAgeSample);
+        auto a = loadedSample();
+        RecordingPort port;
+        ASSERT_TRUE(ADATOK1::LoadSecondGrainAgeFile(*a, port, path));
+        EXPECT_EQ(a->grains.N_Crystals, 4);
+        EXPECT_EQ(a->grains.Gr_Age[3], 85.4);
+        EXPECT_EQ(a->flags.Data_State, 5);
+        EXPECT_TRUE(port.messages.empty());
     }
 }
 

@@ -69,6 +69,12 @@ const std::string kBare = replaced(
              "0.06,\"Lambda F error\"", "1E-06,\"Lambda F error\""),
     "\"C:\\data\\ft\",", "\"\",");
 
+// Zeta cells left empty, as a lab writes them for the pairs it has no zeta of.
+const std::string kEmptyZetaCells = replaced(
+    replaced(replaced(replaced(kTypical, "109.5,125,98\r\n", "109.5,,98\r\n"), "350,0,0\r\n", "355,,\r\n"),
+             "0,0,0\r\n114", ",,\r\n114"),
+    "6,0,0\r\n", "6,,\r\n");
+
 std::string manyPairs(int n) {
     std::string s = kBare;
     for (int i = 0; i < n; ++i) s += "\"I" + std::to_string(i) + "\"," + std::to_string(1000 + i) + "\r\n";
@@ -104,7 +110,8 @@ TEST_P(SettingsRoundTrip, ReadThenWriteGivesTheSameBytes) {
 INSTANTIATE_TEST_SUITE_P(Files, SettingsRoundTrip,
                          ::testing::Values(RoundTripCase{"typical", kTypical, 2},
                                            RoundTripCase{"no_irradiation_empty_texts", kBare, -1},
-                                           RoundTripCase{"full_list_301_pairs", manyPairs(301), 300}),
+                                           RoundTripCase{"full_list_301_pairs", manyPairs(301), 300},
+                                           RoundTripCase{"empty_zeta_cells", kEmptyZetaCells, 2}),
                          [](const auto& c) { return std::string(c.param.name); });
 
 TEST(SettingsFile, ReadsEveryValueIntoItsField) {
@@ -157,6 +164,66 @@ TEST(SettingsFile, ReadsEveryValueIntoItsField) {
     EXPECT_EQ(s.Irr_Code[2], "IRR-1");
     EXPECT_EQ(s.Irr_Nd[2], 6044);
     EXPECT_FALSE(s.Irr_Modify);
+}
+
+TEST(SettingsFile, EmptyZetaCellsStayEmpty) {
+    TempDir dir;
+    const std::string in = dir.file("a.set");
+    writeBytes(in, kEmptyZetaCells);
+    auto aOwner = std::make_unique<Adatok1>();
+    Adatok1& a = *aOwner;
+    ASSERT_TRUE(readSettingsFile(a, in));
+    const Settings_Record& s = a.settings;
+    EXPECT_EQ(s.Zeta_Tab[1][1], 109.5);
+    EXPECT_TRUE(s.Zeta_Tab[2][1].isEmpty());
+    EXPECT_EQ(s.Zeta_Tab[1][3], 355);
+    EXPECT_TRUE(s.Zeta_Tab[2][3].isEmpty());
+    EXPECT_TRUE(s.Zeta_Tab[3][3].isEmpty());
+    EXPECT_TRUE(s.Zeta_Tab[1][4].isEmpty());
+    EXPECT_FALSE(s.Zeta_Tab[1][6].isEmpty());  // a written 0 stays a 0
+    EXPECT_EQ(s.Zeta_Err_Tab[1][3], 6);
+    EXPECT_TRUE(s.Zeta_Err_Tab[2][3].isEmpty());
+    EXPECT_EQ(s.Zeta_Tab[2][3], 0);  // read as a number, empty is 0
+
+    // Written, read and written again: the same bytes.
+    RecordingPort port;
+    const std::string out = dir.file("out.set");
+    ASSERT_TRUE(ADATOK1::WriteSettingFile(a, port, out));
+    auto bOwner = std::make_unique<Adatok1>();
+    ASSERT_TRUE(readSettingsFile(*bOwner, out));
+    EXPECT_EQ(settingsFileContent(*bOwner), kEmptyZetaCells);
+}
+
+TEST(SettingsFile, ByteOrderMarkIsSkipped) {
+    TempDir dir;
+    const std::string in = dir.file("bom.set");
+    writeBytes(in, "\xEF\xBB\xBF" + kTypical);
+    auto aOwner = std::make_unique<Adatok1>();
+    Adatok1& a = *aOwner;
+    ASSERT_TRUE(readSettingsFile(a, in));
+    EXPECT_EQ(a.files.Default_Path, "C:\\data\\ft");
+    EXPECT_EQ(settingsFileContent(a), kTypical);
+}
+
+// The settings editor lets a numeric field be left empty: such a value reads as 0.
+TEST(SettingsFile, EmptyValuesReadAsZero) {
+    TempDir dir;
+    const std::string in = dir.file("a.set");
+    std::string bytes = replaced(kTypical, "8.46,\"Lambda F\"", ",\"Lambda F\"");
+    bytes = replaced(bytes, "2.5,\"Bar width\"", "\"\",\"Bar width\"");
+    bytes = replaced(bytes, "39,37,", ",37,");
+    bytes = replaced(bytes, "\"IRR-2\",4852.5", "\"IRR-2\",");
+    writeBytes(in, bytes);
+    auto aOwner = std::make_unique<Adatok1>();
+    Adatok1& a = *aOwner;
+    ASSERT_TRUE(readSettingsFile(a, in));
+    EXPECT_EQ(a.calibration.Lambda_F, 0);
+    EXPECT_EQ(a.settings.Bar_Width, 0);
+    EXPECT_EQ(a.settings.Glass_U[1], 0);
+    EXPECT_EQ(a.settings.Glass_U[2], 37);
+    EXPECT_EQ(a.settings.Irr_Last, 2);
+    EXPECT_EQ(a.settings.Irr_Nd[1], 0);
+    EXPECT_EQ(a.settings.Irr_Code[2], "IRR-1");
 }
 
 class SettingsLineEnds : public ::testing::TestWithParam<const char*> {};
@@ -235,7 +302,20 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"zeta_beyond_double", replaced(kTypical, "109.5,", "-1E400,")},
                       BrokenCase{"nd_beyond_double", replaced(kTypical, "4852.5", "9E999")},
                       BrokenCase{"flag_not_whole", replaced(kTypical, "1,\"Zeta from", "1.5,\"Zeta from")},
-                      BrokenCase{"flag_beyond_short", replaced(kTypical, "2,\"Frequency", "70000,\"Frequency")}),
+                      BrokenCase{"flag_beyond_short", replaced(kTypical, "2,\"Frequency", "70000,\"Frequency")},
+                      // A switch or value that is not a number would be taken as 0.
+                      BrokenCase{"flag_text", replaced(kTypical, "1,\"Zeta from", "one,\"Zeta from")},
+                      BrokenCase{"flag_digits_then_text", replaced(kTypical, "1,\"Age calc", "1x,\"Age calc")},
+                      BrokenCase{"flag_empty", replaced(kTypical, "0,\"Wieghted", ",\"Wieghted")},
+                      BrokenCase{"flag_nul", replaced(kTypical, "2,\"Radial plot age", std::string(1, '\0') + ",\"Radial plot age")},
+                      BrokenCase{"grid_size_text", replaced(kTypical, "100,\"Microscope", "\"100 um\",\"Microscope")},
+                      BrokenCase{"zeta_text", replaced(kTypical, "350,0,0", "350,n.a.,0")},
+                      BrokenCase{"zeta_error_digits_then_text", replaced(kTypical, "3,3.5,2", "3,3.5x,2")},
+                      BrokenCase{"glass_u_text", replaced(kTypical, "39,37,", "39,U,")},
+                      BrokenCase{"nd_text", replaced(kTypical, "4852.5", "\"4852 tracks\"")},
+                      // A character after a closing quote would shift every later value.
+                      BrokenCase{"text_after_quote", replaced(kTypical, "\"Lab A, room 3, 2024\",", "\"Lab A, room 3, 2024\"x,")},
+                      BrokenCase{"text_after_quote_in_a_pair", replaced(kTypical, "\"IRR-2\",", "\"IRR-2\"2,")}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST(SettingsFile, MissingFileEmptyPathAndFolderAreLoadErrors) {

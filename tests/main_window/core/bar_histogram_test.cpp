@@ -48,11 +48,11 @@ TEST(LinearBars, OnlyWholeClassesInsideTheAxis) {
     // M = 100, width 3: classes 1..33 (99 <= 100), not 34.
     const auto bars = linearBars(counts, 2, 3, 100, 400, 1950);
     ASSERT_EQ(bars.size(), 33u);
-    EXPECT_EQ(bars[0], (BarBox{1, 2, 0, 0, 12, 0.9 * 1950}));
-    EXPECT_DOUBLE_EQ(bars[32].x1, 32 * 3 / 100.0 * 400);
-    EXPECT_DOUBLE_EQ(bars[32].x2, 33 * 3 / 100.0 * 400);
-    EXPECT_DOUBLE_EQ(bars[32].y2, 0.9 * 1950 / 2);
-    EXPECT_EQ(bars[1].y2, 0);  // an empty class lies on the base line
+    EXPECT_EQ(bars[0], (BarBox{1, 2, Box{0, 0, 12, 0.9 * 1950}}));
+    EXPECT_DOUBLE_EQ(bars[32].box.x1, 32 * 3 / 100.0 * 400);
+    EXPECT_DOUBLE_EQ(bars[32].box.x2, 33 * 3 / 100.0 * 400);
+    EXPECT_DOUBLE_EQ(bars[32].box.y2, 0.9 * 1950 / 2);
+    EXPECT_EQ(bars[1].box.y2, 0);  // an empty class lies on the base line
 }
 
 TEST(LinearBars, NeverMoreThanTwoHundredFifty) {
@@ -68,16 +68,16 @@ TEST(LogBars, ClassesEndAtTheirAges) {
     const auto bars = logBars(counts, 2, 2, 3, 20, 401, 1950);
     ASSERT_EQ(bars.size(), 4u);
     // Class 2 runs from the young end (3 Ma) to 4 Ma.
-    EXPECT_EQ(bars[0].x1, 0);
-    EXPECT_NEAR(bars[0].x2, 60.80823140983538, 1e-12);
-    EXPECT_NEAR(bars[1].x1, 60.80823140983538, 1e-12);
-    EXPECT_NEAR(bars[1].x2, 146.51261998131227, 1e-12);
+    EXPECT_EQ(bars[0].box.x1, 0);
+    EXPECT_NEAR(bars[0].box.x2, 60.80823140983538, 1e-12);
+    EXPECT_NEAR(bars[1].box.x1, 60.80823140983538, 1e-12);
+    EXPECT_NEAR(bars[1].box.x2, 146.51261998131227, 1e-12);
     // Class 4 is empty: a gap from 6 to 8 Ma.
-    EXPECT_NEAR(bars[2].x1, 207.32085139114767, 1e-12);
-    EXPECT_NEAR(bars[2].x2, 254.48738001868776, 1e-12);
-    EXPECT_DOUBLE_EQ(bars[2].y2, 0.9 * 1950);
-    EXPECT_NEAR(bars[3].x1, 378.72962853410144, 1e-12);
-    EXPECT_NEAR(bars[3].x2, 401, 1e-12);
+    EXPECT_NEAR(bars[2].box.x1, 207.32085139114767, 1e-12);
+    EXPECT_NEAR(bars[2].box.x2, 254.48738001868776, 1e-12);
+    EXPECT_DOUBLE_EQ(bars[2].box.y2, 0.9 * 1950);
+    EXPECT_NEAR(bars[3].box.x1, 378.72962853410144, 1e-12);
+    EXPECT_NEAR(bars[3].box.x2, 401, 1e-12);
 }
 
 TEST(LogBars, FractionalMinimumReachesNoClassEnd) {

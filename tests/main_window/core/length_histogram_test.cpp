@@ -80,10 +80,10 @@ TEST(LengthGeometry, ClassesCountsBarsAndSideLabel) {
     p.Len_Classes = 20;
     computeLengthPlot(lengths({12, 13, 14, 12, 15, 13, 14, 12, 13, 14}), p);
     const length::Geometry g = length::geometry(p, 2412, 1932);
-    EXPECT_EQ(g.axes, (std::vector<length::Segment>{{300, 300, 300, 1932}, {300, 300, 2412, 300}}));
+    EXPECT_EQ(g.axes, (std::vector<Segment>{{300, 300, 300, 1932}, {300, 300, 2412, 300}}));
     ASSERT_EQ(g.classTicks.size(), 23u);  // 20 short, long ones at 5, 10 and 15 um
-    EXPECT_EQ(g.classTicks[0], (length::Segment{405.6, 280, 405.6, 300}));
-    EXPECT_EQ(g.classTicks[5], (length::Segment{828, 240, 828, 300}));  // after the fifth short one
+    EXPECT_EQ(g.classTicks[0], (Segment{405.6, 280, 405.6, 300}));
+    EXPECT_EQ(g.classTicks[5], (Segment{828, 240, 828, 300}));  // after the fifth short one
     EXPECT_EQ(g.countTicks.size(), 5u);  // 0 (short and long), 1, 2, 3
     EXPECT_EQ(g.sideValue, 3);
     EXPECT_NEAR(g.sideY, 1687.2, 1e-9);  // 85 % of the height above the axis
@@ -91,6 +91,7 @@ TEST(LengthGeometry, ClassesCountsBarsAndSideLabel) {
     EXPECT_NEAR(g.bars[0].x1, 1567.2, 1e-9);  // class 13 spans 12..13 um
     EXPECT_NEAR(g.bars[0].x2, 1672.8, 1e-9);
     EXPECT_NEAR(g.bars[0].y2, 1687.2, 1e-9);
+    EXPECT_TRUE(g.bars[0].filled);
     EXPECT_NEAR(g.bars[3].y2, 300 + 1387.2 / 3, 1e-9);  // class 16 holds one
 
     p.Len_Classes = 40;
@@ -116,7 +117,7 @@ TEST(LengthGeometry, NoCountsDrawsAxesAndAZero) {
     EXPECT_EQ(g.axes.size(), 2u);
     EXPECT_EQ(g.sideValue, 0);
     EXPECT_EQ(g.sideY, 300);
-    EXPECT_EQ(g.countTicks, (std::vector<length::Segment>{{270, 300, 300, 300}, {230, 300, 300, 300}}));
+    EXPECT_EQ(g.countTicks, (std::vector<Segment>{{270, 300, 300, 300}, {230, 300, 300, 300}}));
     EXPECT_TRUE(g.bars.empty());
 }
 

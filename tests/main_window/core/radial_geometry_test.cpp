@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "main_window/core/radial_geometry.h"
 
@@ -49,6 +50,7 @@ TEST_P(RadialYTicks, LabelsHiddenWhereTheyCrowdOrLeaveTheFrame) {
     for (const YTick& t : ticks) {
         EXPECT_NEAR(t.y, 50 + t.value * c.u, kTol);
         EXPECT_EQ(t.tick, (Segment{-1, t.y, 0, t.y}));
+        EXPECT_EQ(t.label, (TextAnchor{std::to_string(t.value), {-2, t.y}, HAlign::Right, VAlign::Middle}));
         const bool expected = std::abs(t.value) == 1 ? c.oneShown : std::abs(t.value) == 2 ? c.twoShown : true;
         EXPECT_EQ(t.labelShown, expected) << "value " << t.value;
     }
@@ -222,11 +224,14 @@ TEST(RadialAgeMarks, ByAgeLineMode) {
     ASSERT_TRUE(tick);
     EXPECT_EQ(tick->kind, AgeMarkKind::Tick);
     EXPECT_EQ(tick->line, (Segment{100, 50, 103, 50}));
+    EXPECT_EQ(tick->pen, Pen{});  // the foreground colour
     const auto dotted = ageMark(l, 1);
     ASSERT_TRUE(dotted);
     EXPECT_EQ(dotted->kind, AgeMarkKind::DottedRay);
     EXPECT_EQ(dotted->line, (Segment{103, 50, 0, 50}));
+    EXPECT_EQ(dotted->pen, (Pen{QBColor(8), 1, LineStyle::Dotted}));
     EXPECT_EQ(ageMark(l, 2)->kind, AgeMarkKind::SolidRay);
+    EXPECT_EQ(ageMark(l, 2)->pen, (Pen{QBColor(8), 1, LineStyle::Solid}));
     EXPECT_FALSE(ageMark(l, 3));
     EXPECT_FALSE(ageMark(l, -1));
 }

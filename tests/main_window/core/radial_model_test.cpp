@@ -180,8 +180,7 @@ TEST(RadialSymbols, PropertyNameBeyondTheFiveKnownKeepsTheScratchValue) {
 }
 
 TEST(RadialSymbols, Segments) {
-    using radial::Segment;
-    const radial::Point p{10, 20};
+    const Point p{10, 20};
     EXPECT_EQ(symbolSegments({RadialSymbolKind::Cross, 2}, p),
               (std::vector<Segment>{{8, 20, 12, 20}, {10, 18, 10, 22}}));
     EXPECT_EQ(symbolSegments({RadialSymbolKind::DiagonalCross, 1}, p),

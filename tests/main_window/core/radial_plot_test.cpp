@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "main_window/core/radial_plot.h"
+#include "platform/core/recording_surface.h"
 #include "recording_golden.h"
 
 using namespace ft;
@@ -180,6 +181,29 @@ TEST(RadialPlotClicks, RightButtonOpensTheOptionsWhileASampleIsOpen) {
         pictRAD_MouseDown(port, c.button);
         EXPECT_EQ(port.visible.count("frmRADOptions") > 0, c.shown) << c.button << c.open;
     }
+}
+
+// Every symbol kind at (10, 20), the lines worked out by hand from the half sizes.
+TEST(RadialSymbolDrawing, EachKindWithItsColourAndWidth) {
+    RecordingSurface s;
+    drawRadialSymbol(s, {RadialSymbolKind::OpenSquare, 1.5, false, QBColor(13), 1}, {10, 20});
+    drawRadialSymbol(s, {RadialSymbolKind::FilledSquare, 1, true, QBColor(6), 1}, {10, 20});
+    drawRadialSymbol(s, {RadialSymbolKind::FilledSquare, 1, false, QBColor(6), 1}, {10, 20});
+    drawRadialSymbol(s, {RadialSymbolKind::DiagonalCross, 1, false, QBColor(12), 2}, {10, 20});
+    drawRadialSymbol(s, {RadialSymbolKind::Cross, 2, true, QBColor(3), 1}, {10, 20});
+    drawRadialSymbol(s, {RadialSymbolKind::None, 2, true, QBColor(3), 2}, {10, 20});
+    EXPECT_EQ(s.text(),
+              "forecolor qb13\n"
+              "line 8.5 18.5 11.5 21.5 box fore\n"
+              "forecolor qb0\n"
+              "line 9 19 11 21 fill fore\n"
+              "line 9 19 11 21 fill qb6\n"
+              "drawwidth 2\n"
+              "line 9 19 11 21 line qb12\n"
+              "line 9 21 11 19 line qb12\n"
+              "drawwidth 1\n"
+              "line 8 20 12 20 line fore\n"
+              "line 10 18 10 22 line fore\n");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/core/recording_port.h"
+#include "main_window/core/xy_geometry.h"
 #include "main_window/core/xy_plot_model.h"
 
 namespace ft {
@@ -134,16 +135,16 @@ TEST(XYOriginSlope, RatioOfTheSumsOrNothing) {
 }
 
 TEST(XYLineDots, FortyOneDotsFromZeroToTheWidth) {
-    const std::vector<XYDot> dots = xyLineDots(20, 1, 0.5);
+    const std::vector<Point> dots = xyLineDots(20, 1, 0.5);
     ASSERT_EQ(dots.size(), 41u);
     for (int k = 0; k <= 40; ++k) {
         EXPECT_DOUBLE_EQ(dots[static_cast<std::size_t>(k)].x, k * 0.5);
         EXPECT_DOUBLE_EQ(dots[static_cast<std::size_t>(k)].y, 1 + 0.25 * k);
     }
     // A slope that overflows at the far end leaves those dots out, never an infinity.
-    const std::vector<XYDot> steep = xyLineDots(10, 0, 1e308);
+    const std::vector<Point> steep = xyLineDots(10, 0, 1e308);
     EXPECT_EQ(steep.size(), 8u);  // x = 0 .. 1.75: 1e308 x stays below 1.797e308
-    for (const XYDot& p : steep) EXPECT_TRUE(std::isfinite(p.y));
+    for (const Point& p : steep) EXPECT_TRUE(std::isfinite(p.y));
 }
 
 TEST(XYGrainProperty, ChosenByTheFirstFiveLetters) {
@@ -231,37 +232,113 @@ TEST(XYGrainClass, MissingAxisValueIsNotDrawn) {
 TEST(XYScreenSymbol, ShapesSizesAndColours) {
     const double x = 2, y = 3, e = 0.25, u = 0.125;
     XYSymbol s = xyScreenSymbol(XYGrainClass::Plain, x, y, e, e, u, u);
-    ASSERT_EQ(s.strokes.size(), 2u);
-    EXPECT_TRUE(s.useFore);
-    EXPECT_DOUBLE_EQ(s.strokes[0].x1, 1.75);
-    EXPECT_DOUBLE_EQ(s.strokes[0].x2, 2.25);
-    EXPECT_DOUBLE_EQ(s.strokes[1].y1, 2.75);
-    EXPECT_DOUBLE_EQ(s.strokes[1].y2, 3.25);
+    ASSERT_EQ(s.lines.size(), 2u);
+    EXPECT_FALSE(s.box);
+    EXPECT_FALSE(s.pen.color);  // the foreground colour
+    EXPECT_DOUBLE_EQ(s.lines[0].x1, 1.75);
+    EXPECT_DOUBLE_EQ(s.lines[0].x2, 2.25);
+    EXPECT_DOUBLE_EQ(s.lines[1].y1, 2.75);
+    EXPECT_DOUBLE_EQ(s.lines[1].y2, 3.25);
 
     s = xyScreenSymbol(XYGrainClass::Population, x, y, e, e, u, u);
-    ASSERT_EQ(s.strokes.size(), 1u);
-    EXPECT_EQ(s.strokes[0].kind, BoxKind::FilledBox);
-    EXPECT_EQ(s.color, QBColor(10));
-    EXPECT_DOUBLE_EQ(s.strokes[0].x1, 1.9);
-    EXPECT_DOUBLE_EQ(s.strokes[0].y2, 3.1);
+    EXPECT_TRUE(s.lines.empty());
+    ASSERT_TRUE(s.box);
+    EXPECT_TRUE(s.box->filled);
+    EXPECT_EQ(s.pen.color, QBColor(10));
+    EXPECT_DOUBLE_EQ(s.box->x1, 1.9);
+    EXPECT_DOUBLE_EQ(s.box->y2, 3.1);
 
     s = xyScreenSymbol(XYGrainClass::SecondFile, x, y, e, e, u, u);
-    ASSERT_EQ(s.strokes.size(), 1u);
-    EXPECT_EQ(s.strokes[0].kind, BoxKind::Box);
-    EXPECT_TRUE(s.useFore);
+    EXPECT_TRUE(s.lines.empty());
+    ASSERT_TRUE(s.box);
+    EXPECT_FALSE(s.box->filled);
+    EXPECT_FALSE(s.pen.color);
     ASSERT_TRUE(s.foreColor.has_value());
     EXPECT_EQ(*s.foreColor, QBColor(13));
-    EXPECT_DOUBLE_EQ(s.strokes[0].x1, 1.85);
+    EXPECT_DOUBLE_EQ(s.box->x1, 1.85);
 
     s = xyScreenSymbol(XYGrainClass::Deselected, x, y, e, e, u, u);
-    ASSERT_EQ(s.strokes.size(), 2u);
-    EXPECT_EQ(s.width, 2);
-    EXPECT_EQ(s.color, QBColor(12));
-    EXPECT_DOUBLE_EQ(s.strokes[1].x1, 1.875);
-    EXPECT_DOUBLE_EQ(s.strokes[1].y1, 3.125);
-    EXPECT_DOUBLE_EQ(s.strokes[1].y2, 2.875);
+    ASSERT_EQ(s.lines.size(), 2u);
+    EXPECT_FALSE(s.box);
+    EXPECT_EQ(s.pen.width, 2);
+    EXPECT_EQ(s.pen.color, QBColor(12));
+    EXPECT_DOUBLE_EQ(s.lines[1].x1, 1.875);
+    EXPECT_DOUBLE_EQ(s.lines[1].y1, 3.125);
+    EXPECT_DOUBLE_EQ(s.lines[1].y2, 2.875);
 
-    EXPECT_TRUE(xyScreenSymbol(XYGrainClass::NotDrawn, x, y, e, e, u, u).strokes.empty());
+    const XYSymbol none = xyScreenSymbol(XYGrainClass::NotDrawn, x, y, e, e, u, u);
+    EXPECT_TRUE(none.lines.empty());
+    EXPECT_FALSE(none.box);
+}
+
+struct KeptAxesCase {
+    const char* name;
+    ScaleRect scale;
+    std::optional<XYAxes> expected;
+};
+class KeptXYAxesTest : public testing::TestWithParam<KeptAxesCase> {};
+
+TEST_P(KeptXYAxesTest, PositiveAndWithinSinglePrecision) {
+    const KeptAxesCase& c = GetParam();
+    EXPECT_EQ(keptXYAxes(c.scale), c.expected) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, KeptXYAxesTest,
+                         testing::Values(KeptAxesCase{"typed", {0, 10, 20, -10}, XYAxes{20, 10}},
+                                         KeptAxesCase{"no width", {0, 10, 0, -10}, std::nullopt},
+                                         KeptAxesCase{"top below zero", {0, -10, 20, 10}, std::nullopt},
+                                         KeptAxesCase{"beyond a single", {0, 10, 1e39, -10}, std::nullopt},
+                                         KeptAxesCase{"not a number", {0, std::nan(""), 20, -10}, std::nullopt}));
+
+TEST(XYSymbolSizes, UnitsFollowTheCaptionsAfterTheFirstPlot) {
+    Adatok1 d;
+    d.grains.N_Crystals = 2;
+    setXYSymbolSizes(d, {40, 80}, {400, 800});
+    EXPECT_EQ(d.xyOptions.XY_Plot_Count, 1);
+    EXPECT_EQ(d.xyData.XY_Err_X[2], 1.0f);
+    EXPECT_EQ(d.xyData.XY_Err_Y[2], 2.0f);
+    EXPECT_EQ(d.xyData.XY_Unit_X, 0.5f);
+    EXPECT_EQ(d.xyData.XY_Unit_Y, 1.0f);
+    setXYSymbolSizes(d, {40, 80}, {400, 800});
+    EXPECT_EQ(d.xyOptions.XY_Plot_Count, 2);
+    EXPECT_EQ(d.xyData.XY_Err_X[1], 1.0f);
+    EXPECT_EQ(d.xyData.XY_Unit_X, 5.0f);
+    EXPECT_EQ(d.xyData.XY_Unit_Y, 10.0f);
+}
+
+TEST(XYLines, OriginLineNeedsItsSlope) {
+    Adatok1 d;
+    const XYRegression r{1, 2, 0.5};
+    EXPECT_FALSE(xyLines(d, std::nullopt));
+    d.xyOptions.XY_Origin_Line = 0;
+    d.xyOptions.XY_Regr_Line = 1;
+    std::optional<XYLines> lines = xyLines(d, r);
+    ASSERT_TRUE(lines);
+    EXPECT_FALSE(lines->originSlope);
+    EXPECT_TRUE(lines->regressionShown);
+    EXPECT_EQ(lines->regression.b, 2);
+
+    d.xyOptions.XY_Origin_Line = 1;
+    d.xyOptions.XY_Regr_Line = 0;
+    d.xyData.XY_Sum_X = 0;
+    d.xyData.XY_Sum_Y = 3;
+    EXPECT_FALSE(xyLines(d, r));  // no slope through the origin with a sum of x of 0
+    d.xyData.XY_Sum_X = 2;
+    lines = xyLines(d, r);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->originSlope, 1.5);
+    EXPECT_FALSE(lines->regressionShown);
+}
+
+TEST(XYWarningTexts, EmptyWhenNotShown) {
+    Adatok1 d;
+    EXPECT_EQ(xyWarnings(d), XYWarnings{});
+    d.xyData.XY_N_Outside = 1;
+    d.grains.N_Zero_Ns = 2;
+    d.xyData.XY_Missing_Count = 3;
+    d.xyData.XY_Missing_Name = "Dpar";
+    EXPECT_EQ(xyWarnings(d), (XYWarnings{"1 crystal outside the plot !", "2 crystals with zero tracks !",
+                                         "Not all data presented, 3 crystals have no Dpar value."}));
 }
 
 }  // namespace

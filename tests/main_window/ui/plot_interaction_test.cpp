@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(w.label("lblRL(6)")->font().pointSizeF(), 8.0);
         // The symbol of grain 1 is drawn where the model puts it.
         const Radial_Model& m = p.state->radial;
-        const radial::Point pt = radial::position(m.RAD_X[1], m.RAD_Y[1], m.RAD_X_Max, m.RAD_Y_Range);
+        const Point pt = radial::position(m.RAD_X[1], m.RAD_Y[1], m.RAD_X_Max, m.RAD_Y_Range);
         PictureBox* rad = w.pictureBox("pictRAD");
         const QPoint px = rad->toWidget(pt.x, pt.y) - QPoint(rad->frameWidth(), rad->frameWidth());
         QVERIFY(qGray(rad->image().pixel(px)) < 128);

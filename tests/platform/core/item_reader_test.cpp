@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -107,9 +108,64 @@ const ReaderCase kReaderCases[] = {
     {"version line",
      "\"VAR\",\"\",\"3.3 SV version\"\r\n",
      {{Kind::Text, "VAR"}, {Kind::Text, ""}, {Kind::Text, "3.3 SV version"}}},
+    {"blanks and TABs after a closing quote",
+     "\"a\" \t ,\"b\"\t\r\n\"c\" \t",
+     {{Kind::Text, "a"}, {Kind::Text, "b"}, {Kind::Text, "c"}}},
+    {"byte-order mark skipped", "\xEF\xBB\xBF" "3,\"a\"", {{Kind::Bare, "3"}, {Kind::Text, "a"}}},
+    {"byte-order mark before a quoted item", "\xEF\xBB\xBF\"a\",1", {{Kind::Text, "a"}, {Kind::Bare, "1"}}},
+    {"byte-order mark alone", "\xEF\xBB\xBF", {}},
+    {"byte-order mark later is data", "1,\xEF\xBB\xBF" "2", {{Kind::Bare, "1"}, {Kind::Bare, "\xEF\xBB\xBF" "2"}}},
+    {"only the first byte-order mark skipped",
+     "\xEF\xBB\xBF\xEF\xBB\xBF" "1",
+     {{Kind::Bare, "\xEF\xBB\xBF" "1"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ItemReaderTest, ::testing::ValuesIn(kReaderCases));
+
+struct MalformedCase {
+    const char* name;
+    std::string content;
+    std::vector<Expected> before;  // the items read before the error
+};
+
+std::ostream& operator<<(std::ostream& os, const MalformedCase& c) { return os << c.name; }
+
+class ItemReaderMalformed : public ::testing::TestWithParam<MalformedCase> {};
+
+// Taken as an item of its own, the character would shift every later value.
+TEST_P(ItemReaderMalformed, CharacterAfterAClosingQuoteIsAReadError) {
+    ItemReader r(GetParam().content);
+    for (const Expected& e : GetParam().before) {
+        auto item = r.next();
+        ASSERT_TRUE(item.has_value());
+        EXPECT_EQ(item->kind, e.kind);
+        EXPECT_EQ(item->text, e.text);
+    }
+    EXPECT_FALSE(r.malformed());
+    EXPECT_FALSE(r.next().has_value());
+    EXPECT_TRUE(r.malformed());
+    EXPECT_FALSE(r.atEnd());
+    EXPECT_FALSE(r.next().has_value()) << "reading on after the error";
+}
+
+const MalformedCase kMalformedCases[] = {
+    {"letter", "\"Shape\"x,1", {}},
+    {"after blanks", "1,\"E\"  x\r\n2", {{Kind::Bare, "1"}}},
+    {"second quote", "\"a\"\"b\",1", {}},
+    {"digit on the last line", "\"a\",\"b\"7", {{Kind::Text, "a"}}},
+    {"NUL", std::string("\"a\"\0,1", 6), {}},
+    {"after a TAB", "\"a\"\t;", {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ItemReaderMalformed, ::testing::ValuesIn(kMalformedCases));
+
+TEST(ItemReader, WellFormedDataIsNeverMalformed) {
+    ItemReader r("\"a\" ,b,\"\"\r\n\"unclosed");
+    while (r.next()) {
+    }
+    EXPECT_FALSE(r.malformed());
+    EXPECT_TRUE(r.atEnd());
+}
 
 TEST(ItemReader, AtEndKnowsAboutATrailingComma) {
     ItemReader r("1,");
@@ -163,6 +219,56 @@ const ConversionCase kConversionCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ItemConversionTest, ::testing::ValuesIn(kConversionCases));
+
+struct StrictCase {
+    Kind kind;
+    std::string text;
+    std::optional<double> number;
+};
+
+std::ostream& operator<<(std::ostream& os, const StrictCase& c) {
+    return os << static_cast<int>(c.kind) << " \"" << c.text << "\"";
+}
+
+class ItemStrictNumberTest : public ::testing::TestWithParam<StrictCase> {};
+
+TEST_P(ItemStrictNumberTest, OnlyAWholeNumberIsANumber) {
+    const auto& c = GetParam();
+    EXPECT_EQ((Item{c.kind, c.text}.number()), c.number);
+}
+
+const StrictCase kStrictCases[] = {
+    {Kind::Bare, "12", 12.0},
+    {Kind::Bare, "-3.5E2", -350.0},
+    {Kind::Bare, ".5", 0.5},
+    {Kind::Bare, "+7.", 7.0},
+    {Kind::Bare, "1E-999", 0.0},  // below the smallest double: 0
+    {Kind::Text, "12", 12.0},     // a quoted number read into a number field
+    {Kind::Text, " 12 ", 12.0},
+    {Kind::Bare, "abc", std::nullopt},
+    {Kind::Bare, "6abc", std::nullopt},
+    {Kind::Bare, "12a", std::nullopt},
+    {Kind::Bare, std::string(1, '\0'), std::nullopt},
+    {Kind::Bare, std::string("1\0", 2), std::nullopt},
+    {Kind::Bare, "\xEF\xBB\xBF" "6", std::nullopt},
+    {Kind::Bare, ".", std::nullopt},
+    {Kind::Bare, "1E", std::nullopt},
+    {Kind::Bare, "1 2", std::nullopt},
+    {Kind::Bare, "1E999", std::nullopt},  // beyond a double
+    {Kind::Bare, "-1E400", std::nullopt},
+    {Kind::Text, "", std::nullopt},
+    {Kind::Text, "Durango", std::nullopt},
+    {Kind::Empty, "", std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ItemStrictNumberTest, ::testing::ValuesIn(kStrictCases));
+
+TEST(Item, EmptyValueIsNothingOrTheEmptyText) {
+    EXPECT_TRUE((Item{Kind::Empty, ""}.isEmptyValue()));
+    EXPECT_TRUE((Item{Kind::Text, ""}.isEmptyValue()));
+    EXPECT_FALSE((Item{Kind::Text, " "}.isEmptyValue()));
+    EXPECT_FALSE((Item{Kind::Bare, "0"}.isEmptyValue()));
+}
 
 TEST(ItemReader, OpenReadsAFileAndReportsAMissingOne) {
     const auto dir = std::filesystem::temp_directory_path() / "ft_item_reader_test";

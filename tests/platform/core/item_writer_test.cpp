@@ -34,6 +34,12 @@ TEST(ItemWriter, ValueWritesByKind) {
     EXPECT_EQ(w.content(), "\"12\",12,,\"\"\r\n");
 }
 
+TEST(ItemWriter, NumberOrEmptyKeepsAnEmptyCellEmpty) {
+    ItemWriter w;
+    w.numberOrEmpty(NumberOrEmpty{}).numberOrEmpty(355.0).numberOrEmpty(0.0).numberOrEmpty(NumberOrEmpty{}).endLine();
+    EXPECT_EQ(w.content(), ",355,0,\r\n");
+}
+
 struct SanitizeCase {
     std::string in;
     std::string out;

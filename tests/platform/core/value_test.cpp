@@ -46,5 +46,19 @@ TEST(Value, KindsStayDistinct) {
     EXPECT_EQ(Value("a"), Value(std::string("a")));
 }
 
+TEST(NumberOrEmpty, EmptyReadsAsZeroButStaysEmpty) {
+    const NumberOrEmpty empty;
+    EXPECT_TRUE(empty.isEmpty());
+    EXPECT_EQ(static_cast<double>(empty), 0.0);
+    const NumberOrEmpty zero = 0.0;
+    EXPECT_FALSE(zero.isEmpty());
+    EXPECT_EQ(static_cast<double>(zero), 0.0);
+    NumberOrEmpty n = 355.5;
+    EXPECT_FALSE(n.isEmpty());
+    EXPECT_EQ(n * 2, 711.0);  // calculations see a number
+    n = NumberOrEmpty{};
+    EXPECT_TRUE(n.isEmpty());
+}
+
 }  // namespace
 }  // namespace ft

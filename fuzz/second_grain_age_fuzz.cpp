@@ -1,0 +1,15 @@
+// Any bytes as a grain-age file appended behind a loaded sample and behind a loaded
+// composite: the reader must neither crash nor break the model.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "fuzz/fuzz_input.h"
+#include "tests/common/core/reader_invariants.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const std::string path = ft::fuzzing::inputPath(".gra");
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    ft::fuzzing::require(ft::reader_checks::checkSecondGrainAge(bytes, path));
+    return 0;
+}
