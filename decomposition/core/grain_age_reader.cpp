@@ -23,26 +23,26 @@ int grainCount(TypedItemReader& r) {
 
 void readLines2To5(TypedItemReader& r, GrainAgeFileContent& out) {
     out.composite = r.text() == kCompositeKind;
-    out.Zeta = r.number();
+    out.Zeta = r.numberOrEmpty();  // empty in a composite
     r.skip(1);
-    out.Zeta_Err = r.single();
+    out.Zeta_Err = r.singleOrEmpty();
     out.Mineral_Name = r.text();
     if (out.currentLayout) r.skip(3);  // observer, date of counting, microscope
     if (out.composite) {
         r.skip(5);  // the composite's own bookkeeping
         r.skip(3);
-        out.Nd = r.number();
+        out.Nd = r.numberOrEmpty();
         r.skip(1);
     } else {
         r.skip(1);
         out.Sample_Irr_Code = r.text();
         r.skip(1);
-        out.Rho_D = r.number();
+        out.Rho_D = r.numberOrEmpty();
         out.Glass_Name = r.text();
         r.skip(1);
-        out.Grid_Area = r.number();
+        out.Grid_Area = r.numberOrEmpty();
         r.skip(1);
-        out.Nd = r.number();
+        out.Nd = r.numberOrEmpty();
     }
     r.skip(out.currentLayout ? kCurrentColumns : kOlderColumns);  // headings
 }

@@ -47,10 +47,10 @@ void readCurrent(TypedItemReader& r, SampleFileContent& out) {
     h.Stratigraphy = r.text();
     h.Sample_Irr_Code = r.text();
     r.skip(3 + 4);  // observer, date of counting, microscope: not kept
-    out.Zeta = r.number();
-    out.Zeta_Err = r.single();
-    out.Grid_Area = r.number();
-    out.Rho_D = r.number();
+    out.Zeta = r.numberOrEmpty();
+    out.Zeta_Err = r.singleOrEmpty();
+    out.Grid_Area = r.numberOrEmpty();
+    out.Rho_D = r.numberOrEmpty();
     out.Glass_Name = r.text();
     out.Mineral_Name = r.text();
     r.skip(6);
@@ -64,10 +64,10 @@ void readOlder(TypedItemReader& r, SampleFileContent& out) {
     h.Petrography = r.text();
     h.Stratigraphy = r.text();
     h.Sample_Irr_Code = r.text();
-    out.Zeta = r.number();
-    out.Zeta_Err = r.single();
-    out.Grid_Area = r.number();
-    out.Rho_D = r.number();
+    out.Zeta = r.numberOrEmpty();
+    out.Zeta_Err = r.singleOrEmpty();
+    out.Grid_Area = r.numberOrEmpty();
+    out.Rho_D = r.numberOrEmpty();
     out.Glass_Name = r.text();
     out.Mineral_Name = r.text();
     readGrains(r, out, false);

@@ -18,8 +18,9 @@ constexpr int kMinerals = 3;
 // Lines of one value and its label.
 void skipLines(TypedItemReader& r, int lines) { r.skip(2 * lines); }
 
+// A value the settings editor may leave empty: a number or empty, read as 0.
 double labelled(TypedItemReader& r) {
-    const double v = r.number();
+    const double v = r.numberOrEmpty();
     r.skip(1);
     return v;
 }
@@ -34,19 +35,19 @@ void readAll(TypedItemReader& r, SettingsFileContent& out) {
     out.Lambda_F = labelled(r);
     out.Lambda_F_Err = labelled(r);
     for (int glass = 1; glass <= kGlasses; ++glass)
-        for (int mineral = 1; mineral <= kMinerals; ++mineral) s.Zeta_Tab[mineral][glass] = r.number();
+        for (int mineral = 1; mineral <= kMinerals; ++mineral) s.Zeta_Tab[mineral][glass] = r.numberOrEmpty();
     for (int glass = 1; glass <= kGlasses; ++glass)
-        for (int mineral = 1; mineral <= kMinerals; ++mineral) s.Zeta_Err_Tab[mineral][glass] = r.number();
+        for (int mineral = 1; mineral <= kMinerals; ++mineral) s.Zeta_Err_Tab[mineral][glass] = r.numberOrEmpty();
     skipLines(r, 2);  // age-calculation prompt, weighted ages
     out.Bar_Width = labelled(r);
     skipLines(r, 3);  // spectrum side, linear or logarithmic, frequency or cumulative
     s.Special_Glass = r.text();
     r.skip(1);
-    for (int g = 1; g <= kGlasses; ++g) s.Glass_U[g] = r.number();
+    for (int g = 1; g <= kGlasses; ++g) s.Glass_U[g] = r.numberOrEmpty();
     r.skip(1);
-    for (int m = 1; m <= kMinerals; ++m) s.Range_Ratio[m] = r.number();
+    for (int m = 1; m <= kMinerals; ++m) s.Range_Ratio[m] = r.numberOrEmpty();
     r.skip(1);
-    for (int m = 1; m <= kMinerals; ++m) s.Acti_Const[m] = r.number();
+    for (int m = 1; m <= kMinerals; ++m) s.Acti_Const[m] = r.numberOrEmpty();
     r.skip(1);
     skipLines(r, 10);  // radial plot, geometry factor (Qualto's is fixed), reserve lines
     skipLines(r, 1);   // comment
@@ -55,7 +56,7 @@ void readAll(TypedItemReader& r, SettingsFileContent& out) {
     while (!r.atEnd()) {
         if (n == kMaxIrradiations) throw TypedItemReader::ReadError{};
         s.Irr_Code[n] = r.text();
-        s.Irr_Nd[n] = r.number();
+        s.Irr_Nd[n] = r.numberOrEmpty();
         ++n;
     }
     s.Irr_Last = n - 1;

@@ -3,14 +3,16 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/core/text_to_number.h"
-
 namespace ft {
 
-double numberOfItem(const Item& item) {
-    if (item.kind == Item::Kind::Empty || !isNumericText(item.text)) return 0.0;
-    return textToNumber(item.text);
+namespace {
+
+float toSingle(double v) {
+    if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) throw TypedItemReader::ReadError{};
+    return static_cast<float>(v);
 }
+
+}  // namespace
 
 Item TypedItemReader::item() {
     auto it = items_.next();
@@ -25,16 +27,22 @@ void TypedItemReader::skip(int n) {
 std::string TypedItemReader::text() { return item().text; }
 
 double TypedItemReader::number() {
-    const double v = numberOfItem(item());
-    if (!std::isfinite(v)) throw ReadError{};
-    return v;
+    const std::optional<double> v = item().number();
+    if (!v) throw ReadError{};
+    return *v;
 }
 
-float TypedItemReader::single() {
-    const double v = number();
-    if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) throw ReadError{};
-    return static_cast<float>(v);
+double TypedItemReader::numberOrEmpty() {
+    const Item it = item();
+    if (it.isEmptyValue()) return 0.0;
+    const std::optional<double> v = it.number();
+    if (!v) throw ReadError{};
+    return *v;
 }
+
+float TypedItemReader::single() { return toSingle(number()); }
+
+float TypedItemReader::singleOrEmpty() { return toSingle(numberOrEmpty()); }
 
 Value TypedItemReader::value() {
     Value v = item().toValue();

@@ -1,10 +1,10 @@
 #pragma once
 // Typed reads of an item file, item by item by position, for readers that parse a
-// whole file before they change anything. Every read that the field cannot take is a
-// ReadError: reading past the end, a number that is not a finite double, a value
-// beyond the single-precision range, a whole number outside its range. A numeric
-// field takes an item whose whole text is a number (quoted or bare) and reads any
-// other item as 0.
+// whole file before they change anything. What a field cannot take is a ReadError:
+// reading past the end, malformed items, an item that is not a number where a number
+// must stand ("abc", "6abc", a NUL, an empty item would become a silent 0), a value
+// beyond the range of its field, a whole number outside its range. Values a file may
+// leave empty take a number or an empty item (read as 0).
 #include <string>
 
 #include "platform/core/item_file.h"
@@ -21,11 +21,16 @@ public:
     Item item();
     void skip(int n);
     std::string text();
+    // A number a double holds, quoted or bare.
     double number();
+    // The same, or 0 for an empty item or the empty text.
+    double numberOrEmpty();
+    // A number a single-precision field holds; the second also takes an empty item.
     float single();
+    float singleOrEmpty();
     // The kind kept: number, text or empty.
     Value value();
-    // A number that must be whole and within lo..hi.
+    // A whole number within lo..hi.
     int whole(int lo, int hi);
     // Whether only blanks and line ends remain.
     bool atEnd() const { return items_.atEnd(); }
@@ -33,9 +38,5 @@ public:
 private:
     ItemReader items_;
 };
-
-// The number an item gives a numeric field: its text when the whole text is a number,
-// else 0 (an empty item, a word).
-double numberOfItem(const Item& item);
 
 }  // namespace ft

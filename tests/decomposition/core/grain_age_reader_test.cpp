@@ -167,6 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"HeaderCut", [](std::string s) { return s.substr(0, s.find("\"Grid Size")); }, "load"},
         RefusedCase{"TooFewRows", [](std::string s) { return s.substr(0, s.rfind("1.004")); }, "load"},
         RefusedCase{"AgeBeyondADouble", [](std::string s) { return replaced(s, "80.1", "1E+400"); }, "load"},
+        RefusedCase{"AgeText", [](std::string s) { return replaced(s, "80.1", "old"); }, "load"},
+        RefusedCase{"ErrorEmpty", [](std::string s) { return replaced(s, "15.3", ""); }, "load"},
         RefusedCase{"Count301", [](std::string s) { return replaced(s, "4,\"\"", "301,\"\""); }, "many"},
         RefusedCase{"CountZero", [](std::string s) { return s.substr(0, s.find("1.001")).replace(0, 1, "0"); },
                     "none"}),

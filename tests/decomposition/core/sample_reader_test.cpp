@@ -275,6 +275,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"Empty", [](std::string) { return std::string(); }, "load"},
         RefusedCase{"CutInTheLastGrain", [](std::string s) { return s.substr(0, s.rfind("\"S\"")); }, "load"},
         RefusedCase{"CountNotWhole", [](std::string s) { return replaced(s, "3,\"\"", "2.5,\"\""); }, "load"},
+        // A number field takes only a number: no silent 0.
+        RefusedCase{"CountText", [](std::string s) { return replaced(s, "3,\"\"", "abc,\"\""); }, "load"},
+        RefusedCase{"NsDigitsAndText", [](std::string s) { return replaced(s, "45,60,40", "6abc,60,40"); }, "load"},
+        RefusedCase{"NiEmpty", [](std::string s) { return replaced(s, "45,60,40", "45,,40"); }, "load"},
+        RefusedCase{"ZetaText", [](std::string s) { return replaced(s, "120.5", "\"zeta\""); }, "load"},
+        RefusedCase{"TextAfterAQuote", [](std::string s) { return replaced(s, "\"Loc A\"", "\"Loc\" A"); }, "load"},
         RefusedCase{"CountNegative", [](std::string s) { return replaced(s, "3,\"\"", "-1,\"\""); }, "load"},
         RefusedCase{"NumberBeyondADouble", [](std::string s) { return replaced(s, "120.5", "1E+999"); }, "load"},
         RefusedCase{"AreaBeyondASingle", [](std::string s) { return replaced(s, "45,60,40", "45,60,1E+39"); },

@@ -130,8 +130,28 @@ INSTANTIATE_TEST_SUITE_P(
                                       s.replace(s.find("0,\"Zeta from"), 1, "0.5");
                                       return s;
                                   }()},
+                      RefusedCase{"ZetaCellText", [] {
+                                      std::string s = fixedLines();
+                                      s.replace(s.find("330,118,0"), 3, "abc");
+                                      return s;
+                                  }()},
                       RefusedCase{"Pairs302", withPairs(302)}),
     [](const auto& c) { return std::string(c.param.name); });
+
+// The settings editor may leave a value empty: it reads as 0.
+TEST(QtoSettingsFile, EmptyValuesReadAsZero) {
+    std::string s = fixedLines();
+    s.replace(s.find("330,118,0"), 3, "");
+    s.replace(s.find("0.846"), 5, "\"\"");
+    s += "\"IRR-5\",\r\n";
+    SettingsFileContent f;
+    ASSERT_TRUE(parseSettingsFile(s, f));
+    EXPECT_EQ(f.settings.Zeta_Tab[1][1], 0);
+    EXPECT_EQ(f.settings.Zeta_Tab[2][1], 118);
+    EXPECT_EQ(f.Lambda_F, 0);
+    EXPECT_EQ(f.settings.Irr_Last, 0);
+    EXPECT_EQ(f.settings.Irr_Nd[0], 0);
+}
 
 TEST(QtoSettingsFile, MissingFileIsRefusedWithItsName) {
     auto d = startedProgram("/nonexistent/qualto");

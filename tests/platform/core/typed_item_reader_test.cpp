@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace ft {
@@ -10,19 +11,47 @@ namespace {
 using ReadError = TypedItemReader::ReadError;
 
 TEST(TypedItemReader, ReadsEachKindByPosition) {
-    TypedItemReader r("12,\"a b\",  3.5 ,\r\n\"7\",x,,2.5E+1\n1E+39");
+    TypedItemReader r("12,\"a b\",  3.5 ,\r\n\"7\",,\"\",2.5E+1\n1E+39");
     EXPECT_EQ(r.whole(0, 300), 12);
     EXPECT_EQ(r.text(), "a b");
     EXPECT_DOUBLE_EQ(r.number(), 3.5);
     EXPECT_EQ(r.value(), Value{});       // the comma before the line end announced it
     EXPECT_DOUBLE_EQ(r.number(), 7.0);   // a quoted number read into a number field
-    EXPECT_DOUBLE_EQ(r.number(), 0.0);   // a word reads as 0
-    EXPECT_DOUBLE_EQ(r.number(), 0.0);   // an empty item too
+    EXPECT_DOUBLE_EQ(r.numberOrEmpty(), 0.0);  // nothing between the commas
+    EXPECT_DOUBLE_EQ(r.numberOrEmpty(), 0.0);  // the empty text
     EXPECT_EQ(r.value(), Value{25.0});
     EXPECT_THROW(r.single(), ReadError);  // beyond single precision
     EXPECT_TRUE(r.atEnd());
     EXPECT_THROW(r.item(), ReadError);
 }
+
+struct NumberCase {
+    const char* text;
+    bool number, numberOrEmpty;
+};
+
+class TypedItemReaderNumbers : public ::testing::TestWithParam<NumberCase> {};
+
+// A field that must hold a number takes nothing else; an empty item only where the
+// value may be left empty.
+TEST_P(TypedItemReaderNumbers, OnlyNumbersWhereANumberMustStand) {
+    const NumberCase& c = GetParam();
+    TypedItemReader a(c.text), b(c.text);
+    if (c.number)
+        EXPECT_NO_THROW(a.number()) << c.text;
+    else
+        EXPECT_THROW(a.number(), ReadError) << c.text;
+    if (c.numberOrEmpty)
+        EXPECT_NO_THROW(b.numberOrEmpty()) << c.text;
+    else
+        EXPECT_THROW(b.numberOrEmpty(), ReadError) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, TypedItemReaderNumbers,
+                         ::testing::Values(NumberCase{"12.5", true, true}, NumberCase{"\"-3e2\"", true, true},
+                                           NumberCase{",", false, true}, NumberCase{"\"\"", false, true},
+                                           NumberCase{"abc", false, false}, NumberCase{"6abc", false, false},
+                                           NumberCase{"1E+400", false, false}, NumberCase{"", false, false}));
 
 struct WholeCase {
     const char* text;
@@ -41,8 +70,7 @@ TEST_P(TypedItemReaderWhole, TakesOnlyWholeNumbersInRange) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TypedItemReaderWhole,
                          ::testing::Values(WholeCase{"0", true}, WholeCase{"300", true}, WholeCase{"301", false},
-                                           WholeCase{"-1", false}, WholeCase{"2.5", false},
-                                           WholeCase{"word", true},  // reads as 0
+                                           WholeCase{"-1", false}, WholeCase{"2.5", false}, WholeCase{"word", false},
                                            WholeCase{"1E+400", false}, WholeCase{"", false}));
 
 }  // namespace
