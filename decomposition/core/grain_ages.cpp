@@ -187,6 +187,9 @@ void Khi_Square(QtoData& d) {
             const double di = g.Gr_Ni[i] - ei;
             c = finite(c + divide(ds * ds, es) + divide(di * di, ei));
         }
+        // One grain has no degrees of freedom: no test, rather than a probability that
+        // hangs on the last bit of its rounding.
+        if (a.N_Accepted < 2) throw CalcFailed{};
         const std::optional<double> p = chiSquareProbability(c, a.N_Accepted - 1);
         if (!p) throw CalcFailed{};
         w.Chi_Square = c;

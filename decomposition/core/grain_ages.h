@@ -25,7 +25,8 @@ bool CalcBasicValues(QtoData& d, QtoWindowPort& port);
 
 // Pearson's chi-square of the accepted grains' Ns and Ni against their pooled ratio
 // and its upper-tail probability in percent; both are "---" when the test cannot be
-// computed (no counts, as after a paste; a division by zero).
+// computed (fewer than two accepted grains, no counts as after a paste, a division by
+// zero).
 void Khi_Square(QtoData& d);
 
 }  // namespace Qto_DATA

@@ -193,6 +193,18 @@ TEST(QtoKhiSquare, EqualRatiosGiveAHundredPercent) {
     EXPECT_NEAR(d->chi.Chi_Prob.number(), 100, 1e-6);
 }
 
+TEST(QtoKhiSquare, OneAcceptedGrainGivesDashes) {
+    for (const Counts& grain : std::vector<Counts>{{10, 20, 50}, {7, 13, 50}, {1, 3, 50}}) {
+        auto d = sampleOf({1, 1, 330, 11, 5.2, 6000}, {grain, {30, 60, 50}});
+        d->ages.Reject_Flag[2] = 1;
+        d->ages.N_Accepted = 1;
+        Qto_DATA::Khi_Square(*d);
+        EXPECT_EQ(d->chi.Chi_Square, Value("---")) << grain.Ns;
+        EXPECT_EQ(d->chi.Chi_Prob, Value("---")) << grain.Ns;
+        EXPECT_EQ(d->chi.Sum_Ns, grain.Ns);  // the sums are still shown
+    }
+}
+
 TEST(QtoKhiSquare, NoAcceptedGrainGivesDashes) {
     auto d = sampleOf({1, 1, 330, 11, 5.2, 6000}, {{10, 20, 50}});
     d->ages.Reject_Flag[1] = 1;
