@@ -1,11 +1,13 @@
 // Grain values and whole-sample statistics of a 300-grain sample, without drawing.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 
 #include "common/core/adatok1.h"
 #include "common/core/grain_values.h"
 #include "common/core/main_window_port.h"
+#include "grain_tools/core/chi_square_probability.h"
 #include "bench_sample.h"
 
 namespace {
@@ -32,6 +34,15 @@ void BM_CalcBasicValuesAndStatistics300(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_CalcBasicValuesAndStatistics300);
+
+// The chi-square probability of 299 degrees of freedom for a chi-square of 3, 3E+04 and
+// 3E+07: the cost must not grow with the chi-square.
+void BM_ChiSquareProbability299(benchmark::State& st) {
+    const double c = 3.0 * std::pow(10.0, static_cast<double>(st.range(0)));
+    ft::Chi_Square_Work w;
+    for (auto _ : st) benchmark::DoNotOptimize(ft::chiSquareProbability(w, c, 299));
+}
+BENCHMARK(BM_ChiSquareProbability299)->Arg(0)->Arg(4)->Arg(7);
 
 }  // namespace
 

@@ -83,7 +83,8 @@ void clearResults(Adatok1& s) {
     a.Ratio_Sum = 0;
     st.Sum_W_RhoI = 0;
     a.Pooled_Age = a.Mean_Age = a.Weighted_Age_1 = 0;
-    a.Pooled_Age_Err = a.Mean_Age_Err = a.Weighted_Age_1_Err = 0;
+    a.Pooled_Age_Err = a.Weighted_Age_1_Err = 0;
+    clearAgeSpread(a);  // no earlier sample's spread may show with the next one
     st.Sum_Ns_Plus_Ni = 0;
     st.Central_Sum_W = st.Central_Sum_WD2 = st.Central_Sum_WY = 0;
     a.Chi_Square = 0.0;

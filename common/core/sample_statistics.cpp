@@ -5,7 +5,8 @@
 
 #include "common/core/age_equation.h"
 #include "common/core/checked_math.h"
-#include "common/core/chi_square.h"
+#include "common/core/khi_square.h"
+#include "common/core/round_scale.h"
 #include "platform/core/message.h"
 
 namespace ft {
@@ -137,13 +138,18 @@ void ages(Adatok1& d) {
 }
 
 // Spread of the grain ages about the age of the mean ratio, with skewness and excess
-// kurtosis. Without any spread the last two cannot be formed and keep their values.
+// kurtosis. With three grains or fewer none of the three is defined: they are emptied,
+// so that no value of an earlier sample stays on show. Without any spread the last two
+// cannot be formed and keep their values.
 void ageSpread(Adatok1& d) {
     const Grain_Record& g = d.grains;
     Sample_Stats& s = d.stats;
     Age_Statistics& a = d.ages;
     const double n = g.N_Accepted;
-    if (g.N_Accepted < kFewestForSpread) return;
+    if (g.N_Accepted < kFewestForSpread) {
+        clearAgeSpread(a);
+        return;
+    }
 
     for (int i = 1; i <= g.N_Crystals; ++i) {
         if (!accepted(g, i)) continue;
@@ -204,6 +210,8 @@ std::string rejectionNote(const Grain_Record& g) {
 }
 
 namespace ADATOK1 {
+
+void RoundScaleMax(Adatok1& d, MainWindowPort& /*port*/) { ft::RoundScaleMax(d.stats); }
 
 void CalcStatistics(Adatok1& d, MainWindowPort& port) {
     const Grain_Record& g = d.grains;

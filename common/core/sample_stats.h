@@ -1,11 +1,15 @@
 #pragma once
 // Whole-sample results over the accepted grains and the chi-square work values.
 // Values a run does not recompute keep those of the previous run.
+#include "grain_tools/core/chi_square_probability.h"
+#include "grain_tools/core/round_scale.h"
 #include "platform/core/value.h"
 
 namespace ft {
 
-struct Sample_Stats {
+// With the scale rounding's input, output and work values (Round_Max, Round_Min,
+// Round_Work_1..3) as the plots use them.
+struct Sample_Stats : Scale_Rounding {
     double Sum_Ns = 0, Sum_Ni = 0;
     double Sum_Area = 0;             // grid squares
     double Pooled_RhoS = 0;          // 1e5 tracks/cm2
@@ -18,13 +22,6 @@ struct Sample_Stats {
     double Central_Sum_W = 0, Central_Sum_WD2 = 0, Central_Sum_WY = 0;
     double Age_Sq_Dev = 0, Age_SD = 0, Age_Sum_D3 = 0, Age_Sum_D4 = 0;
     double Goodness_Sum = 0;
-
-    // Scale rounding: input and output, then the work values (decimal exponent,
-    // chosen step, value divided by the power of ten).
-    double Round_Max = 0, Round_Min = 0;
-    int Round_Work_1 = 0;
-    int Round_Work_2 = 0;
-    double Round_Work_3 = 0;
 };
 
 // The text a failed chi-square shows in place of its two numbers.
@@ -39,27 +36,24 @@ struct Age_Statistics {
     double WMean_Ratio = 0;
     double Sum_W_Ratio = 0, Sum_W = 0;
     double Pooled_Age = 0, Pooled_Age_Err = 0;      // Ma
-    double Mean_Age = 0, Mean_Age_Err = 0;
+    double Mean_Age = 0;
+    Value Mean_Age_Err;              // Ma; empty (not defined) with three grains or fewer
     double Central_Age = 0, Central_Age_Err = 0;
     double Weighted_Age_1 = 0, Weighted_Age_1_Err = 0;  // no error is computed
     double Weighted_Age_2 = 0;
     double Central_Eta = 0;          // central share of spontaneous tracks
     double Dispersion = 0;           // fraction
-    double Skewness = 0, Kurtosis = 0;
+    Value Skewness, Kurtosis;        // empty (not defined) with three grains or fewer
     Value Chi_Square;                // number, or kChiFailed
     Value Chi_Prob;                  // percent, or kChiFailed
     Value Goodness_Mean;             // whole number, or kGoodnessNotDefined
 };
 
-struct Chi_Square_Work {
-    double Chi_Fs = 0, Chi_Fi = 0;   // shares of spontaneous and induced tracks
-    int Chi_Nu = 0;                  // degrees of freedom, then the running series index
-    int Chi_Nu0 = 0;                 // the degrees of freedom
-    double Chi_R = 0;                // double factorial of the degrees of freedom
-    double Chi_K = 0, Chi_J = 0, Chi_L = 0, Chi_M = 0;
-    // The series is summed in logarithms so that large samples cannot overflow;
-    // Chi_R, Chi_K, Chi_L and Chi_M above are these taken back (they may saturate).
-    double Chi_Ln_R = 0, Chi_Ln_K = 0, Chi_Ln_L = 0, Chi_Ln_M = 0;
-};
+// The mean-age error, skewness and kurtosis are not defined for three grains or fewer.
+inline void clearAgeSpread(Age_Statistics& a) {
+    a.Mean_Age_Err = Value();
+    a.Skewness = Value();
+    a.Kurtosis = Value();
+}
 
 }  // namespace ft

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <cmath>
 
 #include "common/core/data_file.h"
@@ -136,6 +137,12 @@ void FrmSecond::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
 }
 
+// Shown by a command (not restored by the window system): a new opening.
+void FrmSecond::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) proposalsDue_ = true;
+    QWidget::showEvent(event);
+}
+
 void FrmSecond::showSecondColumn(int crystals) {
     const Adatok1& a = ctx_.state;
     const Second_File_Info& f = a.second;
@@ -159,19 +166,25 @@ void FrmSecond::Form_Activate() {
     if (state == 0) {
         setWindowTitle("Load second file ?");
     } else if (state == 3) {
-        // The first file's name without its extension is proposed as the stratigraphy.
         const std::string& prev = a.files.Prev_File_Name;
-        const std::size_t dot = prev.substr(0, 50).rfind('.');
-        txtComp_[3]->setText(q(dot == std::string::npos ? prev : prev.substr(0, dot)));
-        for (int k : {1, 2, 6, 7}) txtComp_[k]->setText(lblSEC_[k]->text());
-        txtComp_[4]->setText(q(std::to_string(comp.Comp_N_First) + " + " + std::to_string(comp.Comp_N_Second)));
+        if (proposalsDue_) {
+            // The first file's name without its extension is proposed as the stratigraphy.
+            const std::size_t dot = prev.substr(0, 50).rfind('.');
+            txtComp_[3]->setText(q(dot == std::string::npos ? prev : prev.substr(0, dot)));
+            for (int k : {1, 2, 6, 7}) txtComp_[k]->setText(lblSEC_[k]->text());
+            txtComp_[4]->setText(q(std::to_string(comp.Comp_N_First) + " + " + std::to_string(comp.Comp_N_Second)));
+            proposalsDue_ = false;
+        }
         setWindowTitle("Setting records for the amalgamated data file");
         lblSEC_[0]->setText(q(prev));
         lblSEC_[5]->setText(q(std::to_string(comp.Comp_N_First)));
         showSecondColumn(comp.Comp_N_Second);
         setSavingLayout();
     } else if (state >= 5 && state <= 9) {
-        for (int k : kTextBoxes) txtComp_[k]->setText(lblSEC_[k]->text());
+        if (proposalsDue_) {
+            for (int k : kTextBoxes) txtComp_[k]->setText(lblSEC_[k]->text());
+            proposalsDue_ = false;
+        }
         setWindowTitle("Setting records for the composite grain-age file");
         lblSEC_[5]->setText(q(std::to_string(comp.Comp_N_First)));
         showSecondColumn(comp.Comp_N_Second);

@@ -20,7 +20,9 @@ class FrmSecond : public QWidget {
 public:
     explicit FrmSecond(SarvelContext& ctx, QWidget* parent = nullptr);
 
-    // Sets up the saving modes; runs each time the window becomes active.
+    // Sets up the saving modes; runs each time the window becomes active. The proposed
+    // header is filled once per opening only: the return from the window's own message
+    // box or file dialog activates it too and must keep what the user typed.
     void Form_Activate();
     // What the comparison caller does after showing the window: the comparison size
     // (the third column lies outside) and no Save As button.
@@ -33,6 +35,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Form_Load();
@@ -42,6 +45,7 @@ private:
     bool saveComposite();
 
     SarvelContext& ctx_;
+    bool proposalsDue_ = true;  // until the first saving-mode activation of this opening
     std::array<QLabel*, 11> lblSECrizsa_{};
     std::array<QLabel*, 8> lblSEC_{};
     std::array<QLabel*, 8> lblSEC2_{};

@@ -12,6 +12,7 @@
 
 #include "common/core/settings_file.h"
 #include "platform/core/color.h"
+#include "platform/core/program_version.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/twips.h"
 
@@ -94,7 +95,7 @@ FrmStart::FrmStart(SarvelContext& ctx, QWidget* parent) : QWidget(parent), ctx_(
     QLabel* l1 = label(this, "Label1", "SARVEL", 2760, 180, 5520, 560);
     l1->setFont(big);
     label(this, "Label4", "Fission-track dating by the external-detector method", 2760, 760, 5640, 280);
-    label(this, "Label5", "Version 0.1, a development build", 2760, 1040, 5520, 280);
+    label(this, "Label5", QStringLiteral("Version ") + QString::fromUtf8(kProgramVersion), 2760, 1040, 5520, 280);
     label(this, "Label6", "Grain ages and uranium contents; pooled, mean,", 2760, 1420, 5640, 280);
     label(this, "Label7", "weighted and central ages, dispersion, chi-square;", 2760, 1660, 5640, 280);
     label(this, "Label8", "age spectrum, radial, X-Y and length plots;", 2760, 1900, 5640, 280);

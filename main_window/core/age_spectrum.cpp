@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "main_window/core/bar_histogram.h"
+#include "main_window/core/main_window_design.h"
 #include "main_window/core/spectrum_axis.h"
 #include "main_window/core/spectrum_drawing.h"
 #include "main_window/core/spectrum_grid.h"
@@ -15,11 +16,8 @@ namespace {
 
 constexpr int kListedPeaks = 8;
 constexpr double kPeakLineHeight = 23;   // spectrum units per listed peak
-constexpr double kTickWidth = 5;         // pixels
 constexpr double kFixedWidth = 2;        // pixels
 const Rgb kFixedColour{0xFFFF00};        // &HFFFF00, the fixed spectrum's cyan
-// The peak list's place inside the spectrum box, in twips from its top left corner.
-constexpr double kPeakListLeft = 3840, kPeakListTop = 120;
 
 void hideCursorLabels(MainWindowPort& port) {
     for (const char* c : {"lblSPCut(0)", "lblSPCut(1)", "lblSPProc(0)", "lblSPProc(1)"}) port.setVisible(c, false);
@@ -42,7 +40,7 @@ void drawLinear(Adatok1& d, Surface& s, const SpectrumAxisView& view) {
 
     if (const auto t = unitRatioTick(d.stats.Unit_Ratio_Age, view.axisMax)) {
         s.setForeColor(QBColor(6));
-        s.setDrawWidth(static_cast<int>(kTickWidth));
+        s.setDrawWidth(kUnitRatioTickWidth);
         s.lineFore(t->x1, t->y1, t->x2, t->y2, BoxKind::Line);
         s.setForeColor(QBColor(0));
         s.setDrawWidth(1);
@@ -87,12 +85,13 @@ void showPeaks(Adatok1& d, MainWindowPort& port, const Surface* spe) {
     port.setCaption("lblSP(0)", n == 1 ? "Peak:" : "Peaks:");
     port.setCaption("lblSP(1)", "");
     port.setCaption("lblSP(1)", peakListCaption(d));
-    // The list keeps its place in the box; its height follows the number of peaks.
+    // The list keeps its designed place in the box; its height follows the number of peaks.
     const ControlBounds box = port.controlBounds("pictSPE");
-    if (spe && box.width > 0 && box.height > 0) {
+    const ControlDesign* list = findDesign("lblSP(1)");
+    if (spe && list && box.width > 0 && box.height > 0) {
         const ScaleRect sc = spe->scale();
-        const double left = sc.left + kPeakListLeft / box.width * sc.width;
-        const double top = sc.top + kPeakListTop / box.height * sc.height;
+        const double left = sc.left + list->left / box.width * sc.width;
+        const double top = sc.top + list->top / box.height * sc.height;
         const double width = port.controlBounds("lblSP(1)").width / box.width * std::abs(sc.width);
         port.placeInBox("lblSP(1)", "pictSPE", left, top, width, kPeakLineHeight * n);
     }

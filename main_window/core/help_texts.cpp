@@ -2,16 +2,16 @@
 
 #include <initializer_list>
 
+#include "platform/core/program_version.h"
+
 namespace ft::help {
 
 namespace {
 
-constexpr const char* kVersion = "version 4.2.g";
-
-std::string joinLines(std::initializer_list<const char*> lines) {
+std::string joinLines(std::initializer_list<std::string> lines) {
     std::string out;
     bool first = true;
-    for (const char* l : lines) {
+    for (const std::string& l : lines) {
         if (!first) out += '\r';
         out += l;
         first = false;
@@ -32,7 +32,7 @@ std::string equationPictureMessage() { return pictureMessage(kEquationPictures.f
 std::string formatPictureMessage() { return pictureMessage(kFormatPictures.front(), kFormatPictures.back()); }
 
 std::string programTitle(bool finalDot) {
-    return std::string("SARVEL for windows\r") + kVersion + (finalDot ? "." : "");
+    return std::string("SARVEL for windows\rversion ") + kProgramVersion + (finalDot ? "." : "");
 }
 
 std::string mainPointsText() {
@@ -60,7 +60,8 @@ std::string mainPointsText() {
 }
 
 std::string onlineHelpText() {
-    return "Visit the SARVEL home page for the latest version of the program and for the on-line tutorial.\r\r";
+    return "Visit the SARVEL home page for the latest version of the program and for the on-line tutorial. "
+           "Until the home page is published, the button opens the help page that came with the program.\r\r";
 }
 
 std::string citationText() {
@@ -80,7 +81,7 @@ std::string historyText() {
     return joinLines({
         "                History:",
         "",
-        "Version 4.2.g, the present version, for the desktop",
+        std::string("Version ") + kProgramVersion + ", the present version, for the desktop",
         "systems that Qt 6 supports:",
         "    zeta and activation method, age spectrum, radial plot,",
         "    X-Y plot of the grain parameters, track-length histogram,",

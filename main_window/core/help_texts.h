@@ -7,9 +7,12 @@
 
 namespace ft::help {
 
-// The program's web page, opened by "Online Connection to Sarvel Homepage".
-// Ours to change: put the project's real address here.
-inline constexpr const char* kSarvelHomepage = "https://example.org/sarvel";
+// The program's web page, opened by "Online Connection to Sarvel Homepage". The
+// project has no public page yet, so it is empty and the button opens the help page
+// shipped beside the program instead; put the address here once there is one.
+inline constexpr const char* kSarvelHomepage = "";
+// The program's own help page in the program folder.
+inline constexpr const char* kLocalHelpPage = "sv-help.html";
 
 // Pictures of the program folder: the four equations (tabs "Age I" to "Zeta") and
 // the file formats of the buttons "DATA file" to "AGE-SPECTRUM file" (there is no

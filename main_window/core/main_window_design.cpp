@@ -88,16 +88,18 @@ void frame2(Table& t) {
     f.font.italic = false;
     f.pointer = MousePointer::Cross;
     const std::string p = "Frame2";
-    // pooled, mean, central, weighted I, weighted II; tops match Frame1's rows.
+    // pooled, mean, central, weighted I, weighted II; tops match Frame1's rows. The
+    // age (right-aligned), its "±" and its error keep two pixels between them, and
+    // each holds "999.9".
     const int tops[] = {180, 408, 648, 876, 1104};
     const int ages[] = {20, 22, 24, 28, 30};
     const int errors[] = {21, 23, 25, 29, -1};
     for (int r = 0; r < 5; ++r) {
-        t.label(idx("lblData", ages[r]), p, 40, tops[r], 460, 228).align = TextAlign::Right;
+        t.label(idx("lblData", ages[r]), p, 30, tops[r], 450, 228).align = TextAlign::Right;
         if (errors[r] < 0) continue;
-        ControlDesign& pm = t.label(idx("lblDataName", 20 + r), p, 510, tops[r], 120, 228, "\xC2\xB1");
+        ControlDesign& pm = t.label(idx("lblDataName", 20 + r), p, 520, tops[r], 100, 228, "\xC2\xB1");
         pm.visible = r != 3;
-        ControlDesign& e = t.label(idx("lblData", errors[r]), p, 640, tops[r], 420, 228);
+        ControlDesign& e = t.label(idx("lblData", errors[r]), p, 655, tops[r], 420, 228);
         e.visible = errors[r] != 29;
     }
 }
@@ -107,10 +109,12 @@ void headerRow(Table& t) {
         int index, left, top, width;
         const char* text;
     };
-    for (const What& w : {What{0, 60, 204, 1300, "File:"}, What{1, 1440, 0, 2200, "Locality:"},
+    // The file name, a row below the others so that it may reach under the locality:
+    // names of 20 characters and more are whole.
+    for (const What& w : {What{0, 60, 240, 2040, "File:"}, What{1, 1440, 0, 2200, "Locality:"},
                           What{2, 3720, 0, 2100, "Sample code:"}, What{4, 5880, 0, 2200, "Petrography:"},
                           What{3, 8160, 0, 2200, "Stratigraphy:"}, What{5, 10440, 0, 840, "Date"}}) {
-        ControlDesign& d = t.label(idx("lblWhat", w.index), "", w.left, w.top, w.width, 240, w.text);
+        ControlDesign& d = t.label(idx("lblWhat", w.index), "", w.left, w.top, w.width, w.index == 0 ? 228 : 240, w.text);
         if (w.index == 5) d.font = kSmallItalic;
     }
 }
@@ -138,7 +142,9 @@ void xyArea(Table& t) {
         box.backColor = kEntryYellow;
         box.visible = false;
     }
-    ControlDesign& prompt = t.label("lblXNew", "", 3720, 3600, 1500, 492, "Give new value and ENTER");
+    // One line under the plot, left of the horizontal axis caption: between the plot's
+    // strip and the radial plot there is no room for two lines.
+    ControlDesign& prompt = t.label("lblXNew", "", 2280, 3630, 2130, 285, "Give new value and ENTER");
     prompt.backColor = kEntryYellow;
     prompt.border = true;
     prompt.wordWrap = true;
@@ -206,7 +212,8 @@ void spectrumLegend(Table& t) {
         v.visible = false;
     }
     t.caption("lblSP(0)", "", 10600, 2856, 680, "Peaks:");
-    ControlDesign& out = t.label("lblSP(2)", "", 6720, 2880, 1700, 228, "out");
+    // Wide enough for "300 data outside!  % false!", clear of "Skew.:".
+    ControlDesign& out = t.label("lblSP(2)", "", 6420, 2880, 2040, 228, "out");
     out.foreColor = kWarningRed;
     out.visible = false;
     t.label("lblSP(4)", "", 9792, 2880, 800, 228, "S. D.");

@@ -42,11 +42,13 @@ struct ControlDesign {
 };
 
 // Window size in twips: the outer size, and the client area below the menu bar that
-// holds the controls.
+// holds the controls. The client area reaches 60 twips lower than the outer size
+// leaves room for, so that the spectrum's axis prompt under the histogram (two lines)
+// stays clear of the bottom edge.
 inline constexpr int kMainWindowWidth = 11400;
 inline constexpr int kMainWindowHeight = 8800;
 inline constexpr int kMainClientWidth = 11280;
-inline constexpr int kMainClientHeight = 8100;
+inline constexpr int kMainClientHeight = 8160;
 
 // Every control, containers before what they hold, in stacking order (later ones lie
 // above earlier ones of the same container).

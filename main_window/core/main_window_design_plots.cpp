@@ -13,8 +13,9 @@ ControlDesign& hiddenLabel(Table& t, std::string name, const std::string& parent
     return d;
 }
 
+// Two lines of the prompt with their border: 33 pixels and one to spare.
 ControlDesign& yellowPrompt(Table& t, const char* name, int l, int top) {
-    ControlDesign& d = t.label(name, "", l, top, 1500, 492, "Give new value and ENTER");
+    ControlDesign& d = t.label(name, "", l, top, 1440, 510, "Give new value and ENTER");
     d.backColor = kEntryYellow;
     d.border = true;
     d.wordWrap = true;
@@ -41,7 +42,8 @@ void addSpectrumControls(Table& t) {
     ControlDesign& spe = t.picture("pictSPE", "", 6480, 3120, 4572, 2340);
     spe.border = true;
     spe.pointer = MousePointer::Cross;
-    ControlDesign& peaks = t.label("lblSP(1)", "pictSPE", 3840, 120, 600, 228);
+    // Below the lowest point of the unit-ratio tick at the box's upper edge.
+    ControlDesign& peaks = t.label("lblSP(1)", "pictSPE", 3840, 240, 600, 228);
     peaks.backColor = kEntryYellow;
     ControlDesign& chi = t.label("lblSP(3)", "pictSPE", 24, 24, 300, 228, "chi");
     chi.foreColor = QBColor(2);
@@ -79,7 +81,8 @@ void addSpectrumControls(Table& t) {
         box.backColor = kEntryYellow;
         box.visible = false;
     }
-    yellowPrompt(t, "lblSpeNew", 9000, 7428);
+    // Right of "[Ma]"; the load moves it under the histogram's strip.
+    yellowPrompt(t, "lblSpeNew", 9060, 7428);
     t.label("lblRizsa(4)", "", 8508, 7836, 500, 228, "[Ma]");
 }
 

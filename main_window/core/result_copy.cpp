@@ -20,10 +20,11 @@ CalibrationKind calibrationKind(short glassIndex) {
     return CalibrationKind::None;
 }
 
-// The chi-square probability is a number or the text of a failed test.
-std::string chiProbText(const Value& v, char dec) {
+// A result that may hold a text (a failed chi-square) or nothing (a value not defined
+// for the sample): the pattern applies to numbers only.
+std::string resultText(const Value& v, const char* pattern, char dec) {
     if (v.isText()) return v.text();
-    if (v.isNumber()) return formatPattern(v.number(), "0.0#", dec);
+    if (v.isNumber()) return formatPattern(v.number(), pattern, dec);
     return {};
 }
 
@@ -104,7 +105,7 @@ std::vector<std::string> copyDataFields(const Adatok1& s, CopyLayout layout, cha
     const std::string sumNi = wholeTrackCount(st.Sum_Ni, dec);
     const std::string rhoD = generalNumber(c.Rho_D, dec);
     const std::string nd = generalNumber(c.Nd, dec);
-    const std::string chiProb = chiProbText(a.Chi_Prob, dec);
+    const std::string chiProb = resultText(a.Chi_Prob, "0.0#", dec);
     const std::string dispersion = formatPattern(a.Dispersion, "0.00", dec);
     const std::string central = formatPattern(a.Central_Age, "0.0", dec);
     const std::string centralErr = formatPattern(a.Central_Age_Err, "0.0", dec);
@@ -120,9 +121,9 @@ std::vector<std::string> copyDataFields(const Adatok1& s, CopyLayout layout, cha
     f.insert(f.end(), {generalNumber(c.Grid_Area, dec), crystals, rhoS, sumNs, rhoI, sumNi, rhoD, nd, chiProb,
                        dispersion, formatPattern(a.Pooled_Age, "0.0", dec),
                        formatPattern(a.Pooled_Age_Err, "0.0", dec), formatPattern(a.Mean_Age, "0.0", dec),
-                       formatPattern(a.Mean_Age_Err, "0.0", dec), central, centralErr,
+                       resultText(a.Mean_Age_Err, "0.0", dec), central, centralErr,
                        formatPattern(st.Mean_U, "0.0#", dec), formatPattern(st.U_Rel_SD, "0", dec),
-                       formatPattern(a.Kurtosis, "0.00", dec), formatPattern(a.Skewness, "0.00", dec)});
+                       resultText(a.Kurtosis, "0.00", dec), resultText(a.Skewness, "0.00", dec)});
     return f;
 }
 

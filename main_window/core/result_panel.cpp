@@ -135,7 +135,7 @@ bool writeResultPanel(const Adatok1& d, MainWindowPort& port, const CalendarDate
     port.setCaption(data(24), panelNumber(a.Central_Age, "0.0"));
     port.setCaption(data(28), panelNumber(a.Weighted_Age_1, "0.0"));
     port.setCaption(data(21), panelNumber(a.Pooled_Age_Err, "0.0"));
-    port.setCaption(data(23), panelNumber(a.Mean_Age_Err, "0.0"));
+    port.setCaption(data(23), panelValue(a.Mean_Age_Err, "0.0"));
     port.setCaption(data(25), panelNumber(a.Central_Age_Err, "0.0"));
     port.setCaption(data(29), panelNumber(a.Weighted_Age_1_Err, "0.0"));
     port.setCaption(data(30), panelNumber(a.Weighted_Age_2, "0.0"));
@@ -144,8 +144,8 @@ bool writeResultPanel(const Adatok1& d, MainWindowPort& port, const CalendarDate
     port.setCaption(data(39), a.Goodness_Mean.toText());
     // Without positive weights the second weighted ratio keeps the text it had.
     if (a.Sum_W_Ratio > 0 && a.Sum_W > 0) port.setCaption(data(31), panelNumber(a.Sum_W_Ratio / a.Sum_W, "0.00"));
-    port.setCaption(data(27), panelNumber(a.Kurtosis, "0.00"));
-    port.setCaption(data(32), panelNumber(a.Skewness, "0.00"));
+    port.setCaption(data(27), panelValue(a.Kurtosis, "0.00"));
+    port.setCaption(data(32), panelValue(a.Skewness, "0.00"));
 
     calibration(d, port);
     distinctionLegend(d, port);

@@ -51,6 +51,8 @@ std::vector<Segment> logChain(const SpectrumCurve& values, const SpectrumAxisVie
 // The brown tick at the age of equal spontaneous and induced densities: x = 400 * age / M,
 // from y 215 to 220; nullopt when M is not positive.
 std::optional<Segment> unitRatioTick(double unitRatioAge, double axisMax);
+// The tick's pen, in pixels.
+inline constexpr int kUnitRatioTickWidth = 5;
 
 // ---- Cursors ----------------------------------------------------------------------
 

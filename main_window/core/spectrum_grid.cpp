@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/text_to_number.h"
+#include "platform/core/vector_state.h"
 
 namespace ft {
 
@@ -35,6 +36,8 @@ bool addGrainCurve(SpectrumCurve& target, const KernelGrain& grain, const Kernel
     if (!(sigma > 0) || !std::isfinite(sigma) || !std::isfinite(centre)) return false;
     if (settings.weighted && !std::isfinite(grain.weight)) return false;
 
+    // One exp per step: keep the drawing done before from slowing each of them down.
+    clearUpperVectorState();
     const double reach = std::min(kKernelSigmas * sigma, kKernelMaxSteps);
     const double norm = sigma * std::sqrt(kKernelTwoPi);
     SpectrumCurve own{};

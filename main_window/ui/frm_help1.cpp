@@ -10,8 +10,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <string_view>
 
+#include "main_window/core/help_pages.h"
 #include "main_window/core/help_texts.h"
 #include "main_window/ui/svg_picture.h"
 #include "platform/ui/message_box_service.h"
@@ -263,7 +266,7 @@ void FrmHelp1::buildButtons() {
     cmdBugs = button(this, "cmdBugs", "Bugs");
     placeInTwips(cmdBugs, 5280, 5640, 1095, 375);
     cmdClose = button(this, "cmdClose", "Close");
-    placeInTwips(cmdClose, 7920, 120, 1095, 375);
+    placeInTwips(cmdClose, help::kCommonFrame.closeLeft, help::kCloseTop, help::kCloseWidth, help::kCloseHeight);
     connect(cmdConnect, &QPushButton::clicked, this, &FrmHelp1::cmdConnect_Click);
     connect(cmdThanks, &QPushButton::clicked, this, &FrmHelp1::cmdThanks_Click);
     connect(cmdBugs, &QPushButton::clicked, this, &FrmHelp1::cmdBugs_Click);
@@ -301,7 +304,7 @@ void FrmHelp1::cmdThanks_Click() {
 }
 
 // Whether the browser opened is not examined.
-void FrmHelp1::cmdConnect_Click() { ctx_.services.web.openUrl(help::kSarvelHomepage); }
+void FrmHelp1::cmdConnect_Click() { ctx_.services.web.openUrl(sarvelHomepageAddress(ctx_.state.files.App_Path)); }
 
 void FrmHelp1::cmdClose_Click() { hide(); }
 
@@ -310,6 +313,12 @@ void FrmHelp1::pictAge1_Click() {}
 void registerHelpWindow(SarvelContext& ctx) {
     if (ctx.windows.isRegistered("frmHelp1")) return;
     ctx.windows.registerWindow("frmHelp1", [&ctx] { return new FrmHelp1(ctx); });
+}
+
+std::string sarvelHomepageAddress(const std::string& appPath) {
+    if (!std::string_view(help::kSarvelHomepage).empty()) return help::kSarvelHomepage;
+    const QDir folder(QString::fromStdString(appPath));
+    return QUrl::fromLocalFile(folder.absoluteFilePath(QString::fromUtf8(help::kLocalHelpPage))).toEncoded().toStdString();
 }
 
 }  // namespace ft

@@ -83,4 +83,8 @@ private:
 // call keeps the first registration).
 void registerHelpWindow(SarvelContext& ctx);
 
+// The address "Online Connection to Sarvel Homepage" opens: the program's web page, or
+// while there is none the help page in the program folder, as a file URL.
+std::string sarvelHomepageAddress(const std::string& appPath);
+
 }  // namespace ft

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "common/core/startup.h"
+#include "main_window/core/help_pages.h"
 #include "main_window/core/help_texts.h"
 #include "main_window/ui/frm_help1.h"
 #include "main_window/ui/svg_picture.h"
@@ -74,9 +75,9 @@ void setTitle(FrmHelp1& h, const std::string& text) {
     h.Label3->show();
 }
 
-void arrangeWindow(FrmHelp1& h, double width, double height, double closeLeft) {
-    resizeInTwips(&h, width, height);
-    setLeftTwips(h.cmdClose, closeLeft);
+void arrangeWindow(FrmHelp1& h, const help::PageFrame& frame) {
+    resizeInTwips(&h, frame.width, frame.height);
+    setLeftTwips(h.cmdClose, frame.closeLeft);
 }
 
 // The text box page of FAQ and References: the loader fills it; a file it cannot read
@@ -120,20 +121,20 @@ void mnuHelpItem_Click(SarvelContext& ctx, int Index) {
                                                      h.Label3, h.Label4, h.Label5, h.SSTab1, h.txtREF, h.pictSV,
                                                      h.pictFiles})
         w->hide();
-    arrangeWindow(h, 9150, 6135, 7920);
+    arrangeWindow(h, help::kCommonFrame);
     placeInTwips(h.Label1, 480, 2880, 5532, 2292);
     setWidthTwips(h.Label3, 7332);
 
     switch (Index) {
     case 0:  // Main Points
-        arrangeWindow(h, 9150, 6800, 7920);
+        arrangeWindow(h, help::pageFrame(Index));
         showAt(h.Label2, 240, 840, 8652, 5500);
         FrmHelp1::setCaption(h.Label2, help::mainPointsText());
         setTitle(h, help::kTitleMainPoints);
         h.pictSV->show();
         break;
     case 1:  // FAQ
-        arrangeWindow(h, 6588, 5820, 5500);
+        arrangeWindow(h, help::pageFrame(Index));
         showAt(h.txtREF, 120, 720, 6252, 4575);
         setWidthTwips(h.Label3, 4932);
         setTitle(h, help::kTitleFaq);
@@ -143,21 +144,21 @@ void mnuHelpItem_Click(SarvelContext& ctx, int Index) {
         textPage(ctx, h, true);
         break;
     case 2:  // File Formats
-        arrangeWindow(h, 9500, 6135, 8400);
+        arrangeWindow(h, help::pageFrame(Index));
         showAt(h.pictFiles, 120, 840, 9132, 4692);
         h.pictFilesWMF->hide();
         setTitle(h, help::kTitleFileFormats);
         h.pictSV->show();
         break;
     case 3:  // Equations
-        arrangeWindow(h, 9500, 6135, 8400);
+        arrangeWindow(h, help::pageFrame(Index));
         showAt(h.SSTab1, 120, 840, 9132, 4692);
         setTitle(h, help::kTitleEquations);
         h.pictSV->show();
         loadEquationPictures(ctx, h);
         break;
     case 4:  // References
-        arrangeWindow(h, 8000, 5820, 6000);
+        arrangeWindow(h, help::pageFrame(Index));
         showAt(h.txtREF, 250, 720, 7350, 4575);
         setWidthTwips(h.Label3, 5432);
         setTitle(h, help::kTitleReferences);
@@ -167,7 +168,7 @@ void mnuHelpItem_Click(SarvelContext& ctx, int Index) {
         textPage(ctx, h, false);
         break;
     case 5:  // Online Help
-        arrangeWindow(h, 9150, 4000, 7920);
+        arrangeWindow(h, help::pageFrame(Index));
         h.cmdConnect->show();
         showAt(h.Label1, 1200, 1600, 6200, 1000);
         FrmHelp1::setCaption(h.Label1, help::onlineHelpText());
@@ -175,7 +176,7 @@ void mnuHelpItem_Click(SarvelContext& ctx, int Index) {
         h.pictSV->show();
         break;
     case 7:  // Description and Citation
-        arrangeWindow(h, 6600, 4800, 5400);
+        arrangeWindow(h, help::pageFrame(Index));
         showAt(h.Label5, 120, 840, 8652, 4212);
         FrmHelp1::setCaption(h.Label5, help::citationText());
         setWidthTwips(h.Label3, 4452);
@@ -183,7 +184,7 @@ void mnuHelpItem_Click(SarvelContext& ctx, int Index) {
         h.pictSV->show();
         break;
     case 8:  // About
-        arrangeWindow(h, 6600, 6300, 5400);
+        arrangeWindow(h, help::pageFrame(Index));
         h.cmdThanks->show();
         h.cmdBugs->show();
         showAt(h.Label5, 120, 840, 8652, 4212);

@@ -1,10 +1,13 @@
 #include "main_window/ui/print_menu.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QStringList>
 #include <exception>
+#include <optional>
 
 #include "main_window/core/data_table.h"
 #include "main_window/ui/locale_text.h"
@@ -30,6 +33,47 @@ void endFailedJob(SarvelContext& ctx, PrintJob& job, const char* message) {
 std::string today() {
     const QDate d = QDate::currentDate();
     return formatDate(d.year(), d.month(), d.day());
+}
+
+// The PDF file proposed: the one printed last, else the sample's name in the working folder.
+FileDialogRequest pdfRequest(SarvelContext& ctx) {
+    FileDialogRequest request;
+    request.filter = kPdfFilter;
+    request.filterIndex = 1;
+    const QFileInfo last(ctx.services.printSetup.printer().outputFileName());
+    if (!last.fileName().isEmpty()) {
+        request.initDir = QDir::toNativeSeparators(last.absolutePath()).toStdString();
+        request.fileName = last.fileName().toStdString();
+        return request;
+    }
+    request.initDir = ctx.state.files.Default_Path;
+    QString base = QFileInfo(QString::fromStdString(ctx.state.files.Data_File_Name)).completeBaseName();
+    if (base.isEmpty()) base = QStringLiteral("Untitled");
+    request.fileName = (base + QStringLiteral(".pdf")).toStdString();
+    return request;
+}
+
+// Where the printout goes. With a system printer: there, as set up (an empty path is
+// returned). Without one: a PDF file the user names; nullopt when he cancels the
+// dialog or keeps an existing file, and nothing is printed then.
+std::optional<std::string> chooseOutput(SarvelContext& ctx) {
+    PrintSetupService& setup = ctx.services.printSetup;
+    if (setup.hasSystemPrinter()) return std::string();
+    const std::optional<std::string> chosen = ctx.services.fileDialog.saveAs(pdfRequest(ctx));
+    if (!chosen || chosen->empty()) return std::nullopt;
+    QString path = QString::fromStdString(*chosen);
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+    if (QFileInfo::exists(path) && ctx.services.messages.show(overwriteQuestion()) != MsgAnswer::Yes)
+        return std::nullopt;
+    QPrinter& printer = setup.printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    return path.toStdString();
+}
+
+void tellWhereThePdfWent(SarvelContext& ctx, const std::string& pdf) {
+    if (pdf.empty()) return;
+    ctx.services.messages.show({kPdfSavedMessage + pdf, std::nullopt, MsgIcon::Information, MsgButtons::OK, 1});
 }
 
 }  // namespace
@@ -70,20 +114,34 @@ bool printTextLines(PrintJob& job, const std::vector<std::string>& lines) {
 }
 
 bool printDataTable(SarvelContext& ctx) {
-    WaitCursor wait(ctx.services.waitCursor);
-    const std::vector<std::string> lines = dataTableLines(ctx.state, today(), localeDecimalSeparator());
-    PrintJob job(ctx.services.printSetup.printer());
-    if (printTextLines(job, lines) && job.endDoc()) return true;
-    endFailedJob(ctx, job, kDataTablePrintError);
-    return false;
+    const std::optional<std::string> pdf = chooseOutput(ctx);
+    if (!pdf) return false;
+    {
+        WaitCursor wait(ctx.services.waitCursor);
+        const std::vector<std::string> lines = dataTableLines(ctx.state, today(), localeDecimalSeparator());
+        PrintJob job(ctx.services.printSetup.printer());
+        if (!printTextLines(job, lines) || !job.endDoc()) {
+            endFailedJob(ctx, job, kDataTablePrintError);
+            return false;
+        }
+    }
+    tellWhereThePdfWent(ctx, *pdf);
+    return true;
 }
 
 bool printWindowImage(SarvelContext& ctx, QWidget& mainWindow) {
-    WaitCursor wait(ctx.services.waitCursor);
-    PrintJob job(ctx.services.printSetup.printer());
-    if (job.printWidgetImage(mainWindow) && job.endDoc()) return true;
-    endFailedJob(ctx, job, kWindowImagePrintError);
-    return false;
+    const std::optional<std::string> pdf = chooseOutput(ctx);
+    if (!pdf) return false;
+    {
+        WaitCursor wait(ctx.services.waitCursor);
+        PrintJob job(ctx.services.printSetup.printer());
+        if (!job.printWidgetImage(mainWindow) || !job.endDoc()) {
+            endFailedJob(ctx, job, kWindowImagePrintError);
+            return false;
+        }
+    }
+    tellWhereThePdfWent(ctx, *pdf);
+    return true;
 }
 
 void printFineDrawing(SarvelContext& ctx) {

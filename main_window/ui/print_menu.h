@@ -27,6 +27,11 @@ inline constexpr const char* kWindowImagePrintError =
 inline constexpr const char* kFineDrawingError =
     "An error occurred during the printing of the plots. The print job was ended.";
 
+// Without a system printer the data table and the window image become a PDF file that
+// the user names in a Save dialog; afterwards he is told where it went.
+inline constexpr const char* kPdfFilter = "PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*";
+inline constexpr const char* kPdfSavedMessage = "The printout was saved as PDF file: ";
+
 // The point size of the data table's fixed-pitch font.
 inline constexpr double kDataTableFontSize = 10;
 

@@ -87,14 +87,31 @@ QPoint PainterSurface::toDevice(double x, double y) const {
     return {roundPixel(m.toPixelX(x)), roundPixel(m.toPixelY(y))};
 }
 
+void PainterSurface::keepPainterOpen(bool on) {
+    keepOpen_ = on;
+    if (!on) endPainting();
+}
+
+void PainterSurface::endPainting() { open_.reset(); }
+
 template <class Draw>
 void PainterSurface::paint(Draw&& draw) {
     syncSize();
     if (image_) {
         if (image_->isNull()) return;
-        QPainter p(image_);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        draw(p);
+        if (keepOpen_) {
+            if (!open_) {
+                open_ = std::make_unique<QPainter>(image_);
+                open_->setRenderHint(QPainter::Antialiasing, false);
+            }
+            // Where the call before left a raster operation: text and cls draw as copy pen.
+            open_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+            draw(*open_);
+        } else {
+            QPainter p(image_);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            draw(p);
+        }
     } else if (painter_ && painter_->isActive()) {
         painter_->save();
         painter_->setRenderHint(QPainter::Antialiasing, false);

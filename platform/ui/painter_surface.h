@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/core/surface.h"
@@ -87,6 +88,14 @@ public:
     // Called after each drawing call, e.g. to repaint the widget that shows the image.
     void setChangedCallback(std::function<void()> f) { changed_ = std::move(f); }
 
+    // On an image: keeps one painter open from call to call instead of opening one for
+    // each (opening costs more than most calls draw). Each call still starts from a fresh
+    // painter's composition mode and sets its own pen and brush, so the pixels are the same.
+    // The owner ends the painter (endPainting) before the image is copied, replaced or
+    // resized or shown.
+    void keepPainterOpen(bool on);
+    void endPainting();
+
     QFont qFont() const;
 
 private:
@@ -113,6 +122,8 @@ private:
     FontSpec font_;
     double currentX_ = 0, currentY_ = 0;
     std::function<void()> changed_;
+    bool keepOpen_ = false;
+    std::unique_ptr<QPainter> open_;  // the painter kept open on image_
 };
 
 }  // namespace ft

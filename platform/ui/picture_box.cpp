@@ -40,7 +40,12 @@ PictureBox::PictureBox(QWidget* parent) : QFrame(parent), surface_(&image_) {
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         pal.setColor(QPalette::Disabled, role, pal.color(QPalette::Active, role));
     setPalette(pal);
-    surface_.setChangedCallback([this] { update(); });
+    surface_.keepPainterOpen(true);
+    surface_.setChangedCallback([this] {
+        if (repaintPending_) return;
+        repaintPending_ = true;
+        update();
+    });
 }
 
 void PictureBox::setBorder(bool on) {
@@ -59,6 +64,7 @@ QSize PictureBox::drawingSize() const { return contentsRect().size().expandedTo(
 void PictureBox::ensureImage() const {
     const QSize want = drawingSize();
     if (image_.size() == want) return;
+    surface_.endPainting();
     QImage grown;
     if (!want.isEmpty()) {
         grown = QImage(want, QImage::Format_RGB32);
@@ -73,6 +79,7 @@ void PictureBox::ensureImage() const {
 
 QImage PictureBox::image() const {
     ensureImage();
+    surface_.endPainting();  // the copy must not follow later drawing
     return image_;
 }
 
@@ -161,8 +168,10 @@ QPoint PictureBox::toWidget(double x, double y) const {
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
+    repaintPending_ = false;
     QFrame::paintEvent(event);
     ensureImage();
+    surface_.endPainting();
     QPainter p(this);
     p.drawImage(contentsRect().topLeft(), image_);
 }

@@ -84,7 +84,8 @@ private:
     void ensureImage() const;
 
     mutable QImage image_;
-    mutable PainterSurface surface_;
+    mutable PainterSurface surface_;  // keeps a painter open on image_ between drawing calls
+    bool repaintPending_ = false;     // one repaint serves every drawing call before it
 };
 
 }  // namespace ft

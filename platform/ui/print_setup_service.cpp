@@ -74,11 +74,15 @@ void PrintSetupDialog::applyTo(QPrinter& printer) const {
 }
 
 QtPrintSetupService::QtPrintSetupService(QWidget* parent) : parent_(parent) {
-    // Without a system printer the job goes to a PDF file.
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-        printer_.setOutputFormat(QPrinter::PdfFormat);
-        printer_.setOutputFileName(QDir::home().filePath(QCoreApplication::applicationName() + QStringLiteral(".pdf")));
-    }
+    // Without a system printer the job goes to a PDF file; the printing commands ask
+    // for its name.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) printer_.setOutputFormat(QPrinter::PdfFormat);
+}
+
+bool QtPrintSetupService::hasSystemPrinter() const {
+    const QStringList printers = QPrinterInfo::availablePrinterNames();
+    if (printers.isEmpty()) return false;
+    return !QPrinterInfo::defaultPrinterName().isEmpty() || printers.contains(printer_.printerName());
 }
 
 bool QtPrintSetupService::showSetup() {

@@ -16,6 +16,9 @@ public:
     virtual QPrinter& printer() = 0;
     // false: cancelled, the printer stays as it was.
     virtual bool showSetup() = 0;
+    // Whether the system has a printer to print on; without one the printouts become
+    // PDF files that the user names.
+    virtual bool hasSystemPrinter() const = 0;
 };
 
 bool isLandscape(const QPrinter& printer);
@@ -45,6 +48,8 @@ public:
     void setParent(QWidget* parent) { parent_ = parent; }
     QPrinter& printer() override { return printer_; }
     bool showSetup() override;
+    // A printer is installed and either one is the default or one was chosen.
+    bool hasSystemPrinter() const override;
 
 private:
     QPrinter printer_{QPrinter::HighResolution};

@@ -81,8 +81,10 @@ struct PrintSetupAnswer {
 
 class ScriptedPrintSetup : public PrintSetupService {
 public:
-    // The printer writes PDF (to nowhere until a path is given).
+    // The printer writes PDF (to nowhere until a path is given). It stands for a system
+    // printer unless systemPrinter is false.
     ScriptedPrintSetup();
+    bool systemPrinter = true;
     // One answer per setup dialog; an unscripted dialog is cancelled.
     std::deque<PrintSetupAnswer> answers;
     int shown = 0;
@@ -91,6 +93,7 @@ public:
     void answer(PrintSetupAnswer a) { answers.push_back(std::move(a)); }
     QPrinter& printer() override { return printer_; }
     bool showSetup() override;
+    bool hasSystemPrinter() const override { return systemPrinter; }
 
 private:
     QPrinter printer_;

@@ -243,14 +243,17 @@ TEST(StatValuesFailure, PooledInducedDensityOverflowsSinglePrecision) {
     EXPECT_EQ(d->stats.Pooled_RhoI, static_cast<float>(kOld));
 }
 
-TEST(StatValuesFailure, FailedChiSquareLetsTheStatisticsGoOn) {
-    // Counts so large that the probability series is given up: "---" in both results.
+TEST(StatValuesFailure, HugeChiSquareStillHasAProbability) {
+    // Counts so large that the chi-square reaches 2E+10; once "---", now a probability
+    // of 0, and the statistics go on to the goodness and the redraw.
+    // Pearson: 2 (1E+10 - 1)^2 / (1E+10 + 1) = 19999999994.000000000.
     auto d = testing::makeSample(testing::zetaCalibration(), {{1e10, 1, 10, 0, 3.0}, {1, 1e10, 10, 0, 5.0}});
     RecordingPort port;
     ADATOK1::CalcBasicValues(*d, port);
     EXPECT_TRUE(port.messages.empty());
-    EXPECT_EQ(d->ages.Chi_Square, Value(kChiFailed));
-    EXPECT_EQ(d->ages.Chi_Prob, Value(kChiFailed));
+    ASSERT_TRUE(d->ages.Chi_Square.isNumber());
+    EXPECT_TRUE(testing::nearRel(d->ages.Chi_Square.number(), 19999999994.0, 1e-9));
+    EXPECT_EQ(d->ages.Chi_Prob, Value(0.0));
     EXPECT_EQ(d->ages.Goodness_Mean, Value(4.0));
     EXPECT_EQ(port.calls, (std::vector<std::string>{"XYplot", "SPcalculatePlot", "XYplot", "RADIALplot"}));
 }

@@ -87,7 +87,10 @@ std::unique_ptr<Adatok1> loadedState() {
     st.Pooled_RhoS = 9;  // not among the values closing clears
     Age_Statistics& a = s->ages;
     a.Ratio_Sum = a.Pooled_Age = a.Mean_Age = a.Weighted_Age_1 = 9;
-    a.Pooled_Age_Err = a.Mean_Age_Err = a.Weighted_Age_1_Err = 9;
+    a.Pooled_Age_Err = a.Weighted_Age_1_Err = 9;
+    a.Mean_Age_Err = 9.0;
+    a.Skewness = 9.0;
+    a.Kurtosis = 9.0;
     a.Chi_Square = 9.0;
     a.Central_Age = 9;
     s->chi.Chi_R = 9;
@@ -140,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         V(xyOptions.XY_Plot_Count, 0), V(stats.Sum_Area, 0), V(stats.Sum_Ns, 0), V(stats.Sum_Ni, 0),
         V(stats.Mean_U, 0), V(stats.U_Rel_SD, 0), V(ages.Ratio_Sum, 0), V(stats.Sum_W_RhoI, 0),
         V(ages.Pooled_Age, 0), V(ages.Mean_Age, 0), V(ages.Weighted_Age_1, 0), V(ages.Pooled_Age_Err, 0),
-        V(ages.Mean_Age_Err, 0), V(ages.Weighted_Age_1_Err, 0), V(stats.Sum_Ns_Plus_Ni, 0),
+        V(ages.Weighted_Age_1_Err, 0), V(stats.Sum_Ns_Plus_Ni, 0),
         V(stats.Central_Sum_W, 0), V(stats.Central_Sum_WD2, 0), V(stats.Central_Sum_WY, 0),
         V(ages.Chi_Square.toNumber(), 0), V(chi.Chi_R, 0), V(xyData.XY_Max_Y, 0), V(xyData.XY_Max_X, 0),
         V(xyData.XY_Sum_X, 0), V(xyData.XY_Sum_X2, 0), V(xyData.XY_Sum_Y, 0), V(xyData.XY_Sum_Y2, 0),
@@ -197,6 +200,17 @@ INSTANTIATE_TEST_SUITE_P(
                       T(editorGrid.Grid_Cells[14][1].toText(), "cell"),
                       T(editorGrid.Grid_Cells[5][0].toText(), "head")));
 #undef T
+
+// Not defined until the next sample has more than three grains: nothing of the closed
+// sample may show with a smaller one.
+TEST(CloseAll, EmptiesTheMeanAgeErrorSkewnessAndKurtosis) {
+    auto s = loadedState();
+    RecordingPort port;
+    ADATOK1::CloseAll(*s, port);
+    EXPECT_TRUE(s->ages.Mean_Age_Err.isEmpty());
+    EXPECT_TRUE(s->ages.Skewness.isEmpty());
+    EXPECT_TRUE(s->ages.Kurtosis.isEmpty());
+}
 
 TEST(CloseAll, EmptiesOptionalParametersAndEditorColumnsOneToThirteen) {
     auto s = loadedState();

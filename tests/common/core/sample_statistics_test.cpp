@@ -20,6 +20,7 @@ using testing::GrainIn;
 using testing::nearRel;
 
 constexpr double kKept = std::numeric_limits<double>::quiet_NaN();  // not recomputed
+constexpr double kNotDefined = std::numeric_limits<double>::quiet_NaN();  // emptied
 constexpr double kOldMeanAgeErr = -1, kOldSkewness = -2, kOldKurtosis = -3, kOldUnitAge = -4;
 
 struct StatsCase {
@@ -40,6 +41,17 @@ void expectKeptOr(double actual, double expected, double old, const char* what) 
         EXPECT_EQ(actual, old);
     else
         EXPECT_TRUE(nearRel(actual, expected, 1e-10));
+}
+
+// A value that is either a number or, where the sample is too small, not defined.
+void expectNotDefinedOr(const Value& actual, double expected, const char* what) {
+    SCOPED_TRACE(what);
+    if (std::isnan(expected)) {
+        EXPECT_TRUE(actual.isEmpty());
+    } else {
+        ASSERT_TRUE(actual.isNumber());
+        EXPECT_TRUE(nearRel(actual.number(), expected, 1e-10));
+    }
 }
 
 void PrintTo(const StatsCase& c, std::ostream* os) { *os << c.name; }
@@ -80,9 +92,9 @@ TEST_P(SampleStatisticsTest, MatchesTheReference) {
     expectKeptOr(s.Unit_Ratio_Age, c.unitAge, kOldUnitAge, "Unit_Ratio_Age");
     EXPECT_TRUE(nearRel(a.Pooled_Age_Err, c.pooledErr));
     EXPECT_TRUE(nearRel(a.Central_Age_Err, c.centralErr, 1e-10));
-    expectKeptOr(a.Mean_Age_Err, c.meanAgeErr, kOldMeanAgeErr, "Mean_Age_Err");
-    expectKeptOr(a.Skewness, c.skewness, kOldSkewness, "Skewness");
-    expectKeptOr(a.Kurtosis, c.kurtosis, kOldKurtosis, "Kurtosis");
+    expectNotDefinedOr(a.Mean_Age_Err, c.meanAgeErr, "Mean_Age_Err");
+    expectNotDefinedOr(a.Skewness, c.skewness, "Skewness");
+    expectNotDefinedOr(a.Kurtosis, c.kurtosis, "Kurtosis");
     ASSERT_TRUE(a.Chi_Square.isNumber());
     ASSERT_TRUE(a.Chi_Prob.isNumber());
     EXPECT_TRUE(nearRel(a.Chi_Square.number(), c.chi, 1e-10));
@@ -110,20 +122,20 @@ INSTANTIATE_TEST_SUITE_P(Samples, SampleStatisticsTest, ::testing::Values(
               17.442282652766195, 16.658170902542214, 0.8693047443974156, 0.7362198500184647,
               2.8571207558361706, 41.418293766703435, Value(kGoodnessNotDefined)},
     // Two grains of the same area: pooled 40/60, mean ratio (0.5 + 0.75) / 2; the
-    // spread, skewness and kurtosis keep their previous values.
+    // mean-age error, skewness and kurtosis are not defined (the old ones are emptied).
     StatsCase{"TwoGrains", false, {{10, 20, 10}, {30, 40, 10}},
               40, 60, 20.0, 30.581039755351682, 45.871559143066406, 21.706221365110856, 47.14045207910317,
               0.625, 0.6666666666666666, 0.6905771372282937, 0.6539779054472311, 0.3999999999836475,
               5.328193274592643e-06, 142.439674816502, 133.628810568658, 142.43967480690284,
               147.49036781879076, 139.757774983865, 212.49638544622036, 29.44497423733458,
-              29.444974251880044, kKept, kKept, kKept, 0.7936507936507936, 37.299848361348715,
+              29.444974251880044, kNotDefined, kNotDefined, kNotDefined, 0.7936507936507936, 37.299848361348715,
               Value(kGoodnessNotDefined)},
     StatsCase{"ThreeGrains", false, {{10, 20, 10}, {30, 40, 10}, {17, 45, 14.5f}},
               57, 105, 34.5, 25.26259805876878, 46.5363655090332, 21.955718162410978, 33.013270559849886,
               0.5425925925925926, 0.5428571428571428, 0.5860642822072494, 0.5591863751896534,
               0.35023002369634887, 0.15980948894913335, 116.22346900893365, 116.16733717046395,
               115.40632686096195, 125.3845360768452, 119.68723275293854, 212.49638544622036,
-              19.494286184730225, 22.277612837791693, kKept, kKept, kKept, 3.4913551159003497,
+              19.494286184730225, 22.277612837791693, kNotDefined, kNotDefined, kNotDefined, 3.4913551159003497,
               17.452669694545346, Value(kGoodnessNotDefined)},
     // 300 grains, 3 rejected: the chi-square probability of 296 degrees of freedom.
     StatsCase{"ThreeHundredGrains", false, testing::sample300(),

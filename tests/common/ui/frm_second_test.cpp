@@ -1,12 +1,17 @@
 // The second-file window: the comparison with its checks, and the two saving modes
 // with their proposals and Save As paths.
+#include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "common/core/data_file_format.h"
 #include "common/core/grain_age_format.h"
@@ -111,6 +116,48 @@ void click(SarvelEnv& env, const char* button) {
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
+// Answers the next modal window (a real message box or file dialog) once it is up:
+// the code under test opens it with exec() after this call.
+void whenModalIsUp(std::function<void(QWidget*)> answer) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        answer(modal);
+    });
+    timer->start();
+}
+
+// The window over Qt's own message boxes or file dialogs; the other services stay scripted.
+struct RealDialogs {
+    enum Which { Messages, FileDialogs };
+    RealDialogs(SarvelEnv& env, Which which)
+        : services{which == Messages ? static_cast<MessageBoxService&>(messages) : env.services.messageBox,
+                   which == FileDialogs ? static_cast<FileDialogService&>(fileDialog) : env.services.fileDialog,
+                   env.services.clipboard,
+                   env.services.printSetup,
+                   env.services.waitCursor,
+                   env.services.web},
+          ctx{*env.state, services, env.windows} {
+        registerSarvelWindows(ctx);  // frmSecond now uses these services
+    }
+    QtMessageBoxService messages{nullptr, "SARVEL"};
+    QtFileDialogService fileDialog;
+    Services services;
+    SarvelContext ctx;
+};
+
+void setTexts(FrmSecond& w, std::initializer_list<std::pair<int, const char*>> texts) {
+    for (const auto& [k, t] : texts) {
+        auto* box = w.findChild<QLineEdit*>(QString("txtComp(%1)").arg(k));
+        box->clear();
+        QTest::keyClicks(box, t);
+    }
+}
+
 std::string read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -136,7 +183,11 @@ private slots:
     void amalgamatedProposalOfTheStratigraphy();
     void compositeMode_data();
     void compositeMode();
-    void activationRefillsTheProposals();
+    void activationKeepsTheTypedTexts_data();
+    void activationKeepsTheTypedTexts();
+    void newOpeningRefillsTheProposals();
+    void realMessageBoxKeepsTheTypedTexts();
+    void realFileDialogKeepsTheTypedTexts();
     void amalgamatedSaveRefusesRhoD_data();
     void amalgamatedSaveRefusesRhoD();
     void amalgamatedSaveDialog_data();
@@ -387,15 +438,119 @@ void FrmSecondTest::compositeMode() {
     if (state == 6) testenv::saveScreenshot(w, "frmSecond-composite.png");
 }
 
-void FrmSecondTest::activationRefillsTheProposals() {
+// The proposals are filled once per opening: a later activation (another window and
+// back, the return from a message box or a file dialog) keeps what the user typed.
+void FrmSecondTest::activationKeepsTheTypedTexts_data() {
+    QTest::addColumn<int>("state");
+    QTest::newRow("amalgamated") << 3;
+    QTest::newRow("composite") << 6;
+}
+
+void FrmSecondTest::activationKeepsTheTypedTexts() {
+    QFETCH(int, state);
+    SarvelEnv env(folder());
+    loadSample(*env.state);
+    combineWithSecond(*env.state, state);
+    FrmSecond& w = second(env);
+    w.show();
+    w.Form_Activate();
+    w.findChild<QLineEdit*>("txtComp(4)")->setText("typed");
+    w.findChild<QLineEdit*>("txtComp(6)")->setText("2.5");
+    w.Form_Activate();
+    QCOMPARE(text(env, "txtComp(4)"), QString("typed"));
+    QCOMPARE(text(env, "txtComp(6)"), QString("2.5"));
+    QCOMPARE(w.windowTitle(), QString(state == 3 ? "Setting records for the amalgamated data file"
+                                                 : "Setting records for the composite grain-age file"));
+}
+
+// Shown anew by a command after it was closed with its close box: the proposals again.
+void FrmSecondTest::newOpeningRefillsTheProposals() {
     SarvelEnv env(folder());
     loadSample(*env.state);
     combineWithSecond(*env.state, 3);
     FrmSecond& w = second(env);
+    w.show();
     w.Form_Activate();
     w.findChild<QLineEdit*>("txtComp(4)")->setText("typed");
+    w.close();
+    QVERIFY(env.windows.isLoaded("frmSecond"));
+    w.show();
     w.Form_Activate();
     QCOMPARE(text(env, "txtComp(4)"), QString("20 + 15"));
+}
+
+void FrmSecondTest::realMessageBoxKeepsTheTypedTexts() {
+    SarvelEnv env(folder());
+    Adatok1& a = *env.state;
+    loadSample(a);
+    combineWithSecond(a, 3);
+    RealDialogs real(env, RealDialogs::Messages);
+    FrmSecond& w = second(env);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QTRY_VERIFY(w.isActiveWindow());
+    QCOMPARE(text(env, "txtComp(6)"), QString("1"));  // the first file's RhoD proposed
+    setTexts(w, {{1, "Typed locality"}, {2, "T-2"}, {3, "Typed strat"}, {4, "Typed petro"}, {6, "abc"}, {7, "IRR-T"}});
+
+    QString shown;
+    whenModalIsUp([&shown](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) return static_cast<void>(qobject_cast<QDialog*>(modal)->reject());
+        shown = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    click(env, "cmdSave");
+    QCOMPARE(shown, QString("The entered RhoD is not a positive number!"));
+    // Closing the box gives the window back its activation (the window system does it;
+    // the offscreen platform of the tests leaves it to us).
+    QApplication::setActiveWindow(&w);
+    QTRY_VERIFY(w.isActiveWindow());
+    QCoreApplication::processEvents();
+    QCOMPARE(text(env, "txtComp(6)"), QString());  // emptied for a new entry, not the first file's RhoD
+    QCOMPARE(text(env, "txtComp(1)"), QString("Typed locality"));
+    QCOMPARE(text(env, "txtComp(2)"), QString("T-2"));
+    QCOMPARE(text(env, "txtComp(3)"), QString("Typed strat"));
+    QCOMPARE(text(env, "txtComp(4)"), QString("Typed petro"));
+    QCOMPARE(text(env, "txtComp(7)"), QString("IRR-T"));
+    QCOMPARE(a.calibration.Rho_D, 1.0);
+
+    // A good RhoD now saves what was typed.
+    setTexts(w, {{6, "1.125"}});
+    const std::string path = folder() + "/amalgamated.apa";
+    env.services.fileDialog.choose(path);
+    click(env, "cmdSave");
+    DataFileContent written;
+    QVERIFY(parseDataFile(read(path), written));
+    QCOMPARE(written.header.Locality, std::string("Typed locality"));
+    QCOMPARE(written.header.Stratigraphy, std::string("Typed strat"));
+    QCOMPARE(written.header.Sample_Irr_Code, std::string("IRR-T"));
+    QCOMPARE(written.Rho_D, 1.125);
+}
+
+void FrmSecondTest::realFileDialogKeepsTheTypedTexts() {
+    SarvelEnv env(folder());
+    loadSample(*env.state);
+    combineWithSecond(*env.state, 6);
+    RealDialogs real(env, RealDialogs::FileDialogs);
+    FrmSecond& w = second(env);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QTRY_VERIFY(w.isActiveWindow());
+    QCOMPARE(text(env, "txtComp(1)"), QString("Loc A"));
+    setTexts(w, {{1, "Typed locality"}, {3, "Typed strat"}});
+    bool dialogSeen = false;
+    whenModalIsUp([&dialogSeen](QWidget* modal) {
+        dialogSeen = qobject_cast<QFileDialog*>(modal) != nullptr;
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    click(env, "cmdSave");  // the Save dialog, cancelled
+    QVERIFY(dialogSeen);
+    QApplication::setActiveWindow(&w);
+    QTRY_VERIFY(w.isActiveWindow());
+    QCoreApplication::processEvents();
+    QVERIFY(env.windows.isLoaded("frmSecond"));
+    QCOMPARE(text(env, "txtComp(1)"), QString("Typed locality"));
+    QCOMPARE(text(env, "txtComp(3)"), QString("Typed strat"));
 }
 
 void FrmSecondTest::amalgamatedSaveRefusesRhoD_data() {

@@ -10,6 +10,7 @@
 
 #include "common/core/settings_file.h"
 #include "common/ui/frm_start.h"
+#include "platform/core/program_version.h"
 #include "sarvel_test_env.h"
 
 using namespace ft;
@@ -104,6 +105,9 @@ void FrmStartTest::windowLooksAsDesigned() {
         QVERIFY(fm.horizontalAdvance(button->text()) < button->width());
     }
     QVERIFY(start.windowTitle().trimmed().isEmpty());
+    // The version that the Help pages show too.
+    QCOMPARE(start.findChild<QLabel*>("Label5")->text(), QString("Version 4.2.g"));
+    QCOMPARE(QString::fromUtf8(kProgramVersion), QString("4.2.g"));
     testenv::saveScreenshot(start, "frmStart.png");
 }
 

@@ -104,12 +104,13 @@ TEST_F(SpectrumPlotTest, OnlyTheEightYoungestPeaksAreListed) {
     EXPECT_EQ(d->spectrum.Spe_Peak_Count, 9);
     EXPECT_EQ(port.captions["lblSP(0)"], "Peaks:");
     EXPECT_EQ(port.captions["lblSP(1)"], "20.0\r60.0\r100.0\r140.0\r180.0\r220.0\r260.0\r300.0\r");
-    // One line of 23 units per peak, at the list's place in the box.
+    // One line of 23 units per peak, at the list's place in the box (240 twips down,
+    // clear of the unit-ratio tick).
     const auto& place = port.boxPlaces["lblSP(1)"];
     ASSERT_EQ(place.size(), 4u);
     EXPECT_DOUBLE_EQ(place[3], 23 * 9);
     EXPECT_NEAR(place[0], 3840 / 4550.0 * 400, 1e-12);
-    EXPECT_NEAR(place[1], 220 - 120 / 2340.0 * 220, 1e-12);
+    EXPECT_NEAR(place[1], 220 - 240 / 2340.0 * 220, 1e-12);
     EXPECT_NEAR(place[2], 455 / 4550.0 * 400, 1e-12);
 }
 

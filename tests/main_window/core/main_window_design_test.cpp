@@ -60,6 +60,9 @@ TEST_P(DesignedPlaces, AsDesigned) {
     }
 }
 
+// Moved or widened so that their texts are whole and cover nothing: the file name
+// (a row lower and wider), the outside warning (wider, further left), the peak list
+// (clear of the unit-ratio tick) and the two axis prompts.
 INSTANTIATE_TEST_SUITE_P(
     MainWindow, DesignedPlaces,
     ::testing::Values(PlaceCase{"pictXY", 3000, 480, 3000, 3000}, PlaceCase{"pictHideXY", 2520, 960, 372, 372},
@@ -69,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"txtSpeMinInp", 8880, 3960, 615, 285}, PlaceCase{"txtXMaxInp", 5520, 3720, 624, 288},
                       PlaceCase{"txtYMaxInp", 2160, 480, 624, 288}, PlaceCase{"Frame1", 120, 480, 1860, 6492},
                       PlaceCase{"Frame2", 1380, 2136, 1092, 1332}, PlaceCase{"frameProp", 4260, 6744, 2100, 1140},
-                      PlaceCase{"frameDist", 132, 7056, 2052, 900}, PlaceCase{"lblWhat(0)", 60, 204, -1, -1},
+                      PlaceCase{"frameDist", 132, 7056, 2052, 900}, PlaceCase{"lblWhat(0)", 60, 240, 2040, 228},
                       PlaceCase{"lblWhat(1)", 1440, 0, -1, -1}, PlaceCase{"lblWhat(2)", 3720, 0, -1, -1},
                       PlaceCase{"lblWhat(4)", 5880, 0, -1, -1}, PlaceCase{"lblWhat(3)", 8160, 0, -1, -1},
                       PlaceCase{"lblWhat(5)", 10440, 0, -1, -1}, PlaceCase{"lblGeomF", 2640, 3840, -1, -1},
@@ -80,10 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"lblData(36)", 8520, 2640, -1, -1}, PlaceCase{"lblData(37)", 8520, 2880, -1, -1},
                       PlaceCase{"lblData(27)", 9120, 2640, -1, -1}, PlaceCase{"lblData(32)", 9120, 2880, -1, -1},
                       PlaceCase{"lblVan_e(0)", 9096, 2280, -1, -1}, PlaceCase{"lblVan_e(4)", 10536, 2280, -1, -1},
-                      PlaceCase{"lblSP(0)", 10600, 2856, -1, -1}, PlaceCase{"lblSP(2)", 6720, 2880, -1, -1},
+                      PlaceCase{"lblSP(0)", 10600, 2856, -1, -1}, PlaceCase{"lblSP(2)", 6420, 2880, 2040, 228},
                       PlaceCase{"lblSP(4)", 9792, 2880, -1, -1}, PlaceCase{"lblSP(5)", 9792, 2640, -1, -1},
-                      PlaceCase{"lblSP(1)", 3840, 120, -1, -1}, PlaceCase{"lblSP(3)", 24, 24, -1, -1},
-                      PlaceCase{"lblSpeNew", 9000, 7428, 1500, 492}, PlaceCase{"lblXNew", 3720, 3600, 1500, 492},
+                      PlaceCase{"lblSP(1)", 3840, 240, -1, -1}, PlaceCase{"lblSP(3)", 24, 24, -1, -1},
+                      PlaceCase{"lblSpeNew", 9060, 7428, 1440, 510}, PlaceCase{"lblXNew", 2280, 3630, 2130, 285},
                       PlaceCase{"lblX", 5940, 3600, -1, -1}, PlaceCase{"lblXrizsa", 4560, 3600, -1, -1},
                       PlaceCase{"lblXYwarn1", 6240, 360, -1, -1}, PlaceCase{"lblXYwarn2", 6240, 600, -1, -1},
                       PlaceCase{"lblXYwarn3", 6240, 840, 1812, 1452}, PlaceCase{"lblXYwarn4", 6240, 2280, 2172, 612},

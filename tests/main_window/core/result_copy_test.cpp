@@ -133,6 +133,17 @@ TEST(ResultCopy, FailedChiSquareIsCopiedAsItsText) {
     EXPECT_EQ(full, expected);
 }
 
+// Three grains or fewer: the mean-age error, kurtosis and skewness are not defined and
+// their fields stay empty; the line keeps its 34 fields.
+TEST(ResultCopy, UndefinedSpreadLeavesItsFieldsEmpty) {
+    const auto s = zetaSample(kSixGrains);
+    clearAgeSpread(s->ages);
+    std::vector<std::string> expected = splitFields(kFullData);
+    expected[27] = expected[32] = expected[33] = "";
+    EXPECT_EQ(splitFields(resultCopyText(*s, CopyLayout::All, false)), expected);
+    EXPECT_EQ(resultCopyText(*s, CopyLayout::Selected, false), kShortData);  // none of them in the short line
+}
+
 // A composite grain-age set carries no calibration: four empty calibration fields
 // keep heading and data at 34 fields each.
 TEST(ResultCopy, CompositeWritesFourEmptyCalibrationFields) {

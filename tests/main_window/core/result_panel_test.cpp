@@ -231,6 +231,29 @@ TEST(ResultPanel, TextsInPlaceOfNumbersAndKeptCaptions) {
     EXPECT_EQ(port.caption("lblData(11)"), "");
 }
 
+// Three grains or fewer: the mean-age error, kurtosis and skewness are not defined and
+// their captions are emptied, whatever they showed before.
+TEST(ResultPanel, UndefinedSpreadShowsEmptyCaptions) {
+    Adatok1 d;
+    RecordingPort port;
+    test::startState(d);
+    clearAgeSpread(d.ages);
+    port.captions["lblData(23)"] = "3.1";
+    port.captions["lblData(27)"] = "-1.23";
+    port.captions["lblData(32)"] = "0.45";
+    writeResultPanel(d, port, kDay, true);
+    EXPECT_EQ(port.caption("lblData(23)"), "");
+    EXPECT_EQ(port.caption("lblData(27)"), "");
+    EXPECT_EQ(port.caption("lblData(32)"), "");
+    d.ages.Mean_Age_Err = 3.14;
+    d.ages.Kurtosis = -1.234;
+    d.ages.Skewness = 0.005;
+    writeResultPanel(d, port, kDay, true);
+    EXPECT_EQ(port.caption("lblData(23)"), "3.1");
+    EXPECT_EQ(port.caption("lblData(27)"), "-1.23");
+    EXPECT_EQ(port.caption("lblData(32)"), "0.01");
+}
+
 TEST(ResultPanel, NeverShowsAnInfinityOrNaN) {
     EXPECT_EQ(panelNumber(INFINITY, "0.0##"), "");
     EXPECT_EQ(panelNumber(-INFINITY, "0.00"), "");

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 #include <memory>
 
@@ -119,6 +120,7 @@ private slots:
     void missingFormatPictureIsReportedOtherButtonsStillWork();
     void generalShowsTheTextAgain();
     void webButtonOpensOurAddress();
+    void homepageAddressIsAFileUrl();
     void bugsAndThanksThenAboutRestoresThePage_data();
     void bugsAndThanksThenAboutRestoresThePage();
     void closeHidesAndTheNextItemReusesTheWindow();
@@ -143,9 +145,10 @@ void HelpWindowTest::everyItemShowsItsPage_data() {
     const std::string product = "SARVEL for windows\rversion 4.2.g";
     const Page pages[] = {
         {0, "Label2 Label3 pictSV", "Most important limitations and advices:", 9150, 6800, 7920},
-        {1, "txtREF Label2 Label3 pictSV", "FAQ", 6588, 5820, 5500},
-        {2, "pictFiles Label3 pictSV", "Format of the data and export files:", 9500, 6135, 8400},
-        {3, "SSTab1 Label3 pictSV", "Equations used to calculate the results:", 9500, 6135, 8400},
+        // The Close button 120 twips from the right edge where it touched it.
+        {1, "txtREF Label2 Label3 pictSV", "FAQ", 6588, 5820, 5373},
+        {2, "pictFiles Label3 pictSV", "Format of the data and export files:", 9500, 6135, 8285},
+        {3, "SSTab1 Label3 pictSV", "Equations used to calculate the results:", 9500, 6135, 8285},
         {4, "txtREF Label2 Label3 pictSV", "References:", 8000, 5820, 6000},
         {5, "cmdConnect Label1 Label3 pictSV", product, 9150, 4000, 7920},
         {7, "Label5 Label3 pictSV", product + ".", 6600, 4800, 5400},
@@ -363,8 +366,22 @@ void HelpWindowTest::webButtonOpensOurAddress() {
     FrmHelp1& h = prog.help();
     QCOMPARE(h.cmdConnect->text(), QString("Online Connection to Sarvel Homepage"));
     QTest::mouseClick(h.cmdConnect, Qt::LeftButton);
-    QCOMPARE(prog.services.web.opened, std::vector<std::string>{"https://example.org/sarvel"});
+    // No public web page yet: the help page shipped beside the program, as a file URL.
+    const QString page = QDir(FT_PROGRAM_DIR).absoluteFilePath("sv-help.html");
+    QCOMPARE(prog.services.web.opened, std::vector<std::string>{QUrl::fromLocalFile(page).toEncoded().toStdString()});
+    QVERIFY(prog.services.web.opened[0].rfind("file:///", 0) == 0);
+    QFile file(page);
+    QVERIFY2(file.open(QIODevice::ReadOnly), "the build copies the help page into the program folder");
+    const QString html = QString::fromUtf8(file.readAll());
+    QVERIFY(html.contains("<title>SARVEL help</title>"));
+    QVERIFY(html.contains("Online Connection to Sarvel Homepage"));
     QCOMPARE(FrmHelp1::caption(h.Label1).substr(FrmHelp1::caption(h.Label1).size() - 2), std::string("\r\r"));
+}
+
+void HelpWindowTest::homepageAddressIsAFileUrl() {
+    QCOMPARE(sarvelHomepageAddress("/opt/my programs/sarvel"),
+             std::string("file:///opt/my%20programs/sarvel/sv-help.html"));
+    QCOMPARE(sarvelHomepageAddress("/opt/sarvel/"), std::string("file:///opt/sarvel/sv-help.html"));
 }
 
 void HelpWindowTest::bugsAndThanksThenAboutRestoresThePage_data() {

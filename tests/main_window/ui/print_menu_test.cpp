@@ -144,6 +144,12 @@ private slots:
     void failingJobIsEndedWithAMessage_data();
     void failingJobIsEndedWithAMessage();
     void windowImageIsPrinted();
+    void withAPrinterNoFileIsAsked();
+    void withoutPrinterThePdfIsNamed_data();
+    void withoutPrinterThePdfIsNamed();
+    void withoutPrinterCancelPrintsNothing_data();
+    void withoutPrinterCancelPrintsNothing();
+    void withoutPrinterAnExistingFileIsKept();
     void fineDrawingSetupAndHandOver_data();
     void fineDrawingSetupAndHandOver();
     void fineDrawingWithoutPrintWindowEndsQuietly();
@@ -279,6 +285,112 @@ void PrintMenuTest::windowImageIsPrinted() {
     QVERIFY2(std::abs(red.width() - 150) <= 2, qPrintable(QString::number(red.width())));
     QVERIFY2(std::abs(red.height() - 75) <= 2, qPrintable(QString::number(red.height())));
     QVERIFY(red.left() < page.width() / 4 && red.top() < page.height() / 4);  // from the top left
+}
+
+void PrintMenuTest::withAPrinterNoFileIsAsked() {
+    Program prog;
+    fillSample(*prog.state, 3);
+    QTemporaryDir dir;
+    prog.printer().setOutputFileName(dir.filePath("printer.pdf"));
+    QWidget window;
+    window.resize(120, 80);
+    for (int item : {1, 2}) mnuPrintItem_Click(*prog.ctx, window, item);
+    QVERIFY(prog.services.fileDialog.calls.empty());
+    QVERIFY(prog.services.messageBox.shown.empty());
+    QVERIFY(QFile::exists(dir.filePath("printer.pdf")));
+}
+
+void PrintMenuTest::withoutPrinterThePdfIsNamed_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("typed");   // the name chosen in the dialog
+    QTest::addColumn<QString>("written"); // the file written
+    QTest::newRow("data table") << 2 << "table.pdf" << "table.pdf";
+    QTest::newRow("window image") << 1 << "window.pdf" << "window.pdf";
+    QTest::newRow("name without extension") << 2 << "table" << "table.pdf";
+}
+
+// No printer in the system: a Save dialog names the PDF file, and a message says
+// where it went.
+void PrintMenuTest::withoutPrinterThePdfIsNamed() {
+    QFETCH(int, item);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    Program prog;
+    fillSample(*prog.state, 3);
+    prog.state->files.Default_Path = "/data/samples";
+    prog.services.printSetup.systemPrinter = false;
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(written).toStdString();
+    prog.services.fileDialog.choose(dir.filePath(typed).toStdString());
+    QWidget window;
+    window.resize(120, 80);
+    mnuPrintItem_Click(*prog.ctx, window, item);
+
+    const auto& calls = prog.services.fileDialog.calls;
+    QCOMPARE(calls.size(), std::size_t{1});
+    QCOMPARE(calls[0].kind, FileDialogKind::SaveAs);
+    QCOMPARE(calls[0].request.filter, std::string("PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*"));
+    QCOMPARE(calls[0].request.filterIndex, 1);
+    QCOMPARE(calls[0].request.fileName, std::string("sample.pdf"));
+    QCOMPARE(calls[0].request.initDir, std::string("/data/samples"));
+    QVERIFY(QFile::exists(QString::fromStdString(path)));
+    QCOMPARE(pageCount(QString::fromStdString(path)), 1);
+    const auto& shown = prog.services.messageBox.shown;
+    QCOMPARE(shown.size(), std::size_t{1});
+    QCOMPARE(shown[0].text, "The printout was saved as PDF file: " + path);
+    QCOMPARE(shown[0].icon, MsgIcon::Information);
+    QCOMPARE(shown[0].buttons, MsgButtons::OK);
+    QCOMPARE(prog.services.waitCursor.depth, 0);
+
+    // The next printout proposes the same file.
+    mnuPrintItem_Click(*prog.ctx, window, item);
+    QCOMPARE(calls.size(), std::size_t{2});
+    QCOMPARE(calls[1].request.fileName, written.toStdString());
+    QCOMPARE(QDir(QString::fromStdString(calls[1].request.initDir)), QDir(dir.path()));
+}
+
+void PrintMenuTest::withoutPrinterCancelPrintsNothing_data() {
+    QTest::addColumn<int>("item");
+    QTest::newRow("data table") << 2;
+    QTest::newRow("window image") << 1;
+}
+
+void PrintMenuTest::withoutPrinterCancelPrintsNothing() {
+    QFETCH(int, item);
+    Program prog;
+    fillSample(*prog.state, 3);
+    prog.services.printSetup.systemPrinter = false;
+    prog.services.fileDialog.cancel();
+    QWidget window;
+    window.resize(120, 80);
+    mnuPrintItem_Click(*prog.ctx, window, item);
+    QCOMPARE(prog.services.fileDialog.calls.size(), std::size_t{1});
+    QVERIFY(prog.services.messageBox.shown.empty());
+    QVERIFY(prog.printer().outputFileName().isEmpty());  // no document was started anywhere
+    QCOMPARE(prog.services.waitCursor.begins, 0);
+}
+
+void PrintMenuTest::withoutPrinterAnExistingFileIsKept() {
+    Program prog;
+    fillSample(*prog.state, 3);
+    prog.services.printSetup.systemPrinter = false;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("kept.pdf");
+    {
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    prog.services.fileDialog.choose(pdf.toStdString());
+    prog.services.messageBox.answer(MsgAnswer::No);
+    QWidget window;
+    mnuPrintItem_Click(*prog.ctx, window, 2);
+    const auto& shown = prog.services.messageBox.shown;
+    QCOMPARE(shown.size(), std::size_t{1});
+    QVERIFY(shown[0] == overwriteQuestion());
+    QFile f(pdf);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("old"));
 }
 
 void PrintMenuTest::fineDrawingSetupAndHandOver_data() {

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "platform/core/color.h"
+#include "platform/ui/painter_surface.h"
 #include "platform/ui/picture_box.h"
 
 using ft::BoxKind;
@@ -70,6 +71,10 @@ private slots:
     void labelKeepsHiddenStateWhenAdopted();
     void scaleWithoutUserScaleIsTwips();
     void plotWithLabelsRendersOnScreen();
+    void keptPainterDrawsWhatAPainterPerCallDraws();
+    void callAfterARasterOperationDrawsAsCopyPen();
+    void imageCopyDoesNotFollowLaterDrawing();
+    void everyDrawingReachesTheScreen();
 };
 
 void PictureBoxTest::userPointLandsOnItsPixel_data() {
@@ -537,6 +542,115 @@ void PictureBoxTest::plotWithLabelsRendersOnScreen() {
     QCOMPARE(shot.pixel(yellow), qRgb(255, 255, 0));
     const QByteArray dir = qgetenv("FT_SCREENSHOT_DIR");
     if (!dir.isEmpty()) QVERIFY(shot.save(QString::fromLocal8Bit(dir) + QStringLiteral("/picturebox.png")));
+}
+
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Every kind of drawing call, with raster operations, widths and styles in between.
+void drawMixed(ft::Surface& s) {
+    s.setScale(kYUp);
+    s.line(0, 100, 100, 0, BoxKind::FilledBox, QBColor(12));
+    s.setDrawMode(DrawMode::NotCopyPen);
+    s.line(10, 90, 190, 10, BoxKind::Line, QBColor(9));
+    s.setDrawStyle(LineStyle::Dotted);
+    s.line(10, 60, 190, 60, BoxKind::Line, QBColor(0));
+    s.setDrawStyle(LineStyle::Solid);
+    s.setDrawMode(DrawMode::MergeNotPen);
+    s.line(20, 80, 120, 30, BoxKind::Box, QBColor(2));
+    s.setDrawMode(DrawMode::CopyPen);
+    s.setForeColor(QBColor(13));
+    s.circle(150, 50, 30, QBColor(1));
+    s.arc(150, 50, 20, 0, std::numbers::pi);
+    s.setDrawWidth(4);
+    s.pset(60, 20);
+    s.lineFore(100, 10, 190, 90, BoxKind::Line);
+    s.setDrawWidth(1);
+    s.setDrawMode(DrawMode::NotCopyPen);
+    s.pset(30, 30);
+    s.setDrawMode(DrawMode::CopyPen);
+    s.setCurrentXY(120, 95);
+    s.printText("Ma 12");
+}
+
+}  // namespace
+
+// The box keeps one painter open between calls; a surface on a plain image opens one
+// per call. The pixels must not tell them apart.
+void PictureBoxTest::keptPainterDrawsWhatAPainterPerCallDraws() {
+    PictureBox box;
+    box.resize(200, 100);
+    drawMixed(box);
+    QImage plain(200, 100, QImage::Format_RGB32);
+    plain.fill(Qt::white);
+    ft::PainterSurface perCall(&plain);
+    drawMixed(perCall);
+    QCOMPARE(box.image(), plain);
+    QVERIFY(countNotWhite(plain, plain.rect()) > 1000);
+}
+
+// A raster operation of one call must not carry over to the clearing or the text of
+// the next, which draw as copy pen.
+void PictureBoxTest::callAfterARasterOperationDrawsAsCopyPen() {
+    PictureBox box;
+    box.resize(200, 100);
+    box.setScale(kYUp);
+    box.line(0, 100, 200, 0, BoxKind::FilledBox, QBColor(2));
+    box.setDrawMode(DrawMode::NotCopyPen);
+    box.line(10, 50, 190, 50, BoxKind::Line, QBColor(9));
+    box.cls();
+    box.setForeColor(QBColor(12));
+    box.setFont({"Arial", 20, true, false, false});
+    box.setCurrentXY(10, 90);
+    box.printText("HE");
+    const QImage im = box.image();
+    QCOMPARE(countPixels(im, argb(0, 255, 255), im.rect()), 0);  // no inverted red
+    QVERIFY(countPixels(im, argb(255, 0, 0), im.rect()) > 20);
+    QCOMPARE(countNotWhite(im, QRect(0, 60, 200, 40)), 0);
+}
+
+void PictureBoxTest::imageCopyDoesNotFollowLaterDrawing() {
+    PictureBox box;
+    box.resize(200, 100);
+    box.setScale(kYUp);
+    box.line(10, 90, 50, 50, BoxKind::FilledBox, QBColor(12));
+    const QImage before = box.image();
+    box.line(100, 90, 150, 50, BoxKind::FilledBox, QBColor(9));
+    box.pset(180, 20);
+    QCOMPARE(before.pixel(120, 30), kWhite);
+    QCOMPARE(before.pixel(180, 80), kWhite);
+    QCOMPARE(box.image().pixel(120, 30), argb(0, 0, 255));
+    QCOMPARE(box.image().pixel(180, 80), kBlack);
+}
+
+// One repaint serves many drawing calls, and drawing after a repaint asks for the next.
+void PictureBoxTest::everyDrawingReachesTheScreen() {
+    PictureBox box;
+    box.resize(200, 100);
+    box.setScale(kYUp);
+    PaintCounter paints;
+    box.installEventFilter(&paints);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCoreApplication::processEvents();
+    const int shown = paints.count;
+    for (double x = 10; x < 100; x += 10) box.line(x, 90, x + 5, 60, BoxKind::FilledBox, QBColor(12));
+    QTRY_VERIFY(paints.count > shown);
+    QCoreApplication::processEvents();
+    const int drawn = paints.count;
+    box.line(150, 40, 190, 10, BoxKind::FilledBox, QBColor(9));
+    QTRY_VERIFY(paints.count > drawn);
+    QCOMPARE(box.grab().toImage().convertToFormat(QImage::Format_RGB32).pixel(170, 75), argb(0, 0, 255));
+    QCOMPARE(box.grab().toImage().convertToFormat(QImage::Format_RGB32).pixel(92, 20), argb(255, 0, 0));
 }
 
 QTEST_MAIN(PictureBoxTest)

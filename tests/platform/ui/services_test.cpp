@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QComboBox>
@@ -66,6 +67,7 @@ private slots:
     void clipboardKeepsTabsAndCarriageReturns();
     void scriptedPrintSetup();
     void printSetupDialogConfiguresPrinter();
+    void withoutSystemPrinterNoFileIsChosenSilently();
     void testServicesBundleTheDoubles();
 };
 
@@ -338,6 +340,20 @@ void ServicesTest::printSetupDialogConfiguresPrinter() {
     QVERIFY(ft::isLandscape(printer));
     QCOMPARE(printer.outputFormat(), QPrinter::PdfFormat);
     QCOMPARE(printer.outputFileName(), QStringLiteral("/tmp/out.pdf"));
+}
+
+// Without a system printer the printer writes PDF, but to no file of its own: the
+// printing commands ask the user for one.
+void ServicesTest::withoutSystemPrinterNoFileIsChosenSilently() {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) QSKIP("this system has a printer");
+    ft::QtPrintSetupService setup;
+    QVERIFY(!setup.hasSystemPrinter());
+    QCOMPARE(setup.printer().outputFormat(), QPrinter::PdfFormat);
+    QVERIFY(setup.printer().outputFileName().isEmpty());
+    ft::ScriptedPrintSetup scripted;
+    QVERIFY(scripted.hasSystemPrinter());
+    scripted.systemPrinter = false;
+    QVERIFY(!scripted.hasSystemPrinter());
 }
 
 void ServicesTest::testServicesBundleTheDoubles() {

@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <ostream>
 #include <string>
 
-#include "common/core/adatok1.h"
-#include "common/core/recording_port.h"
-#include "common/core/round_scale.h"
+#include "grain_tools/core/round_scale.h"
 
 namespace ft {
 namespace {
@@ -22,13 +19,12 @@ class RoundScaleMaxTest : public ::testing::TestWithParam<RoundCase> {};
 
 TEST_P(RoundScaleMaxTest, RoundsMaximumUpAndMinimumDown) {
     const RoundCase& c = GetParam();
-    auto d = std::make_unique<Adatok1>();
-    RecordingPort port;
-    d->stats.Round_Max = c.max;
-    d->stats.Round_Min = c.min;
-    ADATOK1::RoundScaleMax(*d, port);
-    EXPECT_NEAR(d->stats.Round_Max, c.roundedMax, c.roundedMax * 1e-12) << "max " << c.max;
-    EXPECT_NEAR(d->stats.Round_Min, c.roundedMin, c.roundedMin * 1e-12 + 1e-300) << "min " << c.min;
+    Scale_Rounding r;
+    r.Round_Max = c.max;
+    r.Round_Min = c.min;
+    RoundScaleMax(r);
+    EXPECT_NEAR(r.Round_Max, c.roundedMax, c.roundedMax * 1e-12) << "max " << c.max;
+    EXPECT_NEAR(r.Round_Min, c.roundedMin, c.roundedMin * 1e-12 + 1e-300) << "min " << c.min;
 }
 
 // Maximum: the next of 1, 2, 5, 10 x 10^k above it (an exact step moves up one).
@@ -49,14 +45,13 @@ INSTANTIATE_TEST_SUITE_P(Steps, RoundScaleMaxTest, ::testing::Values(
 ));
 
 TEST(RoundScaleMax, KeepsTheMinimumsWorkValues) {
-    auto d = std::make_unique<Adatok1>();
-    RecordingPort port;
-    d->stats.Round_Max = 137;
-    d->stats.Round_Min = 12;
-    ADATOK1::RoundScaleMax(*d, port);
-    EXPECT_EQ(d->stats.Round_Work_1, 0);  // 9.6 lies in 1..10
-    EXPECT_EQ(d->stats.Round_Work_2, 5);
-    EXPECT_NEAR(d->stats.Round_Work_3, 9.6, 1e-12);
+    Scale_Rounding r;
+    r.Round_Max = 137;
+    r.Round_Min = 12;
+    RoundScaleMax(r);
+    EXPECT_EQ(r.Round_Work_1, 0);  // 9.6 lies in 1..10
+    EXPECT_EQ(r.Round_Work_2, 5);
+    EXPECT_NEAR(r.Round_Work_3, 9.6, 1e-12);
 }
 
 struct PlainCase {

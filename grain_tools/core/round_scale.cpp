@@ -1,4 +1,4 @@
-#include "common/core/round_scale.h"
+#include "grain_tools/core/round_scale.h"
 
 #include <charconv>
 #include <cmath>
@@ -25,11 +25,7 @@ int exponentBelow(double value) {
 
 }  // namespace
 
-namespace ADATOK1 {
-
-void RoundScaleMax(Adatok1& d, MainWindowPort& /*port*/) {
-    Sample_Stats& s = d.stats;
-
+void RoundScaleMax(Scale_Rounding& s) {
     // Maximum: each test overrides the one before, so the smallest step that fits wins.
     s.Round_Work_1 = 0;
     s.Round_Work_2 = 0;
@@ -53,8 +49,6 @@ void RoundScaleMax(Adatok1& d, MainWindowPort& /*port*/) {
     if (s.Round_Work_3 > 10) s.Round_Work_2 = 10;
     s.Round_Min = std::pow(10.0, s.Round_Work_1) * s.Round_Work_2;
 }
-
-}  // namespace ADATOK1
 
 std::string plainDecimal(double value) {
     if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
