@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "decomposition/core/shared_stats.h"
+#include "grain_tools/core/chi_square_probability.h"
 #include "decomposition/core/sorted_ages.h"
 #include "platform/core/number_format.h"
 
@@ -190,7 +190,7 @@ void Khi_Square(QtoData& d) {
         // One grain has no degrees of freedom: no test, rather than a probability that
         // hangs on the last bit of its rounding.
         if (a.N_Accepted < 2) throw CalcFailed{};
-        const std::optional<double> p = chiSquareProbability(c, a.N_Accepted - 1);
+        const std::optional<double> p = chiSquareProbability(w, c, a.N_Accepted - 1);
         if (!p) throw CalcFailed{};
         w.Chi_Square = c;
         w.Chi_Prob = *p;

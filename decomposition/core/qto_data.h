@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "grain_tools/core/chi_square_probability.h"
+#include "grain_tools/core/round_scale.h"
 #include "platform/core/value.h"
 
 namespace ft::qto {
@@ -27,8 +29,9 @@ inline constexpr int kDataSetLoaded = 2;
 inline constexpr int kCompositeLoaded = 6;
 
 // The sample as Qualto sees it: ages and errors in file order, their plot copies and
-// their ascending copies.
-struct Grain_Age_Set {
+// their ascending copies; with the rounded age axis (Round_Max, Round_Min in Ma) and
+// the rounding's work values.
+struct Grain_Age_Set : Scale_Rounding {
     int N_Crystals = 0;  // 0..300, rejected grains included
     int N_Accepted = 0;
     GrainArray<double> Gr_Age{};      // Ma, file order
@@ -38,7 +41,6 @@ struct Grain_Age_Set {
     PlotArray<double> Stat_Age_Err{};
     GrainArray<double> Age_Sorted{};  // all ages ascending, rejected ones included
     GrainArray<double> Err_Sorted{};
-    double Round_Max = 0, Round_Min = 0;  // Ma, the rounded age axis
     short N_Zero_Ns = 0;                  // grains read with Ns = 0
     bool operator==(const Grain_Age_Set&) const = default;
 };
@@ -117,10 +119,10 @@ struct File_Names {
     bool operator==(const File_Names&) const = default;
 };
 
-// Sums and results of the chi-square test of the counts.
-struct Chi_Square_Work {
+// The chi-square test of the counts: the shared work values of the probability
+// (Chi_Fs, Chi_Fi and the series), with the sums and results of this program.
+struct Chi_Square_Work : ft::Chi_Square_Work {
     double Sum_Ns = 0, Sum_Ni = 0;
-    double Chi_Fs = 0, Chi_Fi = 0;
     Value Chi_Square = 0.0;  // number, or kChiFailed
     Value Chi_Prob = 0.0;    // percent, or kChiFailed
     bool operator==(const Chi_Square_Work&) const = default;

@@ -4,7 +4,7 @@
 #include <numeric>
 #include <vector>
 
-#include "decomposition/core/shared_stats.h"
+#include "grain_tools/core/round_scale.h"
 #include "platform/core/number_format.h"
 
 namespace ft::qto {
@@ -56,10 +56,7 @@ void SortAges(QtoData& d, QtoWindowPort& port) {
     showAgeAxis(d, port);
 }
 
-void RoundScaleMax(QtoData& d) {
-    d.ages.Round_Max = roundScaleUp(d.ages.Round_Max, kDecompositionAxisSteps);
-    d.ages.Round_Min = roundScaleDown(d.ages.Round_Min);
-}
+void RoundScaleMax(QtoData& d) { ft::RoundScaleMax(d.ages, kStepsOneToEight); }
 
 }  // namespace Qto_DATA
 

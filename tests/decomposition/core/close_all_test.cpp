@@ -32,12 +32,14 @@ void takeKeptValues(QtoData& to, const QtoData& from) {
     to.ages.Age_Sorted = from.ages.Age_Sorted;
     to.ages.Err_Sorted = from.ages.Err_Sorted;
     to.ages.Round_Min = from.ages.Round_Min;
+    to.ages.Round_Work_1 = from.ages.Round_Work_1;
+    to.ages.Round_Work_2 = from.ages.Round_Work_2;
+    to.ages.Round_Work_3 = from.ages.Round_Work_3;
     to.calibration.Fluence = from.calibration.Fluence;
     to.calibration.Fluence_Err = from.calibration.Fluence_Err;
     to.calibration.Glass_Name = from.calibration.Glass_Name;
     to.calibration.Mineral_Name = from.calibration.Mineral_Name;
-    to.chi.Chi_Fs = from.chi.Chi_Fs;
-    to.chi.Chi_Fi = from.chi.Chi_Fi;
+    static_cast<ft::Chi_Square_Work&>(to.chi) = from.chi;  // the probability's work values
     to.chi.Chi_Prob = from.chi.Chi_Prob;
     to.settings = from.settings;
     to.flags.Comp_File_Count = from.flags.Comp_File_Count;
