@@ -31,10 +31,10 @@ bool endOfLoad(QtoData& d, QtoWindowPort& port, QtoData&& scratch, LoadedData ki
     return true;
 }
 
-SampleInfoTexts sampleInfoTexts(const QtoData& d, const CalendarDate& today) {
+SampleInfoTexts sampleInfoTexts(const QtoData& d, const CalendarDate& date) {
     const Sample_Header& h = d.header;
     return {{"  " + d.files.Data_File_Name + "  ", h.Locality, h.Sample_Code, h.Petrography, h.Stratigraphy,
-             formatDate(today.year, today.month, today.day)},
+             formatDate(date.year, date.month, date.day)},
             std::to_string(d.ages.N_Crystals),
             zeroTrackWarning(d.ages.N_Zero_Ns)};
 }
@@ -48,7 +48,7 @@ std::string zeroTrackWarning(int zeroTrackGrains) {
 namespace Qto_DATA {
 
 void ShowSampleInfo(const QtoData& d, QtoWindowPort& port) {
-    const SampleInfoTexts t = sampleInfoTexts(d, port.today());
+    const SampleInfoTexts t = sampleInfoTexts(d, today());
     for (int i = 0; i < 6; ++i) port.setCaption("lblWhat(" + std::to_string(i) + ")", t.what[static_cast<std::size_t>(i)]);
     port.setCaption("lblData(0)", t.crystals);
     port.setCaption("lblZERO", "");

@@ -9,6 +9,7 @@
 
 #include "decomposition/core/qto_data.h"
 #include "decomposition/core/qto_window_port.h"
+#include "platform/core/today.h"
 
 namespace ft::qto {
 
@@ -28,7 +29,7 @@ struct SampleInfoTexts {
     std::string crystals;
     std::string zeroWarning;  // "" and hidden when every grain has spontaneous tracks
 };
-SampleInfoTexts sampleInfoTexts(const QtoData& d, const CalendarDate& today);
+SampleInfoTexts sampleInfoTexts(const QtoData& d, const CalendarDate& date);
 // "1 crystal with zero sp. tracks !", "2 crystals with zero sp. tracks !"; "" for none.
 std::string zeroTrackWarning(int zeroTrackGrains);
 

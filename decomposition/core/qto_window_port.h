@@ -13,14 +13,6 @@
 
 namespace ft::qto {
 
-struct CalendarDate {
-    int year = 0, month = 0, day = 0;
-    bool operator==(const CalendarDate&) const = default;
-};
-
-// The local date of the machine.
-CalendarDate localToday();
-
 class QtoWindowPort {
 public:
     virtual ~QtoWindowPort() = default;
@@ -39,9 +31,6 @@ public:
     virtual void setHeight(const std::string& control, int twips) = 0;
     // Clears a picture box.
     virtual void cls(const std::string& box) = 0;
-
-    // The day shown in the sample information.
-    virtual CalendarDate today() const { return localToday(); }
 
     // The component diagrams and the model's curves and misfits; they draw nothing
     // until the diagrams exist.

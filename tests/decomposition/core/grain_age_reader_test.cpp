@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/today.h"
 #include "qto_test_support.h"
 
 namespace ft::qto {
@@ -64,6 +65,7 @@ TEST(QtoGrainAgeFile, SampleTakesTheAgesAsTheyStand) {
 }
 
 TEST(QtoGrainAgeFile, PanelWithoutTheChiSquareLabels) {
+    const ScopedToday day({2024, 3, 5});
     auto d = startedWithSettings();
     RecordingQtoPort port;
     ASSERT_TRUE(Qto_DATA::ImportGrainAgeFile(*d, port, fixture("grain_age_sample.gra")));

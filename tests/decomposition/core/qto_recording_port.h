@@ -22,7 +22,6 @@ public:
     // Every call in order: "caption lblWhat(0)=...", "enabled cmdSimplex=1",
     // "visible frmQTO=1", "cls pictSPE", "Plot_Cumm", "message".
     std::vector<std::string> calls;
-    CalendarDate date{2024, 3, 5};
 
     MsgAnswer message(const MessageRequest& r) override {
         messages.push_back(r);
@@ -65,7 +64,6 @@ public:
         calls.push_back("height " + c + "=" + std::to_string(twips));
     }
     void cls(const std::string& box) override { calls.push_back("cls " + box); }
-    CalendarDate today() const override { return date; }
 
     void InitComponentPlot() override { calls.push_back("InitComponentPlot"); }
     void Calc_Differences() override { calls.push_back("Calc_Differences"); }

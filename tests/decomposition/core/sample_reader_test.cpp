@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "decomposition/core/close_all.h"
+#include "platform/core/today.h"
 #include "qto_test_support.h"
 
 namespace ft::qto {
@@ -81,6 +82,7 @@ TEST(QtoSampleFile, CurrentLayoutIsTakenWhole) {
 }
 
 TEST(QtoSampleFile, EndOfLoadInItsOrder) {
+    const ScopedToday day({2024, 3, 5});
     auto d = startedWithSettings();
     RecordingQtoPort port;
     ASSERT_TRUE(Qto_DATA::OpenDataFile(*d, port, fixture("sample_current.zir")));
