@@ -1,6 +1,9 @@
 #include "main_window/core/main_window_design.h"
 
-#include "main_window/core/design_table.h"
+#include <initializer_list>
+#include <tuple>
+
+#include "main_window/core/main_design_table.h"
 
 namespace ft {
 
@@ -10,7 +13,7 @@ namespace {
 
 // Labels shown instead of the frames while grain-age data are loaded. They lie under
 // the frames so that the frames cover them while a sample is shown.
-void compositeBlock(Table& t) {
+void compositeBlock(MainTable& t) {
     t.label("lblData(33)", "", 120, 1080, 1860, 800).wordWrap = true;
     t.label("lblData(34)", "", 120, 2160, 1860, 1600).wordWrap = true;
     t.label("lblData(35)", "", 960, 720, 900, 252).font = kBigFrameFont;
@@ -28,7 +31,7 @@ constexpr int kValueRow = 210;
 
 // Counts, densities, ratios, statistics and calibration; a caption row with its
 // values under it, or a caption with its value beside it.
-void frame1(Table& t) {
+void frame1(MainTable& t) {
     ControlDesign& f = t.add(ControlKind::Frame, "Frame1", "", 120, 480, 1860, 6492);
     f.font = kBigFrameFont;
     f.pointer = MousePointer::Cross;
@@ -82,7 +85,7 @@ void frame1(Table& t) {
 }
 
 // The ages beside the ratio rows of Frame1.
-void frame2(Table& t) {
+void frame2(MainTable& t) {
     ControlDesign& f = t.add(ControlKind::Frame, "Frame2", "", 1380, 2136, 1092, 1332, "  Ages [Ma]   ");
     f.font = kSmallItalic;
     f.font.italic = false;
@@ -104,7 +107,7 @@ void frame2(Table& t) {
     }
 }
 
-void headerRow(Table& t) {
+void headerRow(MainTable& t) {
     struct What {
         int index, left, top, width;
         const char* text;
@@ -119,7 +122,7 @@ void headerRow(Table& t) {
     }
 }
 
-void xyArea(Table& t) {
+void xyArea(MainTable& t) {
     // The scale strips lie against the left and lower edges of the plot.
     t.picture("pictXYvertBar", "", 2900, 480, 100, 3000);
     t.picture("pictXYhorBar", "", 3000, 3480, 3000, 100);
@@ -151,7 +154,7 @@ void xyArea(Table& t) {
     prompt.visible = false;
 }
 
-void warnings(Table& t) {
+void warnings(MainTable& t) {
     for (auto [i, top] : {std::tuple{1, 360}, std::tuple{2, 600}}) {
         ControlDesign& w = t.label("lblXYwarn" + std::to_string(i), "", 6240, top, 2400, 240);
         w.foreColor = kWarningRed;
@@ -169,7 +172,7 @@ void warnings(Table& t) {
     t.line("Line4", "", 6192, 996, 6312, 876, kWarningRed).visible = false;
 }
 
-void infoPanel(Table& t) {
+void infoPanel(MainTable& t) {
     t.picture("pictInfo", "", 8760, 360, 1335, 1575);
     const std::string p = "pictInfo";
     struct Info {
@@ -185,7 +188,7 @@ void infoPanel(Table& t) {
     t.line("Line1(0)", p, 192, 840, 192, 1560, Rgb::fromRgb(0, 255, 255), 3).visible = false;
 }
 
-void lengthPanel(Table& t) {
+void lengthPanel(MainTable& t) {
     ControlDesign& len = t.picture("pictLen", "", 8640, 240, 2412, 1932);
     len.border = true;
     len.visible = false;
@@ -199,7 +202,7 @@ void lengthPanel(Table& t) {
     t.label("lblLENfile", p, 50, 1680, 2200, 228);
 }
 
-void spectrumLegend(Table& t) {
+void spectrumLegend(MainTable& t) {
     t.caption("lblData(36)", "", 8520, 2640, 600, "Kurt.:");
     t.caption("lblData(37)", "", 8520, 2880, 600, "Skew.:");
     t.label("lblData(27)", "", 9120, 2640, 600, 228);
@@ -224,9 +227,9 @@ void spectrumLegend(Table& t) {
 
 }  // namespace
 
-const std::vector<ControlDesign>& mainWindowDesign() {
-    static const std::vector<ControlDesign> design = [] {
-        Table t;
+const WindowDesign& frmMainDesign() {
+    static const WindowDesign design = [] {
+        MainTable t;
         compositeBlock(t);
         frame1(t);
         frame2(t);
@@ -238,15 +241,19 @@ const std::vector<ControlDesign>& mainWindowDesign() {
         spectrumLegend(t);
         addSpectrumControls(t);
         addRadialAndLegendControls(t);
-        return t.take();
+        WindowDesign w;
+        w.name = "frmMain";
+        w.caption = "SARVEL : Untitled";
+        w.sizes = {{kMainClientWidth, kMainClientHeight}};
+        w.backColor = kDesignWhite;
+        w.controls = t.take();
+        return w;
     }();
     return design;
 }
 
-const ControlDesign* findDesign(const std::string& name) {
-    for (const ControlDesign& d : mainWindowDesign())
-        if (d.name == name) return &d;
-    return nullptr;
-}
+const std::vector<ControlDesign>& mainWindowDesign() { return frmMainDesign().controls; }
+
+const ControlDesign* findDesign(const std::string& name) { return frmMainDesign().find(name); }
 
 }  // namespace ft

@@ -1,13 +1,16 @@
 // The spectrum with its strips and axis labels, the radial plot and the two
 // distinction legends of the main window's design.
-#include "main_window/core/design_table.h"
+#include <initializer_list>
+#include <tuple>
+
+#include "main_window/core/main_design_table.h"
 #include "main_window/core/palette.h"
 
 namespace ft::design {
 
 namespace {
 
-ControlDesign& hiddenLabel(Table& t, std::string name, const std::string& parent, int l, int top, int w,
+ControlDesign& hiddenLabel(MainTable& t, std::string name, const std::string& parent, int l, int top, int w,
                            std::string text = {}) {
     ControlDesign& d = t.label(std::move(name), parent, l, top, w, 228, std::move(text));
     d.visible = false;
@@ -15,7 +18,7 @@ ControlDesign& hiddenLabel(Table& t, std::string name, const std::string& parent
 }
 
 // Two lines of the prompt with their border: 33 pixels and one to spare.
-ControlDesign& yellowPrompt(Table& t, const char* name, int l, int top) {
+ControlDesign& yellowPrompt(MainTable& t, const char* name, int l, int top) {
     ControlDesign& d = t.label(name, "", l, top, 1440, 510, "Give new value and ENTER");
     d.backColor = kEntryYellow;
     d.border = true;
@@ -24,7 +27,7 @@ ControlDesign& yellowPrompt(Table& t, const char* name, int l, int top) {
     return d;
 }
 
-ControlDesign& shape(Table& t, const char* name, const std::string& parent, int l, int top, Rgb fill) {
+ControlDesign& shape(MainTable& t, const char* name, const std::string& parent, int l, int top, Rgb fill) {
     ControlDesign& d = t.add(ControlKind::Shape, name, parent, l, top, 150, 150);
     d.backColor = fill;
     d.foreColor = fill;
@@ -32,14 +35,14 @@ ControlDesign& shape(Table& t, const char* name, const std::string& parent, int 
 }
 
 // A small upright cross: Line1(i) across, Line2(i) down.
-void legendCross(Table& t, int i, const std::string& parent, int cx, int cy, Rgb color) {
+void legendCross(MainTable& t, int i, const std::string& parent, int cx, int cy, Rgb color) {
     t.line(idx("Line1", i), parent, cx - 80, cy, cx + 80, cy, color);
     t.line(idx("Line2", i), parent, cx, cy - 80, cx, cy + 80, color);
 }
 
 }  // namespace
 
-void addSpectrumControls(Table& t) {
+void addSpectrumControls(MainTable& t) {
     ControlDesign& spe = t.picture("pictSPE", "", 6480, 3120, 4572, 2340);
     spe.border = true;
     spe.pointer = MousePointer::Cross;
@@ -87,7 +90,7 @@ void addSpectrumControls(Table& t) {
     t.label("lblRizsa(4)", "", 8508, 7836, 500, 228, "[Ma]");
 }
 
-void addRadialAndLegendControls(Table& t) {
+void addRadialAndLegendControls(MainTable& t) {
     ControlDesign& cover = t.picture("pictBigCover", "", 6240, 3240, 252, 252);
     cover.visible = false;
 

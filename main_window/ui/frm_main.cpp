@@ -38,10 +38,8 @@ namespace ft {
 
 FrmMainWindow::FrmMainWindow(SarvelContext& ctx, QWidget* parent)
     : QMainWindow(parent), ctx_(ctx), host_(std::make_unique<QtCommandHost>(ctx, quitProgram)) {
-    setObjectName("frmMain");
-    setWindowTitle("SARVEL : Untitled");
     buildMenus();
-    buildControls();
+    buildControls();  // the name and caption too
     connectSpectrumInteraction(*this, ctx_.state, *this);
     connectPlotEvents(*this, ctx_);
     // A fixed layout: the window keeps its designed size.

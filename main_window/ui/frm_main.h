@@ -123,7 +123,6 @@ protected:
 private:
     // frm_main_controls.cpp
     void buildControls();
-    QWidget* makeControl(const ControlDesign& d, QWidget* parent);
     // frm_main_menus.cpp
     void buildMenus();
     void dispatchMenuItem(const std::string& name);
