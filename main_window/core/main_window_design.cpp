@@ -14,9 +14,15 @@ namespace {
 // Labels shown instead of the frames while grain-age data are loaded. They lie under
 // the frames so that the frames cover them while a sample is shown.
 void compositeBlock(MainTable& t) {
-    t.label("lblData(33)", "", 120, 1080, 1860, 800).wordWrap = true;
-    t.label("lblData(34)", "", 120, 2160, 1860, 1600).wordWrap = true;
-    t.label("lblData(35)", "", 960, 720, 900, 252).font = kBigFrameFont;
+    ControlDesign& crystals = t.label("lblData(33)", "", 120, 1080, 1860, 800);
+    crystals.wordWrap = true;
+    crystals.mayOverlap = {"Frame1"};
+    ControlDesign& files = t.label("lblData(34)", "", 120, 2160, 1860, 1600);
+    files.wordWrap = true;
+    files.mayOverlap = {"Frame1", "Frame2", "lblData(33)"};
+    ControlDesign& count = t.label("lblData(35)", "", 960, 720, 900, 252);
+    count.font = kBigFrameFont;
+    count.mayOverlap = {"Frame1"};
     for (auto [i, top, text] : {std::tuple{25, 720, "Crystals:"}, std::tuple{26, 1920, "Files:"},
                                 std::tuple{27, 468, "Composite file"}}) {
         ControlDesign& d = t.label(idx("lblDataName", i), "", 120, top, 1452, 252, text);
@@ -87,6 +93,7 @@ void frame1(MainTable& t) {
 // The ages beside the ratio rows of Frame1.
 void frame2(MainTable& t) {
     ControlDesign& f = t.add(ControlKind::Frame, "Frame2", "", 1380, 2136, 1092, 1332, "  Ages [Ma]   ");
+    f.mayOverlap = {"Frame1"};  // over the right part of the result frame
     f.font = kSmallItalic;
     f.font.italic = false;
     f.pointer = MousePointer::Cross;
@@ -167,13 +174,15 @@ void warnings(MainTable& t) {
     w4.foreColor = kWarningRed;
     w4.wordWrap = true;
     w4.visible = false;
-    t.label("Label6", "", 6720, 360, 2172, 372);
+    // An empty label that nothing writes, partly under the info panel.
+    t.label("Label6", "", 6720, 360, 2172, 372).mayOverlap = {"pictInfo"};
     t.line("Line3", "", 6192, 876, 6312, 996, kWarningRed).visible = false;
     t.line("Line4", "", 6192, 996, 6312, 876, kWarningRed).visible = false;
 }
 
 void infoPanel(MainTable& t) {
-    t.picture("pictInfo", "", 8760, 360, 1335, 1575);
+    // The load widens the panel before it is shown.
+    t.picture("pictInfo", "", 8760, 360, 1335, 1575).loadWidth = 2055;
     const std::string p = "pictInfo";
     struct Info {
         int index, left, top;

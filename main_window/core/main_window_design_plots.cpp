@@ -37,7 +37,7 @@ ControlDesign& shape(MainTable& t, const char* name, const std::string& parent, 
 // A small upright cross: Line1(i) across, Line2(i) down.
 void legendCross(MainTable& t, int i, const std::string& parent, int cx, int cy, Rgb color) {
     t.line(idx("Line1", i), parent, cx - 80, cy, cx + 80, cy, color);
-    t.line(idx("Line2", i), parent, cx, cy - 80, cx, cy + 80, color);
+    t.line(idx("Line2", i), parent, cx, cy - 80, cx, cy + 80, color).mayOverlap = {idx("Line1", i)};
 }
 
 }  // namespace

@@ -10,6 +10,15 @@
 
 namespace ft::design {
 
+// The defaults of a window's rows: its own font, texts at the top of their controls or
+// centred on their line.
+inline ControlDesign rowsIn(FontDesign font, VerticalAlign vertical = VerticalAlign::Top) {
+    ControlDesign d;
+    d.font = font;
+    d.verticalAlign = vertical;
+    return d;
+}
+
 class Table {
 public:
     explicit Table(ControlDesign defaults = {}) : defaults_(std::move(defaults)) {}
