@@ -9,6 +9,7 @@
 // window carries its window's name: "frmZeta.cmdActual".
 #include <string>
 
+#include "platform/core/control_design.h"
 #include "platform/core/message.h"
 #include "platform/core/surface.h"
 
@@ -18,12 +19,6 @@ namespace ft {
 struct BoxExtent {
     double width = 0, height = 0;
     bool operator==(const BoxExtent&) const = default;
-};
-
-// Left, top, width and height of a control, in twips.
-struct ControlBounds {
-    double left = 0, top = 0, width = 0, height = 0;
-    bool operator==(const ControlBounds&) const = default;
 };
 
 class MainWindowPort {

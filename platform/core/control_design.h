@@ -90,6 +90,12 @@ struct ControlDesign {
     int loadWidth = 0;
 };
 
+// Left, top, width and height of a control, in twips.
+struct ControlBounds {
+    double left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const ControlBounds&) const = default;
+};
+
 // A size of a window's client area in twips.
 struct TwipsSize {
     int width = 0, height = 0;

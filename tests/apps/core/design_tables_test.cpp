@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/core/frm_start_design.h"
 #include "main_window/core/main_window_design.h"
 #include "platform/core/design_check.h"
 
@@ -19,6 +20,7 @@ struct DesignEntry {
 
 const DesignEntry kEveryWindow[] = {
     {"frmMain", &frmMainDesign},
+    {"frmStart", &frmStartDesign},
 };
 
 class EveryDesignTable : public ::testing::TestWithParam<DesignEntry> {};
