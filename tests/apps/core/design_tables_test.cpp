@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/core/frm_second_design.h"
 #include "common/core/frm_start_design.h"
 #include "main_window/core/main_window_design.h"
 #include "platform/core/design_check.h"
@@ -21,6 +22,7 @@ struct DesignEntry {
 const DesignEntry kEveryWindow[] = {
     {"frmMain", &frmMainDesign},
     {"frmStart", &frmStartDesign},
+    {"frmSecond", &frmSecondDesign},
 };
 
 class EveryDesignTable : public ::testing::TestWithParam<DesignEntry> {};
