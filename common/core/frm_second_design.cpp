@@ -1,6 +1,7 @@
 #include "common/core/frm_second_design.h"
 
 #include "platform/core/design_table.h"
+#include "platform/core/element_name.h"
 
 namespace ft {
 
@@ -17,8 +18,6 @@ constexpr int kRowTop[8] = {720, 1680, 2040, 2400, 2760, 1200, 3120, 3480};
 const char* const kRowTitles[8] = {"File name:",   "Locality:", "Sample code:", "Stratigraphy:",
                                    "Petrography:", "Crystals:", "RhoD:",        "Irrad. code:"};
 
-std::string item(const char* array, int k) { return std::string(array) + "(" + std::to_string(k) + ")"; }
-
 }  // namespace
 
 const WindowDesign& frmSecondDesign() {
@@ -28,15 +27,15 @@ const WindowDesign& frmSecondDesign() {
         const int columnLeft[3] = {1200, 3120, 5040};
         const int columnWidth[3] = {1900, 1900, 2000};
         for (int c = 0; c < 3; ++c)
-            t.label(item("lblSECrizsa", 8 + c), "", columnLeft[c], 120, columnWidth[c], 400, columnTitles[c]).font =
+            t.label(elementName("lblSECrizsa", 8 + c), "", columnLeft[c], 120, columnWidth[c], 400, columnTitles[c]).font =
                 kTitleFont;
         for (int k = 0; k < 8; ++k) {
-            t.label(item("lblSECrizsa", k), "", 120, kRowTop[k], 1160, 300, kRowTitles[k]);
-            t.label(item("lblSEC", k), "", 1320, kRowTop[k], 1800, 300);
-            t.label(item("lblSEC2", k), "", 3240, kRowTop[k], 1700, 300).foreColor = kSecondSample;
+            t.label(elementName("lblSECrizsa", k), "", 120, kRowTop[k], 1160, 300, kRowTitles[k]);
+            t.label(elementName("lblSEC", k), "", 1320, kRowTop[k], 1800, 300);
+            t.label(elementName("lblSEC2", k), "", 3240, kRowTop[k], 1700, 300).foreColor = kSecondSample;
         }
         for (int k : kSecondTextBoxes) {
-            ControlDesign& box = t.textBox(item("txtComp", k), "", 5280, kRowTop[k] - 30, 2300, 330);
+            ControlDesign& box = t.textBox(elementName("txtComp", k), "", 5280, kRowTop[k] - 30, 2300, 330);
             if (k == 6 || k == 7) box.backColor = kEntryYellow;
         }
         t.label("Label12", "", 5160, 600, 2500, 1000,

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "common/core/sample_model.h"
+#include "platform/core/element_name.h"
 
 namespace ft {
 
@@ -26,12 +27,8 @@ namespace menus {
 
 namespace {
 
-std::string item(const char* array, int index) {
-    return std::string(array) + "(" + std::to_string(index) + ")";
-}
-
 void setItems(MenuProfile& p, const char* array, std::initializer_list<int> indexes, bool enabled) {
-    for (int i : indexes) p.set(item(array, i), enabled);
+    for (int i : indexes) p.set(elementName(array, i), enabled);
 }
 
 // Edit Data, the four result copies and Select Crystals.

@@ -12,6 +12,7 @@
 #include "common/core/grain_age_file.h"
 #include "common/core/second_file.h"
 #include "common/core/second_file_check.h"
+#include "platform/core/element_name.h"
 #include "platform/core/number_format.h"
 #include "platform/core/text_to_number.h"
 #include "platform/ui/control_events.h"
@@ -23,7 +24,6 @@ namespace ft {
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string indexed(const char* name, int k) { return std::string(name) + "(" + std::to_string(k) + ")"; }
 
 const char* const kMineralMessage =
     "The mineral types of the two files are not identical. You can not amalgamate them in this form. "
@@ -55,12 +55,12 @@ FrmSecond::FrmSecond(SarvelContext& ctx, QWidget* parent) : QWidget(parent), ctx
     const WindowDesign& design = frmSecondDesign();
     applyWindowDesign(*this, *this, design);
     const auto controls = makeControls(design, *this);
-    for (int k = 0; k < 11; ++k) lblSECrizsa_[k] = designed<QLabel>(controls, indexed("lblSECrizsa", k));
+    for (int k = 0; k < 11; ++k) lblSECrizsa_[k] = designed<QLabel>(controls, elementName("lblSECrizsa", k));
     for (int k = 0; k < 8; ++k) {
-        lblSEC_[k] = designed<QLabel>(controls, indexed("lblSEC", k));
-        lblSEC2_[k] = designed<QLabel>(controls, indexed("lblSEC2", k));
+        lblSEC_[k] = designed<QLabel>(controls, elementName("lblSEC", k));
+        lblSEC2_[k] = designed<QLabel>(controls, elementName("lblSEC2", k));
     }
-    for (int k : kSecondTextBoxes) txtComp_[k] = designed<QLineEdit>(controls, indexed("txtComp", k));
+    for (int k : kSecondTextBoxes) txtComp_[k] = designed<QLineEdit>(controls, elementName("txtComp", k));
     label12_ = designed<QLabel>(controls, "Label12");
     label1_ = designed<QLabel>(controls, "Label1");
     cmdOK_ = designed<QPushButton>(controls, "cmdOK");
@@ -161,7 +161,7 @@ void FrmSecond::cmdOK_Click() {
     Adatok1& a = ctx_.state;
     MainWindowPort& port = ctx_.mainPort();
     a.second.Second_Header_Only = false;  // the next reading appends
-    for (int k = 0; k <= 2; ++k) port.setVisible(indexed("frmRADOptions.optPoint", k), false);
+    for (int k = 0; k <= 2; ++k) port.setVisible(elementName("frmRADOptions.optPoint", k), false);
     a.xyOptions.XY_Plot_Count = 0;
 
     const SecondFileDifferences differs = compareSecondFile(a.calibration, a.second);
@@ -220,7 +220,7 @@ bool FrmSecond::saveAmalgamated() {
     a.files.File_Ext = mineral.ext;
     MainWindowPort& port = ctx_.mainPort();
     const int whatFrom[5] = {0, 1, 2, 4, 3};  // locality, sample code, petrography, stratigraphy
-    for (int k = 1; k <= 4; ++k) port.setCaption(indexed("lblWhat", k), txtComp_[whatFrom[k]]->text().toStdString());
+    for (int k = 1; k <= 4; ++k) port.setCaption(elementName("lblWhat", k), txtComp_[whatFrom[k]]->text().toStdString());
 
     request.fileName = "new." + a.files.File_Ext;
     request.initDir = a.files.Default_Path;

@@ -5,6 +5,7 @@
 
 #include "main_window/core/main_window_design.h"
 #include "platform/core/design_table.h"
+#include "platform/core/element_name.h"
 
 namespace ft::design {
 
@@ -22,8 +23,6 @@ public:
         return d;
     }
 };
-
-inline std::string idx(const char* array, int i) { return std::string(array) + "(" + std::to_string(i) + ")"; }
 
 // The spectrum, its strips and axis labels; the radial plot and the distinction legends.
 void addSpectrumControls(MainTable& t);

@@ -25,7 +25,7 @@ void compositeBlock(MainTable& t) {
     count.mayOverlap = {"Frame1"};
     for (auto [i, top, text] : {std::tuple{25, 720, "Crystals:"}, std::tuple{26, 1920, "Files:"},
                                 std::tuple{27, 468, "Composite file"}}) {
-        ControlDesign& d = t.label(idx("lblDataName", i), "", 120, top, 1452, 252, text);
+        ControlDesign& d = t.label(elementName("lblDataName", i), "", 120, top, 1452, 252, text);
         d.font = {10.8, true, false};
         d.visible = false;
     }
@@ -50,13 +50,13 @@ void frame1(MainTable& t) {
     };
     auto rowUnder = [&](int top, std::initializer_list<Pair> pairs) {
         for (const Pair& q : pairs) {
-            t.caption(idx("lblDataName", q.nameIndex), p, q.left, top, 880, q.text).height = kCaptionRow;
-            t.label(idx("lblData", q.dataIndex), p, q.left, top + kCaptionRow, 880, kValueRow);
+            t.caption(elementName("lblDataName", q.nameIndex), p, q.left, top, 880, q.text).height = kCaptionRow;
+            t.label(elementName("lblData", q.dataIndex), p, q.left, top + kCaptionRow, 880, kValueRow);
         }
     };
     auto rowBeside = [&](int top, int nameIndex, const char* text, int dataIndex) {
-        t.caption(idx("lblDataName", nameIndex), p, 60, top, 780, text).height = 228;
-        t.label(idx("lblData", dataIndex), p, 840, top, 420, 228);
+        t.caption(elementName("lblDataName", nameIndex), p, 60, top, 780, text).height = 228;
+        t.label(elementName("lblData", dataIndex), p, 840, top, 420, 228);
     };
     rowUnder(300, {{0, "Cryst.:", 0, 60}, {1, "Area:", 1, 960}});
     rowUnder(732, {{2, "Ns:", 2, 60}, {4, "RhoS:", 4, 960}});
@@ -70,8 +70,8 @@ void frame1(MainTable& t) {
     t.caption("lblDataName(28)", p, 60, 3528, 1100, "Dispersion:");
     t.label("lblData(38)", p, 1160, 3528, 640, 210);
     for (auto [i, l, text] : {std::tuple{9, 60, "a:"}, std::tuple{10, 660, "b:"}, std::tuple{11, 1260, "r:"}}) {
-        t.caption(idx("lblDataName", i), p, l, 3756, 540, text).height = kCaptionRow;
-        t.label(idx("lblData", i), p, l, 3756 + kCaptionRow, 580, kValueRow);
+        t.caption(elementName("lblDataName", i), p, l, 3756, 540, text).height = kCaptionRow;
+        t.label(elementName("lblData", i), p, l, 3756 + kCaptionRow, 580, kValueRow);
     }
     t.caption("lblDataName(13)", p, 60, 4260, 1740, "Irrad. code, glass:").height = kCaptionRow;
     t.label("lblData(12)", p, 60, 4260 + kCaptionRow, 880, kValueRow);
@@ -105,11 +105,11 @@ void frame2(MainTable& t) {
     const int ages[] = {20, 22, 24, 28, 30};
     const int errors[] = {21, 23, 25, 29, -1};
     for (int r = 0; r < 5; ++r) {
-        t.label(idx("lblData", ages[r]), p, 30, tops[r], 450, 228).align = TextAlign::Right;
+        t.label(elementName("lblData", ages[r]), p, 30, tops[r], 450, 228).align = TextAlign::Right;
         if (errors[r] < 0) continue;
-        ControlDesign& pm = t.label(idx("lblDataName", 20 + r), p, 520, tops[r], 100, 228, "\xC2\xB1");
+        ControlDesign& pm = t.label(elementName("lblDataName", 20 + r), p, 520, tops[r], 100, 228, "\xC2\xB1");
         pm.visible = r != 3;
-        ControlDesign& e = t.label(idx("lblData", errors[r]), p, 655, tops[r], 420, 228);
+        ControlDesign& e = t.label(elementName("lblData", errors[r]), p, 655, tops[r], 420, 228);
         e.visible = errors[r] != 29;
     }
 }
@@ -124,7 +124,7 @@ void headerRow(MainTable& t) {
     for (const What& w : {What{0, 60, 240, 2040, "File:"}, What{1, 1440, 0, 2200, "Locality:"},
                           What{2, 3720, 0, 2100, "Sample code:"}, What{4, 5880, 0, 2200, "Petrography:"},
                           What{3, 8160, 0, 2200, "Stratigraphy:"}, What{5, 10440, 0, 840, "Date"}}) {
-        ControlDesign& d = t.label(idx("lblWhat", w.index), "", w.left, w.top, w.width, w.index == 0 ? 228 : 240, w.text);
+        ControlDesign& d = t.label(elementName("lblWhat", w.index), "", w.left, w.top, w.width, w.index == 0 ? 228 : 240, w.text);
         if (w.index == 5) d.font = kSmallItalic;
     }
 }
@@ -189,7 +189,7 @@ void infoPanel(MainTable& t) {
     };
     for (const Info& i : {Info{4, 108, 0}, Info{5, 300, 240}, Info{0, 108, 576}, Info{1, 288, 828},
                           Info{2, 276, 1080}, Info{3, 288, 1320}}) {
-        ControlDesign& d = t.label(idx("lblInfo", i.index), p, i.left, i.top, 1900 - i.left, 228);
+        ControlDesign& d = t.label(elementName("lblInfo", i.index), p, i.left, i.top, 1900 - i.left, 228);
         d.visible = false;
         if (i.index == 5) d.pointer = MousePointer::Cross;
     }
@@ -218,7 +218,7 @@ void spectrumLegend(MainTable& t) {
     t.label("lblData(32)", "", 9120, 2880, 600, 228);
     for (int i = 0; i <= 4; ++i) {
         static const char* const kText[] = {"CL", "F", "Dp", "L", "Sh"};
-        ControlDesign& v = t.label(idx("lblVan_e", i), "", 9096 + 360 * i, 2280, 300, 252, kText[i]);
+        ControlDesign& v = t.label(elementName("lblVan_e", i), "", 9096 + 360 * i, 2280, 300, 252, kText[i]);
         v.border = true;
         v.align = TextAlign::Center;
         v.visible = false;

@@ -36,8 +36,8 @@ ControlDesign& shape(MainTable& t, const char* name, const std::string& parent, 
 
 // A small upright cross: Line1(i) across, Line2(i) down.
 void legendCross(MainTable& t, int i, const std::string& parent, int cx, int cy, Rgb color) {
-    t.line(idx("Line1", i), parent, cx - 80, cy, cx + 80, cy, color);
-    t.line(idx("Line2", i), parent, cx, cy - 80, cx, cy + 80, color).mayOverlap = {idx("Line1", i)};
+    t.line(elementName("Line1", i), parent, cx - 80, cy, cx + 80, cy, color);
+    t.line(elementName("Line2", i), parent, cx, cy - 80, cx, cy + 80, color).mayOverlap = {elementName("Line1", i)};
 }
 
 }  // namespace
@@ -52,9 +52,9 @@ void addSpectrumControls(MainTable& t) {
     ControlDesign& chi = t.label("lblSP(3)", "pictSPE", 24, 24, 300, 228, "chi");
     chi.foreColor = QBColor(2);
     for (int i = 0; i <= 1; ++i) {
-        ControlDesign& cut = hiddenLabel(t, idx("lblSPCut", i), "pictSPE", 1200 + 1600 * i, 0, 700);
+        ControlDesign& cut = hiddenLabel(t, elementName("lblSPCut", i), "pictSPE", 1200 + 1600 * i, 0, 700);
         cut.foreColor = kCaptionBlue;
-        ControlDesign& pct = t.label(idx("lblSPProc", i), "pictSPE", 1200 + 1600 * i, 240, 700, 228);
+        ControlDesign& pct = t.label(elementName("lblSPProc", i), "pictSPE", 1200 + 1600 * i, 240, 700, 228);
         pct.foreColor = kCaptionBlue;
         pct.visible = i == 0;
     }
@@ -99,14 +99,14 @@ void addRadialAndLegendControls(MainTable& t) {
     rad.pointer = MousePointer::Cross;
     const std::string p = "pictRAD";
     static const char* const kStandard[] = {"-2", "-1", "0", "1", "2"};
-    for (int i = 0; i <= 4; ++i) hiddenLabel(t, idx("lblRY", i), p, 60, 600 + 600 * i, 240, kStandard[i]);
-    for (int i = 0; i <= 9; ++i) hiddenLabel(t, idx("lblRX", i), p, 300 + 340 * i, 3500, 330);
+    for (int i = 0; i <= 4; ++i) hiddenLabel(t, elementName("lblRY", i), p, 60, 600 + 600 * i, 240, kStandard[i]);
+    for (int i = 0; i <= 9; ++i) hiddenLabel(t, elementName("lblRX", i), p, 300 + 340 * i, 3500, 330);
     for (int i = 0; i <= 9; ++i) {
-        ControlDesign& a = hiddenLabel(t, idx("lblRAD", i), p, 3300, 300 + 300 * i, 480);
+        ControlDesign& a = hiddenLabel(t, elementName("lblRAD", i), p, 3300, 300 + 300 * i, 480);
         if (i == 4) a.pointer = MousePointer::IBeam;
     }
     for (int i = 1; i <= 2; ++i) {
-        ControlDesign& g = hiddenLabel(t, idx("lblRL", i), p, 600 * i, 1800, 300);
+        ControlDesign& g = hiddenLabel(t, elementName("lblRL", i), p, 600 * i, 1800, 300);
         g.foreColor = QBColor(7);
         g.transparent = true;
     }

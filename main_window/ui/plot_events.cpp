@@ -12,6 +12,7 @@
 #include "main_window/core/radial_plot.h"
 #include "main_window/core/xy_pick.h"
 #include "main_window/ui/frm_main.h"
+#include "platform/core/element_name.h"
 #include "platform/ui/picture_box.h"
 
 namespace ft {
@@ -110,24 +111,13 @@ BoxExtent FrmMainWindow::labelSizeInBox(const std::string& labelName, const std:
     return l && b ? labelExtentInBox(*l, *b) : BoxExtent{};
 }
 
-namespace {
-
-// "lblRL(5)" -> "lblRL", 5; -1 for a plain name.
-std::pair<std::string, int> arrayElement(const std::string& name) {
-    const auto open = name.find('(');
-    if (open == std::string::npos || name.back() != ')') return {name, -1};
-    return {name.substr(0, open), std::atoi(name.substr(open + 1).c_str())};
-}
-
-}  // namespace
-
 void FrmMainWindow::loadControl(const std::string& element) {
-    const auto [base, index] = arrayElement(element);
+    const auto [base, index] = splitElementName(element);
     if (index >= 0) loadLabelElement(labelArray(base), index);
 }
 
 void FrmMainWindow::unloadControl(const std::string& element) {
-    const auto [base, index] = arrayElement(element);
+    const auto [base, index] = splitElementName(element);
     if (index < 0) return;
     // Only elements made at run time; the designed ones stay.
     if (controls_.count(element)) return;
