@@ -19,7 +19,7 @@ MenuProfile& MenuProfile::set(const std::string& control, bool enabled) {
     return *this;
 }
 
-void MenuProfile::applyTo(MainWindowPort& port) const {
+void MenuProfile::applyTo(ControlPort& port) const {
     for (const auto& [control, enabled] : states_) port.setEnabled(control, enabled);
 }
 
