@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/core/close_all.h"
-#include "common/core/recording_port.h"
+#include "tests/support/recording_port.h"
 #include "main_window/core/length_files.h"
 
 using namespace ft;

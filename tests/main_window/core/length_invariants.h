@@ -10,7 +10,7 @@
 #include <string>
 
 #include "common/core/adatok1.h"
-#include "common/core/recording_port.h"
+#include "tests/support/recording_port.h"
 #include "main_window/core/length_files.h"
 #include "main_window/core/length_histogram.h"
 #include "platform/core/file_names.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "tests/support/temp_dir.h"
-#include "common/core/recording_port.h"
+#include "tests/support/recording_port.h"
 #include "common/core/settings_file.h"
 #include "common/core/startup.h"
 #include "main_window/core/file_menu.h"

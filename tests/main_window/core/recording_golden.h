@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "common/core/recording_port.h"
+#include "tests/support/recording_port.h"
 
 namespace ft::test {
 

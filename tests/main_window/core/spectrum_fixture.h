@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/core/adatok1.h"
-#include "common/core/recording_port.h"
+#include "tests/support/recording_port.h"
 
 namespace ft::test {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "common/core/recording_port.h"
+#include "tests/support/recording_port.h"
 #include "main_window/core/xy_pick.h"
 
 using namespace ft;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "common/core/recording_port.h"
+#include "tests/support/recording_port.h"
 #include "main_window/core/xy_geometry.h"
 #include "main_window/core/xy_plot_model.h"
 

@@ -7,7 +7,7 @@
 
 #include "common/core/adatok1.h"
 #include "common/core/grain_values.h"
-#include "common/core/recording_port.h"
+#include "tests/support/recording_port.h"
 #include "common/core/startup.h"
 
 namespace ft::test {
