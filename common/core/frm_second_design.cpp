@@ -26,9 +26,11 @@ const WindowDesign& frmSecondDesign() {
         const char* columnTitles[3] = {"File I", "File II", "Amalgamated File"};
         const int columnLeft[3] = {1200, 3120, 5040};
         const int columnWidth[3] = {1900, 1900, 2000};
-        for (int c = 0; c < 3; ++c)
-            t.label(elementName("lblSECrizsa", 8 + c), "", columnLeft[c], 120, columnWidth[c], 400, columnTitles[c]).font =
-                kTitleFont;
+        for (int c = 0; c < 3; ++c) {
+            ControlDesign& title =
+                t.label(elementName("lblSECrizsa", 8 + c), "", columnLeft[c], 120, columnWidth[c], 400, columnTitles[c]);
+            title.font = kTitleFont;
+        }
         for (int k = 0; k < 8; ++k) {
             t.label(elementName("lblSECrizsa", k), "", 120, kRowTop[k], 1160, 300, kRowTitles[k]);
             t.label(elementName("lblSEC", k), "", 1320, kRowTop[k], 1800, 300);

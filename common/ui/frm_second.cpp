@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <map>
 
 #include "common/core/data_file.h"
 #include "common/core/frm_second_design.h"
@@ -44,28 +43,23 @@ void resizeWithFrame(QWidget* w, TwipsSize outer) {
     resizeInTwips(w, client.width, client.height);
 }
 
-template <class W>
-W* designed(const std::map<std::string, QWidget*>& controls, const std::string& name) {
-    return qobject_cast<W*>(controls.at(name));
-}
-
 }  // namespace
 
 FrmSecond::FrmSecond(SarvelContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
     const WindowDesign& design = frmSecondDesign();
     applyWindowDesign(*this, *this, design);
     const auto controls = makeControls(design, *this);
-    for (int k = 0; k < 11; ++k) lblSECrizsa_[k] = designed<QLabel>(controls, elementName("lblSECrizsa", k));
+    for (int k = 0; k < 11; ++k) lblSECrizsa_[k] = designedControl<QLabel>(controls, elementName("lblSECrizsa", k));
     for (int k = 0; k < 8; ++k) {
-        lblSEC_[k] = designed<QLabel>(controls, elementName("lblSEC", k));
-        lblSEC2_[k] = designed<QLabel>(controls, elementName("lblSEC2", k));
+        lblSEC_[k] = designedControl<QLabel>(controls, elementName("lblSEC", k));
+        lblSEC2_[k] = designedControl<QLabel>(controls, elementName("lblSEC2", k));
     }
-    for (int k : kSecondTextBoxes) txtComp_[k] = designed<QLineEdit>(controls, elementName("txtComp", k));
-    label12_ = designed<QLabel>(controls, "Label12");
-    label1_ = designed<QLabel>(controls, "Label1");
-    cmdOK_ = designed<QPushButton>(controls, "cmdOK");
-    cmdCancel_ = designed<QPushButton>(controls, "cmdCancel");
-    cmdSave_ = designed<QPushButton>(controls, "cmdSave");
+    for (int k : kSecondTextBoxes) txtComp_[k] = designedControl<QLineEdit>(controls, elementName("txtComp", k));
+    label12_ = designedControl<QLabel>(controls, "Label12");
+    label1_ = designedControl<QLabel>(controls, "Label1");
+    cmdOK_ = designedControl<QPushButton>(controls, "cmdOK");
+    cmdCancel_ = designedControl<QPushButton>(controls, "cmdCancel");
+    cmdSave_ = designedControl<QPushButton>(controls, "cmdSave");
     onClick(cmdOK_, [this] { cmdOK_Click(); });
     onClick(cmdCancel_, [this] { cmdCancel_Click(); });
     onClick(cmdSave_, [this] { cmdSave_Click(); });
@@ -220,7 +214,8 @@ bool FrmSecond::saveAmalgamated() {
     a.files.File_Ext = mineral.ext;
     MainWindowPort& port = ctx_.mainPort();
     const int whatFrom[5] = {0, 1, 2, 4, 3};  // locality, sample code, petrography, stratigraphy
-    for (int k = 1; k <= 4; ++k) port.setCaption(elementName("lblWhat", k), txtComp_[whatFrom[k]]->text().toStdString());
+    for (int k = 1; k <= 4; ++k)
+        port.setCaption(elementName("lblWhat", k), txtComp_[whatFrom[k]]->text().toStdString());
 
     request.fileName = "new." + a.files.File_Ext;
     request.initDir = a.files.Default_Path;

@@ -58,9 +58,9 @@ FrmStart::FrmStart(SarvelContext& ctx, QWidget* parent) : QWidget(parent), ctx_(
     const WindowDesign& design = frmStartDesign();
     applyWindowDesign(*this, *this, design);
     const auto controls = makeControls(design, *this);
-    picture1_ = qobject_cast<PictureBox*>(controls.at("Picture1"));
-    cmdDefault_ = qobject_cast<QPushButton*>(controls.at("cmdDefault"));
-    cmdSpecial_ = qobject_cast<QPushButton*>(controls.at("cmdSpecial"));
+    picture1_ = designedControl<PictureBox>(controls, "Picture1");
+    cmdDefault_ = designedControl<QPushButton>(controls, "cmdDefault");
+    cmdSpecial_ = designedControl<QPushButton>(controls, "cmdSpecial");
     // Each button over its sentence's run of blanks, in the sentence's font as this
     // system draws it.
     const QtTextMetrics metrics;
@@ -73,9 +73,9 @@ FrmStart::FrmStart(SarvelContext& ctx, QWidget* parent) : QWidget(parent), ctx_(
     onClick(cmdSpecial_, [this] { cmdSpecial_Click(); });
 
     // Clicking the pictures does nothing.
-    auto* image2 = qobject_cast<QLabel*>(controls.at("Image2"));
+    auto* image2 = designedControl<QLabel>(controls, "Image2");
     image2->setPixmap(spectrumIcon(image2->size()));
-    auto* image3 = qobject_cast<QLabel*>(controls.at("Image3"));
+    auto* image3 = designedControl<QLabel>(controls, "Image3");
     image3->setPixmap(radialIcon(image3->size()));
     drawPicture();
     Form_Load();

@@ -22,13 +22,15 @@ void connectSpectrumInteraction(QWidget& window, Adatok1& state, MainWindowPort&
     attached->setObjectName(kAttachedName);
 
     if (auto* spe = window.findChild<PictureBox*>("pictSPE"))
-        QObject::connect(spe, &PictureBox::mouseDown, attached, [&state, &port](int button, int shift, double x, double y) {
-            frmMain::pictSPE_MouseDown(state, port, button, shift, x, y);
-        });
+        QObject::connect(spe, &PictureBox::mouseDown, attached,
+                         [&state, &port](int button, int shift, double x, double y) {
+                             frmMain::pictSPE_MouseDown(state, port, button, shift, x, y);
+                         });
     if (auto* bar = window.findChild<PictureBox*>("pictBAR"))
-        QObject::connect(bar, &PictureBox::mouseDown, attached, [&state, &port](int button, int shift, double x, double y) {
-            frmMain::pictBAR_MouseDown(state, port, button, shift, x, y);
-        });
+        QObject::connect(bar, &PictureBox::mouseDown, attached,
+                         [&state, &port](int button, int shift, double x, double y) {
+                             frmMain::pictBAR_MouseDown(state, port, button, shift, x, y);
+                         });
     onClick(window.findChild<QWidget*>("lblSpe3"), [&state, &port] { frmMain::lblSpe3_Click(state, port); });
     onClick(window.findChild<QWidget*>("lblSpe1"), [&state, &port] { frmMain::lblSpe1_Click(state, port); });
     // Enter is handled here; every other key goes into the box unchanged.
