@@ -8,6 +8,7 @@
 #include "main_window/core/radial_plot.h"
 #include "platform/core/recording_surface.h"
 #include "recording_golden.h"
+#include "tests/support/sample_builder.h"
 
 using namespace ft;
 
@@ -15,20 +16,14 @@ namespace {
 
 // Six grains: a zero-track grain (2) and a deselected one (3) among them.
 std::unique_ptr<Adatok1> radialSample() {
-    auto a = std::make_unique<Adatok1>();
     struct G {
         double ns, ni, age;
-        bool rejected;
     };
-    const G grains[] = {{50, 100, 20, false}, {kZeroTrackNs, 30, 0, false}, {30, 40, 30, true},
-                        {80, 60, 55, false},  {10, 25, 16, false},           {120, 150, 33, false}};
-    a->grains.N_Crystals = 6;
-    for (int i = 1; i <= 6; ++i) {
-        a->grains.Gr_Ns[i] = grains[i - 1].ns;
-        a->grains.Gr_Ni[i] = grains[i - 1].ni;
-        a->grains.Gr_Age[i] = grains[i - 1].age;
-        a->grains.Reject_Flag[i] = grains[i - 1].rejected ? 1.0f : 0.0f;
-    }
+    const G grains[] = {{50, 100, 20}, {kZeroTrackNs, 30, 0}, {30, 40, 30},
+                        {80, 60, 55},  {10, 25, 16},           {120, 150, 33}};
+    testing_support::SampleBuilder b;
+    for (const G& g : grains) b.grain(g.ns, g.ni, 0).grainValue(&Grain_Record::Gr_Age, g.age);
+    auto a = b.rejected({3}).build();
     a->radial.RAD_Central_Calc = 30;
     a->radial.RAD_X_Max = 1;
     a->radOptions.RAD_Point_Size = 2;

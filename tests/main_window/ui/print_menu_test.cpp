@@ -17,6 +17,7 @@
 #include "platform/core/today.h"
 #include "platform/ui/services.h"
 #include "tests/support/test_doubles.h"
+#include "tests/support/sample_builder.h"
 
 namespace ft {
 namespace {
@@ -36,35 +37,26 @@ struct Program {
 
 // A sample of n grains with values of every size class (below 1, whole, large).
 void fillSample(Adatok1& s, int n) {
-    s.files.Data_File_Name = "sample.apa";
-    s.header.Locality = "Loc";
-    s.header.Sample_Code = "Code";
-    s.header.Petrography = "Petro";
-    s.header.Stratigraphy = "Strat";
-    s.header.Sample_Irr_Code = "IRR-07";
-    s.calibration.Mineral_Name = "Apatite";
-    s.calibration.Glass_Name = "CN_5";
-    s.calibration.Glass_Index = 3;
-    s.calibration.Zeta = 350.5;
-    s.calibration.Zeta_Err = 12.3f;
-    s.calibration.Rho_D = 10.12;
-    s.calibration.Nd = 2345;
-    s.calibration.Grid_Area = 100;
-    Grain_Record& g = s.grains;
-    g.N_Crystals = n;
-    g.N_Accepted = n;
-    for (int i = 1; i <= n; ++i) {
-        g.Gr_Ns[i] = i % 7 == 0 ? 1e-7 : i;
-        g.Gr_Ni[i] = 2 * i + 3;
-        g.Gr_Area[i] = static_cast<float>(10 + i % 9);
-        g.Gr_RhoS[i] = i / 10.0;
-        g.Gr_RhoI[i] = 1 + i / 7.0;
-        g.Gr_Age[i] = 50 + i * 0.37;
-        g.Gr_Age_Err[i] = 4 + i * 0.013;
-        g.Gr_U[i] = 0.5 + i * 0.21;
-        s.stats.Sum_Ns += g.Gr_Ns[i];
-        s.stats.Sum_Ni += g.Gr_Ni[i];
-    }
+    testing_support::SampleBuilder b;
+    for (int i = 1; i <= n; ++i)
+        b.grain(i % 7 == 0 ? 1e-7 : i, 2 * i + 3, static_cast<float>(10 + i % 9)).grainEdit([](Adatok1& a, int k) {
+            Grain_Record& g = a.grains;
+            g.Gr_RhoS[k] = k / 10.0;
+            g.Gr_RhoI[k] = 1 + k / 7.0;
+            g.Gr_Age[k] = 50 + k * 0.37;
+            g.Gr_Age_Err[k] = 4 + k * 0.013;
+            g.Gr_U[k] = 0.5 + k * 0.21;
+            a.stats.Sum_Ns += g.Gr_Ns[k];
+            a.stats.Sum_Ni += g.Gr_Ni[k];
+        });
+    b.dataFile("sample.apa")
+        .header({"Loc", "Code", "Petro", "Strat", "IRR-07", "", "", ""})
+        .mineral("Apatite")
+        .glass("CN_5")
+        .zeta(350.5, 12.3f)
+        .rhoD(10.12, 2345)
+        .gridArea(100)
+        .applyTo(s);
 }
 
 QString pdfText(const QString& pdf) {
