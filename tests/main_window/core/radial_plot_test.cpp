@@ -7,7 +7,8 @@
 
 #include "main_window/core/radial_plot.h"
 #include "platform/core/recording_surface.h"
-#include "recording_golden.h"
+#include "tests/support/box_recording.h"
+#include "tests/support/golden_file.h"
 #include "tests/support/sample_builder.h"
 
 using namespace ft;
@@ -50,7 +51,7 @@ TEST(RadialPlotGolden, NormalSize) {
     auto a = radialSample();
     MainRecordingPort port = radialPort();
     RADIALplot(*a, port);
-    test::expectGolden(test::boxRecording(port, kRadialBox), "radial_normal.txt");
+    testing_support::expectGolden(testing_support::boxRecording(port, kRadialBox), "radial_normal.txt");
     EXPECT_EQ(port.bounds[kRadialBox], (std::vector<int>{2280, 4080, 3920, 3920}));
     EXPECT_FALSE(port.visible["pictBigCover"]);
     EXPECT_EQ(port.fontSizes["lblRADcentr"], 9);
@@ -67,7 +68,7 @@ TEST(RadialPlotGolden, BigWithSquaresSolidRaysAndManualLabels) {
     a->settings.RAD_Age_Line = 2;
     MainRecordingPort port = radialPort();
     RADIALplot(*a, port);
-    test::expectGolden(test::boxRecording(port, kRadialBox), "radial_big.txt");
+    testing_support::expectGolden(testing_support::boxRecording(port, kRadialBox), "radial_big.txt");
     EXPECT_EQ(port.bounds[kRadialBox], (std::vector<int>{3800, 1000, 6500, 6500}));
     EXPECT_EQ(port.bounds["pictBigCover"], (std::vector<int>{2040, 300, 9492, 7692}));
     EXPECT_TRUE(port.visible["pictBigCover"]);
