@@ -16,22 +16,14 @@
 #include "main_window/ui/print_menu.h"
 #include "platform/core/today.h"
 #include "platform/ui/services.h"
+#include "tests/support/program_env.h"
 #include "tests/support/test_doubles.h"
 #include "tests/support/sample_builder.h"
 
 namespace ft {
 namespace {
 
-struct Program {
-    Program() {
-        state = std::make_unique<Adatok1>();
-        ADATOK1::Main(*state, FT_PROGRAM_DIR);
-        ctx = std::make_unique<SarvelContext>(SarvelContext{*state, services.services, windows});
-    }
-    std::unique_ptr<Adatok1> state;
-    TestServices services;
-    WindowRegistry windows;
-    std::unique_ptr<SarvelContext> ctx;
+struct Program : testing_support::ProgramEnv {
     QPrinter& printer() { return services.printSetup.printer(); }
 };
 
@@ -168,7 +160,7 @@ void PrintMenuTest::dataTableIsPrintedLineByLine() {
     const QString pdf = dir.filePath("table.pdf");
     prog.printer().setOutputFileName(pdf);
     QWidget window;
-    mnuPrintItem_Click(*prog.ctx, window, 2);
+    mnuPrintItem_Click(prog.ctx, window, 2);
     QVERIFY(prog.services.messageBox.shown.empty());
     QVERIFY(QFile::exists(pdf));
     // For a person's look at the pages.
@@ -229,7 +221,7 @@ void PrintMenuTest::failingJobIsEndedWithAMessage() {
     QWidget window;
     window.resize(120, 80);
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    mnuPrintItem_Click(*prog.ctx, window, item);
+    mnuPrintItem_Click(prog.ctx, window, item);
     auto& shown = prog.services.messageBox.shown;
     QCOMPARE(shown.size(), std::size_t{1});
     QCOMPARE(QString::fromStdString(shown[0].text), message);
@@ -239,7 +231,7 @@ void PrintMenuTest::failingJobIsEndedWithAMessage() {
 
     const QString good = dir.filePath("out.pdf");
     prog.printer().setOutputFileName(good);
-    mnuPrintItem_Click(*prog.ctx, window, item);
+    mnuPrintItem_Click(prog.ctx, window, item);
     QCOMPARE(shown.size(), std::size_t{1});
     QVERIFY(QFile::exists(good));
     QCOMPARE(pageCount(good), 1);
@@ -256,7 +248,7 @@ void PrintMenuTest::windowImageIsPrinted() {
     QPalette p = window.palette();
     p.setColor(QPalette::Window, QColor(255, 0, 0));
     window.setPalette(p);
-    mnuPrintItem_Click(*prog.ctx, window, 1);
+    mnuPrintItem_Click(prog.ctx, window, 1);
     QVERIFY(prog.services.messageBox.shown.empty());
     QCOMPARE(pageCount(pdf), 1);
 
@@ -286,7 +278,7 @@ void PrintMenuTest::withAPrinterNoFileIsAsked() {
     prog.printer().setOutputFileName(dir.filePath("printer.pdf"));
     QWidget window;
     window.resize(120, 80);
-    for (int item : {1, 2}) mnuPrintItem_Click(*prog.ctx, window, item);
+    for (int item : {1, 2}) mnuPrintItem_Click(prog.ctx, window, item);
     QVERIFY(prog.services.fileDialog.calls.empty());
     QVERIFY(prog.services.messageBox.shown.empty());
     QVERIFY(QFile::exists(dir.filePath("printer.pdf")));
@@ -316,7 +308,7 @@ void PrintMenuTest::withoutPrinterThePdfIsNamed() {
     prog.services.fileDialog.choose(dir.filePath(typed).toStdString());
     QWidget window;
     window.resize(120, 80);
-    mnuPrintItem_Click(*prog.ctx, window, item);
+    mnuPrintItem_Click(prog.ctx, window, item);
 
     const auto& calls = prog.services.fileDialog.calls;
     QCOMPARE(calls.size(), std::size_t{1});
@@ -335,7 +327,7 @@ void PrintMenuTest::withoutPrinterThePdfIsNamed() {
     QCOMPARE(prog.services.waitCursor.depth, 0);
 
     // The next printout proposes the same file.
-    mnuPrintItem_Click(*prog.ctx, window, item);
+    mnuPrintItem_Click(prog.ctx, window, item);
     QCOMPARE(calls.size(), std::size_t{2});
     QCOMPARE(calls[1].request.fileName, written.toStdString());
     QCOMPARE(QDir(QString::fromStdString(calls[1].request.initDir)), QDir(dir.path()));
@@ -355,7 +347,7 @@ void PrintMenuTest::withoutPrinterCancelPrintsNothing() {
     prog.services.fileDialog.cancel();
     QWidget window;
     window.resize(120, 80);
-    mnuPrintItem_Click(*prog.ctx, window, item);
+    mnuPrintItem_Click(prog.ctx, window, item);
     QCOMPARE(prog.services.fileDialog.calls.size(), std::size_t{1});
     QVERIFY(prog.services.messageBox.shown.empty());
     QVERIFY(prog.printer().outputFileName().isEmpty());  // no document was started anywhere
@@ -376,7 +368,7 @@ void PrintMenuTest::withoutPrinterAnExistingFileIsKept() {
     prog.services.fileDialog.choose(pdf.toStdString());
     prog.services.messageBox.answer(MsgAnswer::No);
     QWidget window;
-    mnuPrintItem_Click(*prog.ctx, window, 2);
+    mnuPrintItem_Click(prog.ctx, window, 2);
     const auto& shown = prog.services.messageBox.shown;
     QCOMPARE(shown.size(), std::size_t{1});
     QVERIFY(shown[0] == overwriteQuestion());
@@ -410,7 +402,7 @@ void PrintMenuTest::fineDrawingSetupAndHandOver() {
     });
     for (int a : answers) prog.services.printSetup.answer({a != 0, a == 2, {}});
     QWidget window;
-    mnuPrintItem_Click(*prog.ctx, window, 0);
+    mnuPrintItem_Click(prog.ctx, window, 0);
     QCOMPARE(prog.services.printSetup.shown, dialogs);
     auto& shown = prog.services.messageBox.shown;
     QCOMPARE(shown.size(), std::size_t{warned ? 1u : 0u});
@@ -430,7 +422,7 @@ void PrintMenuTest::fineDrawingWithoutPrintWindowEndsQuietly() {
     Program prog;
     prog.services.printSetup.answer({true, false, {}});
     QWidget window;
-    mnuPrintItem_Click(*prog.ctx, window, 0);
+    mnuPrintItem_Click(prog.ctx, window, 0);
     QCOMPARE(prog.services.printSetup.shown, 1);
     QVERIFY(prog.services.messageBox.shown.empty());
     QVERIFY(!prog.windows.isLoaded("frmPrint"));
@@ -441,7 +433,7 @@ void PrintMenuTest::hiddenSetupItemDoesNothing() {
     QTemporaryDir dir;
     prog.printer().setOutputFileName(dir.filePath("none.pdf"));
     QWidget window;
-    mnuPrintItem_Click(*prog.ctx, window, 3);
+    mnuPrintItem_Click(prog.ctx, window, 3);
     QCOMPARE(prog.services.printSetup.shown, 0);
     QVERIFY(prog.services.messageBox.shown.empty());
     QVERIFY(!QFile::exists(dir.filePath("none.pdf")));
