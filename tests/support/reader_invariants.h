@@ -192,14 +192,14 @@ inline Adatok1& loadedModel(int slot, int state, const std::string& path) {
     b.apply(testing_support::firstFileCalibration).physicalConstants();
     for (int i = 1; i <= kLoadedGrains; ++i)
         b.grain(10.0 * i, 25.0 * i, 20).grainEdit([state](Adatok1& m, int k) {
-            if (state == 6) m.grains.Gr_Label[k] = k + 0.001;
+            if (state == dataState::kComposite) m.grains.Gr_Label[k] = k + 0.001;
             m.grains.Gr_Age[k] = 50.0 * k;
             m.spectrum.Stat_Age[k] = m.grains.Gr_Age[k];
         });
     b.dataState(state)
         .dataFile("first.apa")
         .edit([&](Adatok1& m) {
-            m.composite.Comp_File_Count = state == 6 ? 2 : 1;
+            m.composite.Comp_File_Count = state == dataState::kComposite ? 2 : 1;
             m.files.Dlg_File_Name = path;
         })
         .applyTo(a);

@@ -5,7 +5,8 @@
 // set; build() starts from a fresh state, applyTo() from one the caller prepared.
 //
 //   auto d = SampleBuilder().mineral("Apatite").glass("CN_5").zeta(350, 10.3f).rhoD(12.345, 5000)
-//                .gridArea(65.4).grains({{12, 25, 20}, {7, 16, 8.7f}}).rejected({2}).dataState(2).build();
+//                .gridArea(65.4).grains({{12, 25, 20}, {7, 16, 8.7f}}).rejected({2})
+//                .dataState(dataState::kSample).build();
 //
 // The parts are applied in this order, whatever the order of the calls: start-up,
 // calibration, settings and other state values, the grains (with the counts of the

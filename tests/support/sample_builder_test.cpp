@@ -31,13 +31,13 @@ TEST(SampleBuilder, GrainsWithTheirCountsLabelsAndTableCounts) {
     EXPECT_EQ(g.Reject_Flag[2], 0.0f);
     EXPECT_EQ(g.Gr_Goodness[3], Value(3.0));
     EXPECT_TRUE(g.Gr_Goodness[1].isEmpty());
-    EXPECT_EQ(a->flags.Data_State, 0);  // only when asked for
+    EXPECT_EQ(a->flags.Data_State, dataState::kNothing);  // only when asked for
 }
 
 TEST(SampleBuilder, CalibrationNamesGetTheirIndexes) {
     const Calibration_Record c = SampleBuilder().mineral("Zircon").glass("NBS_962").calibrationRecord();
     EXPECT_EQ(c.Mineral_Name, "Zircon");
-    EXPECT_EQ(c.Mineral_Index, 2);
+    EXPECT_EQ(c.Mineral_Index, kZircon);
     EXPECT_EQ(c.Glass_Name, "NBS_962");
     EXPECT_EQ(c.Glass_Index, 5);
 }
@@ -45,8 +45,8 @@ TEST(SampleBuilder, CalibrationNamesGetTheirIndexes) {
 TEST(SampleBuilder, ActivationKeepsTheFluenceInTheZetaField) {
     const Calibration_Record c = activationReference().calibrationRecord();
     EXPECT_EQ(c.Glass_Name, "Activation");
-    EXPECT_EQ(c.Glass_Index, 7);
-    EXPECT_EQ(c.Mineral_Index, 4);
+    EXPECT_EQ(c.Glass_Index, kActivationGlass);
+    EXPECT_EQ(c.Mineral_Index, kOtherMineral);
     EXPECT_EQ(c.Zeta, 1.2);
     EXPECT_EQ(c.Fluence, 1.2);
     EXPECT_EQ(c.Fluence_Err, 0.03);

@@ -21,7 +21,7 @@ inline SampleBuilder& labSettings(SampleBuilder& b) {
 inline SampleBuilder zetaReference() {
     SampleBuilder b;
     b.mineral("Apatite").glass("CN_5").zeta(350.0, 10.3f).rhoD(12.345, 5000).gridArea(65.4).geometryFactor(0.5)
-        .physicalConstants().dataState(2);
+        .physicalConstants().dataState(dataState::kSample);
     labSettings(b);
     return b;
 }

@@ -30,7 +30,7 @@ std::unique_ptr<Adatok1> oneGrain() {
         .rhoD(10, 5000)
         .gridArea(100)
         .grain(10, 20, 4)
-        .dataState(2)
+        .dataState(dataState::kSample)
         .build();
 }
 

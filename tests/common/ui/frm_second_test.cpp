@@ -51,7 +51,7 @@ void loadSample(Adatok1& a) {
     b.apply(testing_support::firstFileCalibration)
         .apply(testing_support::firstFileSettings)
         .header({"Loc A", "A-1", "Petro A", "Strat A", "IRR1", "", "", ""})
-        .dataState(2)
+        .dataState(dataState::kSample)
         .dataFile("sample.apa")
         .edit([](Adatok1& s) {
             s.composite.Comp_File_Count = 1;

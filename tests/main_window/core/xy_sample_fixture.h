@@ -28,7 +28,7 @@ inline void startState(Adatok1& d) {
         })
         .header({"Mecsek", "MK-7", "sandstone", "Triassic", "IRR-12", "", "", ""})
         .dataFile("mk7.apa")
-        .dataState(2)
+        .dataState(dataState::kSample)
         .applyTo(d);
 }
 

@@ -31,7 +31,7 @@ inline std::unique_ptr<Adatok1> zetaSample(const std::vector<Counts>& grains, co
                  .apply(testing_support::labSettings)
                  .header({"Loc", "Code", "Petro", "Strat", "IRR-07", "Observer", "12.05.2003", "Micro"})
                  .dataFile("sample.apa")
-                 .dataState(2)
+                 .dataState(dataState::kSample)
                  .edit([](Adatok1& a) { a.flags.First_Stat_Run = true; })
                  .grains(grains)
                  .rejected(rejected)
