@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "main_window/core/length_histogram.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "tests/support/box_recording.h"
 #include "tests/support/golden_file.h"
 

@@ -7,6 +7,7 @@
 
 #include "main_window/core/radial_plot.h"
 #include "platform/core/recording_surface.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "tests/support/box_recording.h"
 #include "tests/support/golden_file.h"
 #include "tests/support/sample_builder.h"
