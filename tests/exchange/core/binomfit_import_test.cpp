@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/core/recording_port.h"
 #include "exchange_test_support.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "tests/support/temp_dir.h"
 
 namespace ft {
@@ -15,7 +15,7 @@ using namespace exchange_testing;
 
 TEST(BinomfitImport, FixtureWithTwoCommentLines) {
     auto a = closedState();
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = dataFile("binomfit_two_comments.ftz");
     ASSERT_TRUE(ADATOK1::ImportBinomfitFile(*a, port, path));
     EXPECT_EQ(a->header.Locality, "Granite quarry B, sample 7");
@@ -69,7 +69,7 @@ TEST(BinomfitImport, WithoutCommentTheRhoDKeepsItsFirstCharacter) {
     putFile(path, "Title\r\n2500000,10,39.5\r\n350,12.5,1e-6\r\n5,10,20\r\n");
     auto a = closedState();
     a->header.Sample_Code = "kept";
-    RecordingPort port;
+    MainRecordingPort port;
     ASSERT_TRUE(ADATOK1::ImportBinomfitFile(*a, port, path));
     EXPECT_DOUBLE_EQ(a->calibration.Rho_D, 25);
     EXPECT_EQ(a->calibration.Nd, 100);
@@ -121,7 +121,7 @@ TEST_P(BinomfitBroken, ShowsTheLoadErrorAndChangesNothing) {
     putFile(path, GetParam().content);
     auto a = closedState();
     const auto before = closedState();
-    RecordingPort port;
+    MainRecordingPort port;
     EXPECT_FALSE(ADATOK1::ImportBinomfitFile(*a, port, path));
     EXPECT_TRUE(sameSample(*a, *before));
     ASSERT_EQ(port.messages.size(), 1U);
@@ -149,12 +149,12 @@ TEST(BinomfitImport, A301stRowIsRefused) {
     const std::string path = dir.file("rows.ftz");
     putFile(path, body);
     auto a = closedState();
-    RecordingPort port;
+    MainRecordingPort port;
     ASSERT_TRUE(ADATOK1::ImportBinomfitFile(*a, port, path));
     EXPECT_EQ(a->grains.N_Crystals, 300);
     putFile(path, body + "1,2,3\r\n");
     auto b = closedState();
-    RecordingPort port2;
+    MainRecordingPort port2;
     EXPECT_FALSE(ADATOK1::ImportBinomfitFile(*b, port2, path));
     EXPECT_EQ(b->grains.N_Crystals, 0);
 }
@@ -164,7 +164,7 @@ TEST(BinomfitImport, OnlyTheCalibrationGivesNoGrains) {
     const std::string path = dir.file("none.ftz");
     putFile(path, "T\r\n-2500000,10,39.5\r\n350,12,1e-6\r\n");
     auto a = closedState();
-    RecordingPort port;
+    MainRecordingPort port;
     ASSERT_TRUE(ADATOK1::ImportBinomfitFile(*a, port, path));
     EXPECT_EQ(a->grains.N_Crystals, 0);
 }

@@ -6,13 +6,13 @@
 #include <cmath>
 #include <filesystem>
 
-#include "common/core/recording_port.h"
 #include "exchange/core/age_spectrum_file.h"
 #include "exchange/core/binomfit_export.h"
 #include "exchange/core/binomfit_import.h"
 #include "exchange/core/thermal_exports.h"
 #include "exchange_test_support.h"
 #include "export_fixture.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "tests/support/temp_dir.h"
 
 namespace ft {
@@ -73,7 +73,7 @@ TEST_P(ExportFiles, WritesTheExpectedBytes) {
     auto a = exportSample();
     e.prepare(*a);
     a->files.Dlg_File_Name = path;
-    RecordingPort port;
+    MainRecordingPort port;
     port.captions["lblSpe3"] = "500";
     const Grain_Record grainsBefore = a->grains;
     ASSERT_TRUE(e.write(*a, port, path));
@@ -129,7 +129,7 @@ TEST_P(ExportFailure, KeepsTheOldFileAndShowsTheMessage) {
     auto a = exportSample();
     f.prepare(*a);
     a->files.Dlg_File_Name = path;
-    RecordingPort port;
+    MainRecordingPort port;
     port.captions["lblSpe3"] = "500";
     port.answers = {MsgAnswer::Yes};
     EXPECT_FALSE(f.write(*a, port, path));
@@ -170,7 +170,7 @@ TEST_P(ExportUnwritable, ShowsTheMessageAndLeavesNoFile) {
     auto a = exportSample();
     f.prepare(*a);
     a->files.Dlg_File_Name = path;
-    RecordingPort port;
+    MainRecordingPort port;
     port.captions["lblSpe3"] = "500";
     EXPECT_FALSE(f.write(*a, port, path));
     ASSERT_EQ(port.messages.size(), 1U);
@@ -196,7 +196,7 @@ TEST(ExportFiles, AnsweringNoWritesNothing) {
     putFile(path, "old");
     auto a = exportSample();
     a->files.Dlg_File_Name = path;
-    RecordingPort port;
+    MainRecordingPort port;
     port.answers = {MsgAnswer::No};
     EXPECT_FALSE(ADATOK1::SaveAFTSolveFile(*a, port, path));
     EXPECT_EQ(readBytes(path), "old");
@@ -210,7 +210,7 @@ TEST(ExportFiles, HeFTyTakesTheDataNameFromTheDialogPathNotItsOwnFile) {
     testing_support::TempDir dir;
     auto a = exportSample();
     a->files.Dlg_File_Name = "C:\\DATA\\SAMPLE2.apa";
-    RecordingPort port;
+    MainRecordingPort port;
     ASSERT_TRUE(ADATOK1::SaveHeFTyFile(*a, port, dir.file("x-for-HeFTy.txt")));
     EXPECT_EQ(a->files.Data_File_Name, "SAMPLE2.apa");
     EXPECT_EQ(a->exportOptions.HeFTy_File_Name, dir.file("x-for-HeFTy.txt"));
@@ -220,7 +220,7 @@ TEST(ExportFiles, AFTInvSetsEmptyAnglesToZeroAfterWriting) {
     testing_support::TempDir dir;
     auto a = exportSample();
     a->files.Dlg_File_Name = dir.file("s.L1");
-    RecordingPort port;
+    MainRecordingPort port;
     ASSERT_TRUE(ADATOK1::SaveAFTInvFile(*a, port, a->files.Dlg_File_Name));
     EXPECT_EQ(a->lengths.Len_Angle[2], "0");
     EXPECT_EQ(a->lengths.Len_Angle[1], "35");
@@ -289,10 +289,10 @@ TEST(BinomfitRoundTrip, GrainsAndCalibrationComeBack) {
     const std::string path = dir.file("round.ftz");
     auto a = exportSample();
     a->files.Dlg_File_Name = path;
-    RecordingPort port;
+    MainRecordingPort port;
     ASSERT_TRUE(ADATOK1::SaveBinomfitFile(*a, port, path));
     auto b = closedState();
-    RecordingPort port2;
+    MainRecordingPort port2;
     ASSERT_TRUE(ADATOK1::ImportBinomfitFile(*b, port2, path));
     EXPECT_EQ(b->grains.N_Crystals, 3);
     EXPECT_EQ(b->grains.Gr_Ns, a->grains.Gr_Ns);

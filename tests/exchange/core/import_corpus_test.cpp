@@ -22,7 +22,7 @@ struct Reader {
 bool importAccepts(import_checks::Import import, const std::string& bytes, const std::string& path) {
     import_checks::putFile(path, bytes);
     auto a = import_checks::closedWithSettings();
-    RecordingPort port;
+    MainRecordingPort port;
     return import(*a, port, path);
 }
 

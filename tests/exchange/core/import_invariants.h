@@ -8,11 +8,11 @@
 #include <string>
 
 #include "common/core/adatok1.h"
-#include "common/core/recording_port.h"
 #include "exchange/core/binomfit_import.h"
 #include "exchange/core/mactrack_import.h"
 #include "exchange/core/summary_table.h"
 #include "exchange/core/vasrad_import.h"
+#include "tests/main_window/core/main_window_names.h"
 
 namespace ft::import_checks {
 
@@ -35,7 +35,7 @@ inline std::unique_ptr<Adatok1> closedWithSettings() {
 }
 
 // What a refused file must leave as it was, and what a taken one must hold.
-inline std::string checkState(const Adatok1& a, const RecordingPort& port, bool taken) {
+inline std::string checkState(const Adatok1& a, const MainRecordingPort& port, bool taken) {
     const Grain_Record& g = a.grains;
     if (!taken) {
         if (g.N_Crystals != 0 || a.flags.Data_State != 0) return "a refused file left grains or a state";
@@ -70,7 +70,7 @@ using Import = bool (*)(Adatok1&, MainWindowPort&, const std::string&);
 inline std::string checkImport(Import import, const std::string& bytes, const std::string& path) {
     putFile(path, bytes);
     auto a = closedWithSettings();
-    RecordingPort port;
+    MainRecordingPort port;
     const bool taken = import(*a, port, path);
     return checkState(*a, port, taken);
 }

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/core/recording_port.h"
 #include "exchange_test_support.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "tests/support/temp_dir.h"
 
 namespace ft {
@@ -35,7 +35,7 @@ const std::string kRows = "1,12,34,25,a,b,c,d,e,f\r\n2,0,20,16.5,a,b,c,d,e,f\r\n
 
 TEST(MacTrackImport, FixtureFileFillsEveryField) {
     auto a = closedState();
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = dataFile("mactrack_apatite.txt");
     a->files.Dlg_File_Name = path;
     ASSERT_TRUE(ADATOK1::ImportMacTrackFile(*a, port, path));
@@ -92,7 +92,7 @@ TEST_P(MacTrackMineral, FromTheTitle) {
     putFile(path, macTrack(m.title, kRows));
     auto a = closedState();
     a->calibration.Mineral_Name = m.before;
-    RecordingPort port;
+    MainRecordingPort port;
     ASSERT_TRUE(ADATOK1::ImportMacTrackFile(*a, port, path));
     EXPECT_EQ(a->calibration.Mineral_Name, m.name);
     EXPECT_EQ(a->calibration.Mineral_Index, m.index);
@@ -123,7 +123,7 @@ TEST_P(MacTrackFields, AtTheirPlaces) {
     const std::string path = dir.file("f.txt");
     putFile(path, f.content);
     auto a = closedState();
-    RecordingPort port;
+    MainRecordingPort port;
     ASSERT_TRUE(ADATOK1::ImportMacTrackFile(*a, port, path));
     EXPECT_EQ(a->grains.N_Crystals, f.grains);
     EXPECT_DOUBLE_EQ(static_cast<double>(a->calibration.Zeta), f.zeta);
@@ -177,7 +177,7 @@ TEST_P(MacTrackBroken, ShowsTheLoadErrorAndChangesNothing) {
     putFile(path, GetParam().content);
     auto a = closedState();
     const auto before = closedState();
-    RecordingPort port;
+    MainRecordingPort port;
     EXPECT_FALSE(ADATOK1::ImportMacTrackFile(*a, port, path));
     EXPECT_TRUE(sameSample(*a, *before));
     ASSERT_EQ(port.messages.size(), 1U);
@@ -202,14 +202,14 @@ TEST(MacTrackImport, ThreeHundredRowsFit) {
     const std::string path = dir.file("300.txt");
     putFile(path, macTrack("A", rows(300)));
     auto a = closedState();
-    RecordingPort port;
+    MainRecordingPort port;
     ASSERT_TRUE(ADATOK1::ImportMacTrackFile(*a, port, path));
     EXPECT_EQ(a->grains.N_Crystals, 300);
 }
 
 TEST(MacTrackImport, MissingFileIsALoadError) {
     auto a = closedState();
-    RecordingPort port;
+    MainRecordingPort port;
     EXPECT_FALSE(ADATOK1::ImportMacTrackFile(*a, port, "/no/such/file.txt"));
     ASSERT_EQ(port.messages.size(), 1U);
     EXPECT_EQ(port.messages[0].text, kLoadError + "/no/such/file.txt , please retry or check the file.");
@@ -217,7 +217,7 @@ TEST(MacTrackImport, MissingFileIsALoadError) {
 
 TEST(MacTrackImport, TheLoadedFileIsNotReadAgain) {
     auto a = closedState();
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = dataFile("mactrack_apatite.txt");
     port.captions["frmMain"] = "SARVEL : " + path;
     EXPECT_FALSE(ADATOK1::ImportMacTrackFile(*a, port, path));

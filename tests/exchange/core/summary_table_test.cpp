@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "common/core/recording_port.h"
 #include "common/core/startup.h"
 #include "exchange_test_support.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "tests/support/temp_dir.h"
 
 namespace ft {
@@ -77,7 +77,7 @@ TEST(SummaryTable, RunOverThreeFilesOneBroken) {
     putFile(dir.file("two.apa"), sampleFile("Second"));
     putFile(dir.file("sv-list.txt"), "3\r\none.apa\r\nbad.apa\r\ntwo.apa\r\n");
     auto a = inFolder(dir.path().string());
-    RecordingPort port;
+    MainRecordingPort port;
     ASSERT_TRUE(ADATOK1::MakeTableFromFiles(*a, port));
     const std::string table = readBytes(dir.file("sv-table.txt"));
     std::vector<std::string> lines;
@@ -111,7 +111,7 @@ TEST(SummaryTable, ASecondRunReplacesTheTable) {
     putFile(dir.file("sv-list.txt"), "1\r\none.apa\r\n");
     putFile(dir.file("sv-table.txt"), "old\r\nold\r\nold\r\nold\r\nold\r\n");
     auto a = inFolder(dir.path().string());
-    RecordingPort port;
+    MainRecordingPort port;
     ASSERT_TRUE(ADATOK1::MakeTableFromFiles(*a, port));
     const std::string table = readBytes(dir.file("sv-table.txt"));
     EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 2);
@@ -124,7 +124,7 @@ TEST_P(SummaryListError, ShowsTheListMessageAndResets) {
     if (GetParam()[0] != '\0') putFile(dir.file("sv-list.txt"), GetParam());
     auto a = inFolder(dir.path().string());
     a->flags.Table_Index = 3;
-    RecordingPort port;
+    MainRecordingPort port;
     EXPECT_FALSE(ADATOK1::MakeTableFromFiles(*a, port));
     ASSERT_EQ(port.messages.size(), 1U);
     EXPECT_EQ(port.messages[0].text, "Error occurred while trying to load file: " + dir.path().string() +

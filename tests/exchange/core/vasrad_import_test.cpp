@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/core/recording_port.h"
 #include "exchange_test_support.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "tests/support/temp_dir.h"
 
 namespace ft {
@@ -35,7 +35,7 @@ std::unique_ptr<Adatok1> withSettings() {
 
 TEST(VasradImport, FixtureFillsEveryField) {
     auto a = withSettings();
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = dataFile("Avasrad.dat");
     ASSERT_TRUE(ADATOK1::ImportVasradFile(*a, port, path));
     const Grain_Record& g = a->grains;
@@ -95,7 +95,7 @@ TEST_P(VasradName, MineralFromTheFirstCharacterThenGlassFromTheSettings) {
     a->settings.Zeta_Err_Tab[4][4] = 5;
     a->calibration.Mineral_Name = "Sphene";  // left from the closed sample
     a->calibration.Mineral_Index = 4;
-    RecordingPort port;
+    MainRecordingPort port;
     ASSERT_TRUE(ADATOK1::ImportVasradFile(*a, port, path));
     EXPECT_EQ(a->calibration.Mineral_Name, n.mineral);
     EXPECT_EQ(a->calibration.Mineral_Index, n.index);
@@ -126,7 +126,7 @@ TEST(VasradSquares, NearestWholeNumberWithinSixteenBits) {
 TEST(VasradImport, NoMessageDuringATableRun) {
     auto a = withSettings();
     a->tableRun.List_Count = 2;
-    RecordingPort port;
+    MainRecordingPort port;
     ASSERT_TRUE(ADATOK1::ImportVasradFile(*a, port, dataFile("Avasrad.dat")));
     EXPECT_TRUE(port.messages.empty());
 }
@@ -136,7 +136,7 @@ TEST(VasradImport, ZeroGrainsStillLoads) {
     const std::string path = dir.file("A0.dat");
     putFile(path, "0\r\n\"L\",\"C\",\"P\",\"S\",\"X\",1\r\n");
     auto a = withSettings();
-    RecordingPort port;
+    MainRecordingPort port;
     ASSERT_TRUE(ADATOK1::ImportVasradFile(*a, port, path));
     EXPECT_EQ(a->grains.N_Crystals, 0);
     EXPECT_EQ(port.captions["frmMain"], "SARVEL : " + path);
@@ -158,7 +158,7 @@ TEST_P(VasradBroken, ShowsTheLoadErrorAndChangesNothing) {
     a->calibration.Grid_Area_Set = GetParam().grid;
     auto before = withSettings();
     before->calibration.Grid_Area_Set = GetParam().grid;
-    RecordingPort port;
+    MainRecordingPort port;
     EXPECT_FALSE(ADATOK1::ImportVasradFile(*a, port, path));
     EXPECT_TRUE(sameSample(*a, *before));
     ASSERT_EQ(port.messages.size(), 1U);
