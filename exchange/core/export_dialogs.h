@@ -1,36 +1,14 @@
 #pragma once
-// The export and table windows as data: each control's kind, name, place and size in
-// twips and caption, and the rules their handlers follow, so that both run without a
-// window.
-#include <string>
-#include <vector>
-
-#include "common/core/adatok1.h"
+// The export option windows and the table window as designed, and the layout rules
+// their handlers follow, so that both are checked without a window.
+#include "platform/core/control_design.h"
 
 namespace ft {
 
-enum class DialogControlKind { Label, Frame, Option, Button };
-
-struct DialogControl {
-    DialogControlKind kind;
-    std::string name;    // "optKinPar(1)", "cmdOK"
-    std::string parent;  // "" the window, else a frame's name
-    int left, top, width, height;
-    std::string caption;
-    bool visible = true;
-};
-
-struct DialogDesign {
-    std::string name;
-    std::string caption;
-    int width, height;
-    std::vector<DialogControl> controls;
-};
-
-DialogDesign aftSolveOptiDesign();
-DialogDesign aftInvOptiDesign();
-DialogDesign heftyOptiDesign();
-DialogDesign tableDesign();
+const WindowDesign& frmAFTSolveOptiDesign();
+const WindowDesign& frmAFTInvOptiDesign();
+const WindowDesign& frmHeFTyOptiDesign();
+const WindowDesign& frmTableDesign();
 
 // The AFTInv dialog's size by the completeness flag: a missing parameter shows the
 // warning and moves the buttons below it.

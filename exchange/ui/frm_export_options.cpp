@@ -1,9 +1,13 @@
 #include "exchange/ui/frm_export_options.h"
 
-#include <QAbstractButton>
+#include <QPushButton>
 #include <QRadioButton>
 
+#include "exchange/core/export_dialogs.h"
 #include "exchange/core/thermal_exports.h"
+#include "platform/core/element_name.h"
+#include "platform/ui/control_events.h"
+#include "platform/ui/design_controls.h"
 #include "platform/ui/twips.h"
 
 namespace ft {
@@ -22,12 +26,10 @@ std::optional<std::string> saveDialog(SarvelContext& ctx, const std::string& fil
     return ctx.services.fileDialog.saveAs(request);
 }
 
-void connectOptions(DialogControls& c, const std::string& array, int count, QWidget* owner,
-                    const std::function<void(int)>& handler) {
-    for (int i = 0; i < count; ++i) {
-        QRadioButton* o = c.option(array + "(" + std::to_string(i) + ")");
-        QObject::connect(o, &QRadioButton::clicked, owner, [handler, i] { handler(i); });
-    }
+// The window's controls as its design table makes them.
+std::map<std::string, QWidget*> build(QWidget& window, const WindowDesign& design) {
+    applyWindowDesign(window, window, design);
+    return makeControls(design, window);
 }
 
 }  // namespace
@@ -35,18 +37,20 @@ void connectOptions(DialogControls& c, const std::string& array, int count, QWid
 // ---- frmAFTSolveOpti ----------------------------------------------------------------
 
 FrmAFTSolveOpti::FrmAFTSolveOpti(SarvelContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx_(ctx) {
-    controls_.build(this, aftSolveOptiDesign());
-    connect(controls_.button("cmdOK"), &QAbstractButton::clicked, this, &FrmAFTSolveOpti::cmdOK_Click);
+    const auto controls = build(*this, frmAFTSolveOptiDesign());
+    optChlor_ = designedControl<QRadioButton>(controls, "optChlor");
+    optDpar_ = designedControl<QRadioButton>(controls, "optDpar");
+    onClick(designedControl<QPushButton>(controls, "cmdOK"), [this] { cmdOK_Click(); });
 }
 
 void FrmAFTSolveOpti::showEvent(QShowEvent* event) {
-    controls_.option("optChlor")->setChecked(true);  // every opening starts with chlorine
+    optChlor_->setChecked(true);  // every opening starts with chlorine
     QWidget::showEvent(event);
 }
 
 void FrmAFTSolveOpti::cmdOK_Click() {
     Adatok1& s = ctx_.state;
-    s.exportOptions.AFTSolve_KinPar = controls_.option("optDpar")->isChecked() ? 1 : 0;
+    s.exportOptions.AFTSolve_KinPar = optDpar_->isChecked() ? 1 : 0;
     const std::string path = s.files.Dlg_File_Name;
     (void)ADATOK1::SaveAFTSolveFile(s, ctx_.mainPort(), path);
     unloadWindow(ctx_, this);
@@ -55,26 +59,27 @@ void FrmAFTSolveOpti::cmdOK_Click() {
 // ---- frmAFTInvOpti ------------------------------------------------------------------
 
 FrmAFTInvOpti::FrmAFTInvOpti(SarvelContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx_(ctx) {
-    controls_.build(this, aftInvOptiDesign());
+    controls_ = build(*this, frmAFTInvOptiDesign());
+    options_ = std::make_unique<OptionArrays>(controls_, *this);
     layOut(true);
     const int type = ctx_.state.exportOptions.AFTInv_Type == 1 ? 1 : 0;
-    controls_.option("optLtype(" + std::to_string(type) + ")")->setChecked(true);
-    controls_.clearOptions("optKinPar");
-    connectOptions(controls_, "optKinPar", 2, this, [this](int i) { optKinPar_Click(i); });
-    connectOptions(controls_, "optLtype", 2, this, [this](int i) { ctx_.state.exportOptions.AFTInv_Type = i; });
-    connect(controls_.button("cmdOK"), &QAbstractButton::clicked, this, &FrmAFTInvOpti::cmdOK_Click);
-    connect(controls_.button("cmdCancel"), &QAbstractButton::clicked, this, [this] { unloadWindow(ctx_, this); });
+    designedControl<QRadioButton>(controls_, elementName("optLtype", type))->setChecked(true);
+    options_->clear("optKinPar");
+    options_->onClick("optKinPar", [this](int i) { optKinPar_Click(i); });
+    options_->onClick("optLtype", [this](int i) { ctx_.state.exportOptions.AFTInv_Type = i; });
+    onClick(designedControl<QPushButton>(controls_, "cmdOK"), [this] { cmdOK_Click(); });
+    onClick(designedControl<QPushButton>(controls_, "cmdCancel"), [this] { unloadWindow(ctx_, this); });
 }
 
 void FrmAFTInvOpti::layOut(bool complete) {
     const AftInvLayout l = aftInvLayout(complete);
     resizeInTwips(this, twipsRectOf(this).width, l.height);
     for (const char* b : {"cmdOK", "cmdCancel"}) {
-        QWidget* w = controls_.control(b);
+        QWidget* w = controls_.at(b);
         const TwipsRect r = twipsRectOf(w);
         placeInTwips(w, r.left, l.buttonTop, r.width, r.height);
     }
-    controls_.control("lblRizsa(1)")->setVisible(l.warningVisible);
+    controls_.at("lblRizsa(1)")->setVisible(l.warningVisible);
 }
 
 void FrmAFTInvOpti::optKinPar_Click(int index) {
@@ -86,7 +91,7 @@ void FrmAFTInvOpti::optKinPar_Click(int index) {
 
 void FrmAFTInvOpti::cmdOK_Click() {
     Adatok1& s = ctx_.state;
-    if (controls_.checkedIndex("optKinPar") < 0) {
+    if (options_->checkedIndex("optKinPar") < 0) {
         ctx_.mainPort().message(selectKinParMessage());
         return;
     }
@@ -103,11 +108,13 @@ void FrmAFTInvOpti::cmdOK_Click() {
 // ---- frmHeFTyOpti -------------------------------------------------------------------
 
 FrmHeFTyOpti::FrmHeFTyOpti(SarvelContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx_(ctx) {
-    controls_.build(this, heftyOptiDesign());
-    controls_.clearOptions("optKinPar");
-    connectOptions(controls_, "optKinPar", 2, this, [this](int i) { optKinPar_Click(i); });
-    connect(controls_.button("cmdOK"), &QAbstractButton::clicked, this, &FrmHeFTyOpti::cmdOK_Click);
-    connect(controls_.button("cmdCancel"), &QAbstractButton::clicked, this, [this] { unloadWindow(ctx_, this); });
+    const auto controls = build(*this, frmHeFTyOptiDesign());
+    options_ = std::make_unique<OptionArrays>(controls, *this);
+    cmdOK_ = designedControl<QPushButton>(controls, "cmdOK");
+    options_->clear("optKinPar");
+    options_->onClick("optKinPar", [this](int i) { optKinPar_Click(i); });
+    onClick(cmdOK_, [this] { cmdOK_Click(); });
+    onClick(designedControl<QPushButton>(controls, "cmdCancel"), [this] { unloadWindow(ctx_, this); });
 }
 
 void FrmHeFTyOpti::optKinPar_Click(int index) {
@@ -116,12 +123,12 @@ void FrmHeFTyOpti::optKinPar_Click(int index) {
     s.exportOptions.Scratch_Var = heftyCompleteness(s, index);
     const HeftyLayout l = heftyLayout(s.exportOptions.Scratch_Var.empty());
     resizeInTwips(this, twipsRectOf(this).width, l.height);
-    controls_.button("cmdOK")->setEnabled(l.okEnabled);
+    cmdOK_->setEnabled(l.okEnabled);
 }
 
 void FrmHeFTyOpti::cmdOK_Click() {
     Adatok1& s = ctx_.state;
-    if (controls_.checkedIndex("optKinPar") < 0) {
+    if (options_->checkedIndex("optKinPar") < 0) {
         ctx_.mainPort().message(selectKinParMessage());
         return;
     }

@@ -3,9 +3,15 @@
 // choices into Export_Options and calls the writer; all three are modeless and are
 // unloaded by OK (and by Cancel where they have one).
 #include <QWidget>
+#include <map>
+#include <memory>
+#include <string>
 
 #include "common/ui/sarvel_context.h"
-#include "exchange/ui/dialog_builder.h"
+#include "exchange/ui/option_arrays.h"
+
+class QPushButton;
+class QRadioButton;
 
 namespace ft {
 
@@ -13,7 +19,6 @@ class FrmAFTSolveOpti : public QWidget {
     Q_OBJECT
 public:
     explicit FrmAFTSolveOpti(SarvelContext& ctx, QWidget* parent = nullptr);
-    DialogControls& controls() { return controls_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -21,34 +26,35 @@ protected:
 private:
     void cmdOK_Click();
     SarvelContext& ctx_;
-    DialogControls controls_;
+    QRadioButton* optChlor_ = nullptr;
+    QRadioButton* optDpar_ = nullptr;
 };
 
 class FrmAFTInvOpti : public QWidget {
     Q_OBJECT
 public:
     explicit FrmAFTInvOpti(SarvelContext& ctx, QWidget* parent = nullptr);
-    DialogControls& controls() { return controls_; }
 
 private:
     void optKinPar_Click(int index);
     void cmdOK_Click();
     void layOut(bool complete);
     SarvelContext& ctx_;
-    DialogControls controls_;
+    std::map<std::string, QWidget*> controls_;
+    std::unique_ptr<OptionArrays> options_;
 };
 
 class FrmHeFTyOpti : public QWidget {
     Q_OBJECT
 public:
     explicit FrmHeFTyOpti(SarvelContext& ctx, QWidget* parent = nullptr);
-    DialogControls& controls() { return controls_; }
 
 private:
     void optKinPar_Click(int index);
     void cmdOK_Click();
     SarvelContext& ctx_;
-    DialogControls controls_;
+    QPushButton* cmdOK_ = nullptr;
+    std::unique_ptr<OptionArrays> options_;
 };
 
 }  // namespace ft

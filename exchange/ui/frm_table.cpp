@@ -1,29 +1,36 @@
 #include "exchange/ui/frm_table.h"
 
-#include <QAbstractButton>
 #include <QLabel>
+#include <QPushButton>
 
 #include "exchange/core/age_spectrum_file.h"
 #include "exchange/core/binomfit_export.h"
 #include "exchange/core/binomfit_import.h"
+#include "exchange/core/export_dialogs.h"
 #include "exchange/core/mactrack_import.h"
 #include "exchange/core/summary_table.h"
 #include "exchange/core/vasrad_import.h"
 #include "exchange/ui/frm_export_options.h"
 #include "main_window/ui/frm_main.h"
+#include "platform/ui/control_events.h"
+#include "platform/ui/design_controls.h"
 
 namespace ft {
 
 FrmTable::FrmTable(SarvelContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx_(ctx) {
-    controls_.build(this, tableDesign());
-    connect(controls_.button("cmdOK"), &QAbstractButton::clicked, this, &FrmTable::cmdOK_Click);
-    connect(controls_.button("cmdCancel"), &QAbstractButton::clicked, this, [this] { unloadWindow(ctx_, this); });
+    const WindowDesign& design = frmTableDesign();
+    applyWindowDesign(*this, *this, design);
+    const auto controls = makeControls(design, *this);
+    lblTableList_ = designedControl<QLabel>(controls, "lblTableList");
+    lblTableDest_ = designedControl<QLabel>(controls, "lblTableDest");
+    onClick(designedControl<QPushButton>(controls, "cmdOK"), [this] { cmdOK_Click(); });
+    onClick(designedControl<QPushButton>(controls, "cmdCancel"), [this] { unloadWindow(ctx_, this); });
 }
 
 void FrmTable::showEvent(QShowEvent* event) {
     const std::string& folder = ctx_.state.files.Default_Path;
-    qobject_cast<QLabel*>(controls_.control("lblTableList"))->setText(QString::fromStdString(listFileShown(folder)));
-    qobject_cast<QLabel*>(controls_.control("lblTableDest"))->setText(QString::fromStdString(tableFileShown(folder)));
+    lblTableList_->setText(QString::fromStdString(listFileShown(folder)));
+    lblTableDest_->setText(QString::fromStdString(tableFileShown(folder)));
     QWidget::showEvent(event);
 }
 

@@ -4,7 +4,8 @@
 #include <QWidget>
 
 #include "common/ui/sarvel_context.h"
-#include "exchange/ui/dialog_builder.h"
+
+class QLabel;
 
 namespace ft {
 
@@ -12,7 +13,6 @@ class FrmTable : public QWidget {
     Q_OBJECT
 public:
     explicit FrmTable(SarvelContext& ctx, QWidget* parent = nullptr);
-    DialogControls& controls() { return controls_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -20,7 +20,8 @@ protected:
 private:
     void cmdOK_Click();
     SarvelContext& ctx_;
-    DialogControls controls_;
+    QLabel* lblTableList_ = nullptr;
+    QLabel* lblTableDest_ = nullptr;
 };
 
 // Registers the exchange windows, and has the main window call the imports and

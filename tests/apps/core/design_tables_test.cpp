@@ -8,6 +8,7 @@
 
 #include "common/core/frm_second_design.h"
 #include "common/core/frm_start_design.h"
+#include "exchange/core/export_dialogs.h"
 #include "main_window/core/main_window_design.h"
 #include "platform/core/design_check.h"
 
@@ -23,6 +24,10 @@ const DesignEntry kEveryWindow[] = {
     {"frmMain", &frmMainDesign},
     {"frmStart", &frmStartDesign},
     {"frmSecond", &frmSecondDesign},
+    {"frmTable", &frmTableDesign},
+    {"frmAFTSolveOpti", &frmAFTSolveOptiDesign},
+    {"frmAFTInvOpti", &frmAFTInvOptiDesign},
+    {"frmHeFTyOpti", &frmHeFTyOptiDesign},
 };
 
 class EveryDesignTable : public ::testing::TestWithParam<DesignEntry> {};

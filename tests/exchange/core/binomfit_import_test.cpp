@@ -40,7 +40,7 @@ TEST(BinomfitImport, FixtureWithTwoCommentLines) {
     EXPECT_EQ(g.Gr_Ns[2], kZeroTrackNs);
     EXPECT_EQ(g.Gr_Area[3], 40.25F);
     EXPECT_EQ(g.Gr_Label[1], 0);  // labels are not set
-    EXPECT_EQ(a->flags.Data_State, 2);
+    EXPECT_EQ(a->flags.Data_State, dataState::kSample);
     EXPECT_EQ(a->files.Data_File_Name, "binomfit_two_comments.ftz");
     EXPECT_EQ(port.captions["frmMain"], "SARVEL : " + path);
     EXPECT_TRUE(port.enabled["frmZeta.cmdActual"]);

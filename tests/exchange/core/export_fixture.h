@@ -31,7 +31,7 @@ inline std::unique_ptr<Adatok1> exportSample() {
     a->settings.Glass_U[3] = 39.5;
     a->files.Data_File_Name = "SAMPLE1.apa";
     a->files.Len_File_Name = "lengths.len";
-    a->flags.Data_State = 2;
+    a->flags.Data_State = dataState::kSample;
     Grain_Record& g = a->grains;
     g.N_Crystals = 3;
     g.N_Accepted = 3;

@@ -38,7 +38,8 @@ inline std::unique_ptr<Adatok1> closedWithSettings() {
 inline std::string checkState(const Adatok1& a, const MainRecordingPort& port, bool taken) {
     const Grain_Record& g = a.grains;
     if (!taken) {
-        if (g.N_Crystals != 0 || a.flags.Data_State != 0) return "a refused file left grains or a state";
+        if (g.N_Crystals != 0 || a.flags.Data_State != dataState::kNothing)
+            return "a refused file left grains or a state";
         if (a.files.Data_File_Name != "Untitled.dat") return "a refused file changed the data name";
         if (!port.enabled.empty() || port.captions.count("frmMain")) return "a refused file changed the menus";
         if (port.messages.size() != 1 || port.messages[0].text.rfind("Error occurred while trying to load file: ", 0) != 0)
@@ -47,7 +48,7 @@ inline std::string checkState(const Adatok1& a, const MainRecordingPort& port, b
     }
     if (g.N_Crystals < 0 || g.N_Crystals > kMaxGrains) return "grain count out of range";
     if (g.N_Accepted != g.N_Crystals) return "accepted grains differ from the grains";
-    if (a.flags.Data_State != 2) return "an imported sample is not loaded";
+    if (a.flags.Data_State != dataState::kSample) return "an imported sample is not loaded";
     int zeros = 0;
     for (int i = 1; i <= g.N_Crystals; ++i) {
         if (!std::isfinite(g.Gr_Ns[i]) || !std::isfinite(g.Gr_Ni[i]) || !std::isfinite(g.Gr_Area[i]))

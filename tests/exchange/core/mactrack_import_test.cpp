@@ -56,7 +56,7 @@ TEST(MacTrackImport, FixtureFileFillsEveryField) {
     EXPECT_DOUBLE_EQ(static_cast<double>(c.Zeta), 350.5);
     EXPECT_EQ(c.Zeta_Err, 12.3F);
     EXPECT_DOUBLE_EQ(c.Rho_D, 12.345);  // 1.2345E+06 tracks/cm2
-    EXPECT_EQ(a->flags.Data_State, 2);
+    EXPECT_EQ(a->flags.Data_State, dataState::kSample);
     EXPECT_EQ(a->composite.Comp_File_Count, 1);
     EXPECT_EQ(a->files.Data_File_Name, "mactrack_apatite.txt");
     EXPECT_TRUE(a->flags.Edit_Request);

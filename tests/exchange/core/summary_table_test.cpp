@@ -97,7 +97,7 @@ TEST(SummaryTable, RunOverThreeFilesOneBroken) {
     EXPECT_EQ(a->flags.Table_Index, 0);
     EXPECT_EQ(a->tableRun.List_Count, 0);
     EXPECT_EQ(a->tableRun.Table_Done, 0);
-    EXPECT_EQ(a->flags.Data_State, 0);
+    EXPECT_EQ(a->flags.Data_State, dataState::kNothing);
     EXPECT_EQ(a->grains.N_Crystals, 0);
     ASSERT_FALSE(port.messages.empty());
     EXPECT_EQ(port.messages.back().text, "The SV-TABLE.TXT file succesfully saved.");

@@ -62,7 +62,7 @@ TEST(VasradImport, FixtureFillsEveryField) {
     EXPECT_EQ(c.Glass_Name, "NBS_962");
     EXPECT_DOUBLE_EQ(static_cast<double>(c.Zeta), 350.5);
     EXPECT_EQ(c.Zeta_Err, 12.0F);
-    EXPECT_EQ(a->flags.Data_State, 2);
+    EXPECT_EQ(a->flags.Data_State, dataState::kSample);
     EXPECT_EQ(a->files.Data_File_Name, "Avasrad.dat");
     EXPECT_EQ(port.captions["frmMain"], "SARVEL : " + path);
     ASSERT_EQ(port.messages.size(), 1U);

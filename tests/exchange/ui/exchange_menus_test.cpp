@@ -142,7 +142,7 @@ void ExchangeMenusTest::importOfABrokenFileLeavesTheProgramClosed() {
     QCOMPARE(env.services.messageBox.shown.size(), std::size_t(1));
     QCOMPARE(env.services.messageBox.lastText(),
              "Error occurred while trying to load file: " + path + " , please retry or check the file.");
-    QCOMPARE(env.state->flags.Data_State, 0);
+    QCOMPARE(env.state->flags.Data_State, dataState::kNothing);
     QCOMPARE(env.state->grains.N_Crystals, 0);
     QCOMPARE(w.windowTitle(), title);
     QVERIFY(w.menuItem("mnuFileItem(5)")->isEnabled());
@@ -293,7 +293,7 @@ void ExchangeMenusTest::tableOverThreeFilesOneBroken() {
     QCOMPARE(env.services.waitCursor.ends, 1);
     QVERIFY(w.QWidget::isEnabled());
     QVERIFY(!env.shown("frmTable"));
-    QCOMPARE(env.state->flags.Data_State, 0);
+    QCOMPARE(env.state->flags.Data_State, dataState::kNothing);
     QCOMPARE(env.state->flags.Table_Index, 0);
 }
 
