@@ -6,7 +6,7 @@
 #include "common/core/grain_values.h"
 #include "common/core/menu_profiles.h"
 #include "common/core/second_file.h"
-#include "main_window/core/length_files.h"
+#include "exchange/core/length_files.h"
 #include "platform/core/element_name.h"
 
 namespace ft {

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "common/core/adatok1.h"
-#include "tests/main_window/core/main_window_names.h"
-#include "main_window/core/length_files.h"
+#include "exchange/core/length_files.h"
 #include "main_window/core/length_histogram.h"
 #include "platform/core/file_names.h"
 #include "platform/core/text_to_number.h"
+#include "tests/main_window/core/main_window_names.h"
 
 namespace ft::length_checks {
 

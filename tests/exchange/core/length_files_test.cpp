@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/core/close_all.h"
+#include "exchange/core/length_files.h"
 #include "tests/main_window/core/main_window_names.h"
-#include "main_window/core/length_files.h"
 
 using namespace ft;
 

@@ -1,4 +1,4 @@
-#include "main_window/core/length_files.h"
+#include "exchange/core/length_files.h"
 
 #include <algorithm>
 #include <cmath>
