@@ -4,6 +4,7 @@
 
 #include "common/core/startup.h"
 #include "common/ui/sarvel_context.h"
+#include "dxf/ui/frm_dxf_options.h"
 #include "main_window/ui/frm_main.h"
 
 int main(int argc, char* argv[]) {
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
     ft::SarvelContext ctx{*state, qt.services, windows};
     ft::registerSarvelWindows(ctx);
     ft::registerMainWindow(ctx);
+    ft::registerDxfWindows(ctx);
     windows.window("frmStart").show();
 
     // --quit-after-start lets the smoke test check a clean start and exit.
