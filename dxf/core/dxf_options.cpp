@@ -10,12 +10,12 @@ const std::vector<DxfControlDesign>& dxfOptionsDesign() {
         {DxfControlKind::CheckBox, "chkDXF_put(0)", 480, 540, 2400, 300, "Radial Plot", false},
         {DxfControlKind::CheckBox, "chkDXF_put(1)", 480, 900, 2400, 300, "Age Spectrum", false},
         {DxfControlKind::CheckBox, "chkDXF_put(2)", 480, 1260, 2400, 300, "X-Y Plot", false},
-        {DxfControlKind::Label, "Label2", 240, 1740, 4200, 1080,
+        {DxfControlKind::Label, "Label2", 240, 1740, 4200, 1380,
          "DXF files follow the DXF format of AutoCAD version 10. They hold the graphics as vectors, so they "
          "suit publication-quality drawings, and open in most graphics programs that have a DXF import "
          "filter. The texts are aligned for the Arial font.",
          true},
-        {DxfControlKind::Button, "cmdOK", 3240, 2940, 1200, 375, "OK", false},
+        {DxfControlKind::Button, "cmdOK", 3240, 3240, 1200, 375, "OK", false},
     };
     return table;
 }

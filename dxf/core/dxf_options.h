@@ -23,7 +23,7 @@ struct DxfControlDesign {
 };
 
 inline constexpr const char* kDxfOptionsCaption = "DXF-file Export";
-inline constexpr int kDxfOptionsWidth = 4680, kDxfOptionsHeight = 3480;  // twips, inside the frame
+inline constexpr int kDxfOptionsWidth = 4680, kDxfOptionsHeight = 3780;  // twips, inside the frame
 inline constexpr double kDxfOptionsFontPoints = 9;
 const std::vector<DxfControlDesign>& dxfOptionsDesign();
 

@@ -42,9 +42,17 @@ def render(doc, target):
     from ezdxf.addons.drawing import Frontend, RenderContext
     from ezdxf.addons.drawing.matplotlib import MatplotlibBackend
 
+    # The renderer fills polylines of a width as outlines of that width, which at 0.0061
+    # units vanish; CAD programs draw them one pixel wide, so the picture does too.
+    for p in doc.modelspace().query("POLYLINE"):
+        p.dxf.default_start_width = 0
+        p.dxf.default_end_width = 0
     fig = plt.figure(figsize=(12, 12))
     ax = fig.add_axes([0, 0, 1, 1])
-    Frontend(RenderContext(doc), MatplotlibBackend(ax)).draw_layout(doc.modelspace(), finalize=True)
+    ctx = RenderContext(doc)
+    ctx.set_current_layout(doc.modelspace())
+    ctx.current_layout_properties.set_colors("#FFFFFF")
+    Frontend(ctx, MatplotlibBackend(ax)).draw_layout(doc.modelspace(), finalize=True)
     fig.savefig(target, dpi=100)
     plt.close(fig)
 

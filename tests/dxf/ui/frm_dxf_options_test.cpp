@@ -96,7 +96,10 @@ void FrmDXFOptionsTest::eachOptionThroughTheDialog() {
     // At start every box is ticked.
     for (int i = 0; i < 3; ++i) QVERIFY(t.box(i)->isChecked());
     QVERIFY(t.box(2)->isVisible());
-    if (std::string(QTest::currentDataTag()) == "all") mainenv::saveScreenshot(*t.dialog(), "frmDXFOptions.png");
+    if (std::string(QTest::currentDataTag()) == "all") {
+        mainenv::saveScreenshot(*t.dialog(), "frmDXFOptions.png");
+        mainenv::saveScreenshot(t.env.main(), "frmMain-sample_a.png");
+    }
 
     const int want[3] = {radial, spectrum, xy};
     for (int i = 0; i < 3; ++i)
