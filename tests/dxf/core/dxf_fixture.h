@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/core/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "dxf/core/dxf_export.h"
 
 namespace ft::dxftest {
@@ -77,7 +77,7 @@ class DxfTest : public ::testing::Test {
 protected:
     std::unique_ptr<Adatok1> state = std::make_unique<Adatok1>();
     Adatok1& a = *state;
-    RecordingPort port;
+    MainRecordingPort port;
     std::unique_ptr<DxfExport> ex;
 
     DxfExport& e() {

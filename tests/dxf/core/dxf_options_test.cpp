@@ -6,7 +6,7 @@
 #include <memory>
 #include <set>
 
-#include "common/core/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "dxf/core/dxf_export.h"
 #include "platform/core/atomic_file.h"
 #include "tests/support/temp_dir.h"
@@ -45,7 +45,7 @@ TEST(DxfOptionsDesign, ControlsInsideTheWindowApartAndNamedOnce) {
 
 TEST(DxfOptions, ActivationShowsThePreviousChoicesAndNoXYBoxWithoutAnXYPlot) {
     auto a = std::make_unique<Adatok1>();
-    RecordingPort port;
+    MainRecordingPort port;
     a->exportOptions = {1, 0, 1, 0};
     DxfOptionsView v = frmDXFOptions::Form_Activate(*a, port);
     EXPECT_EQ(v.put, (std::array<int, 3>{1, 0, 1}));
@@ -58,7 +58,7 @@ TEST(DxfOptions, ActivationShowsThePreviousChoicesAndNoXYBoxWithoutAnXYPlot) {
 TEST(DxfOptions, OkStoresTheChoicesAndWritesToTheChosenPath) {
     testing_support::TempDir dir;
     auto a = std::make_unique<Adatok1>();
-    RecordingPort port;
+    MainRecordingPort port;
     a->files.Dlg_File_Name = dir.file("chosen.dxf");
     a->files.Data_File_Name = "x.apa";
     port.visible["pictHideXY"] = true;  // a hidden box's value is still stored

@@ -23,7 +23,10 @@ protected:
         a.radial.RAD_X[i] = x;
         a.radial.RAD_Y[i] = y;
         a.grains.Reject_Flag[i] = rejected;
-        port.labelSizes["lblRL(" + std::to_string(i) + ")"] = {5, 4};  // 2 units left of the point
+        // The screen's radial plot made the number labels beyond the two designed ones.
+        const std::string label = "lblRL(" + std::to_string(i) + ")";
+        if (i > 2) port.loadControl(label);
+        port.labelSizes[label] = {5, 4};  // 2 units left of the point
     }
 };
 

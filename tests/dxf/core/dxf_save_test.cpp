@@ -18,7 +18,7 @@ class DxfSave : public ::testing::Test {
 protected:
     std::unique_ptr<Adatok1> state = std::make_unique<Adatok1>();
     Adatok1& a = *state;
-    RecordingPort port;
+    MainRecordingPort port;
     TempDir dir;
 
     void SetUp() override {
