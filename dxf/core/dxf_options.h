@@ -1,31 +1,13 @@
 #pragma once
-// frmDXFOptions, "DXF-file Export": which plots go into the drawing. Its design table
-// and its two handlers; the window only shows the table and forwards its events.
+// frmDXFOptions, "DXF-file Export": which plots go into the drawing. Its two handlers;
+// the window is built from its design table (frm_dxf_options_design.h) and forwards its
+// events.
 #include <array>
-#include <string>
-#include <vector>
 
 #include "common/core/adatok1.h"
 #include "common/core/main_window_port.h"
 
 namespace ft {
-
-enum class DxfControlKind { Label, CheckBox, Button };
-
-// One control: kind, name (a control-array element as "chkDXF_put(1)"), place and size
-// in twips, caption; every control uses Arial.
-struct DxfControlDesign {
-    DxfControlKind kind = DxfControlKind::Label;
-    std::string name;
-    int left = 0, top = 0, width = 0, height = 0;
-    std::string caption;
-    bool wordWrap = false;
-};
-
-inline constexpr const char* kDxfOptionsCaption = "DXF-file Export";
-inline constexpr int kDxfOptionsWidth = 4680, kDxfOptionsHeight = 3780;  // twips, inside the frame
-inline constexpr double kDxfOptionsFontPoints = 9;
-const std::vector<DxfControlDesign>& dxfOptionsDesign();
 
 // The three boxes: Radial Plot, Age Spectrum, X-Y Plot (0 cleared, 1 ticked).
 struct DxfOptionsView {

@@ -2,45 +2,45 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
-#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
-#include "tests/main_window/core/main_window_names.h"
 #include "dxf/core/dxf_export.h"
+#include "dxf/core/frm_dxf_options_design.h"
 #include "platform/core/atomic_file.h"
+#include "platform/core/design_check.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "tests/support/temp_dir.h"
 
 namespace ft {
 namespace {
 
 TEST(DxfOptionsDesign, ControlsInsideTheWindowApartAndNamedOnce) {
-    const auto& t = dxfOptionsDesign();
-    std::set<std::string> names;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        const DxfControlDesign& c = t[i];
-        EXPECT_TRUE(names.insert(c.name).second) << c.name;
-        EXPECT_GE(c.left, 0) << c.name;
-        EXPECT_GE(c.top, 0) << c.name;
-        EXPECT_LE(c.left + c.width, kDxfOptionsWidth) << c.name;
-        EXPECT_LE(c.top + c.height, kDxfOptionsHeight) << c.name;
-        for (std::size_t j = i + 1; j < t.size(); ++j) {
-            const DxfControlDesign& d = t[j];
-            const bool apart = c.left + c.width <= d.left || d.left + d.width <= c.left ||
-                               c.top + c.height <= d.top || d.top + d.height <= c.top;
-            EXPECT_TRUE(apart) << c.name << " overlaps " << d.name;
-        }
-    }
+    const WindowDesign& w = frmDXFOptionsDesign();
+    EXPECT_EQ(w.name, "frmDXFOptions");
+    EXPECT_EQ(w.caption, "DXF-file Export");
+    ASSERT_EQ(w.sizes.size(), 1u);
+    EXPECT_EQ(w.sizes[0], (TwipsSize{4680, 3780}));
+    EXPECT_EQ(w.controls.size(), 6u);
+    for (const std::string& fault : designFaults(w)) ADD_FAILURE() << fault;
     const std::vector<std::pair<std::string, std::string>> captions{{"Label1", "Put into the DXF-file:"},
                                                                     {"chkDXF_put(0)", "Radial Plot"},
                                                                     {"chkDXF_put(1)", "Age Spectrum"},
                                                                     {"chkDXF_put(2)", "X-Y Plot"},
                                                                     {"cmdOK", "OK"}};
     for (const auto& [name, caption] : captions) {
-        const auto it = std::find_if(t.begin(), t.end(), [&](const DxfControlDesign& c) { return c.name == name; });
-        ASSERT_NE(it, t.end()) << name;
-        EXPECT_EQ(it->caption, caption);
+        const ControlDesign* c = w.find(name);
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_EQ(c->caption, caption);
+        EXPECT_EQ(c->font.face, "Arial") << name;
+        EXPECT_EQ(c->font.size, 9) << name;
     }
+    EXPECT_EQ(w.find("chkDXF_put(0)")->kind, ControlKind::CheckBox);
+    EXPECT_EQ(w.find("cmdOK")->kind, ControlKind::Button);
+    ASSERT_NE(w.find("Label2"), nullptr);
+    EXPECT_TRUE(w.find("Label2")->wordWrap);
 }
 
 TEST(DxfOptions, ActivationShowsThePreviousChoicesAndNoXYBoxWithoutAnXYPlot) {
