@@ -6,9 +6,10 @@
 #include "common/ui/sarvel_context.h"
 #include "dxf/ui/frm_dxf_options.h"
 #include "main_window/ui/frm_main.h"
+#include "platform/ui/guarded_application.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    ft::GuardedApplication app(argc, argv);
     QApplication::setApplicationName("SARVEL");
 
     // The program-wide state lives as long as the program; it is large, so not on the stack.
