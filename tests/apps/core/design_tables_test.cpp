@@ -8,6 +8,7 @@
 
 #include "common/core/frm_second_design.h"
 #include "common/core/frm_start_design.h"
+#include "dxf/core/frm_dxf_options_design.h"
 #include "exchange/core/export_dialogs.h"
 #include "main_window/core/main_window_design.h"
 #include "platform/core/design_check.h"
@@ -28,6 +29,7 @@ const DesignEntry kEveryWindow[] = {
     {"frmAFTSolveOpti", &frmAFTSolveOptiDesign},
     {"frmAFTInvOpti", &frmAFTInvOptiDesign},
     {"frmHeFTyOpti", &frmHeFTyOptiDesign},
+    {"frmDXFOptions", &frmDXFOptionsDesign},
 };
 
 class EveryDesignTable : public ::testing::TestWithParam<DesignEntry> {};
