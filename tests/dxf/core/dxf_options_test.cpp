@@ -46,7 +46,10 @@ TEST(DxfOptionsDesign, ControlsInsideTheWindowApartAndNamedOnce) {
 TEST(DxfOptions, ActivationShowsThePreviousChoicesAndNoXYBoxWithoutAnXYPlot) {
     auto a = std::make_unique<Adatok1>();
     MainRecordingPort port;
-    a->exportOptions = {1, 0, 1, 0};
+    a->exportOptions = Export_Options{};
+    a->exportOptions.DXF_Put_Radial = 1;
+    a->exportOptions.DXF_Put_Spectrum = 0;
+    a->exportOptions.DXF_Put_XY = 1;
     DxfOptionsView v = frmDXFOptions::Form_Activate(*a, port);
     EXPECT_EQ(v.put, (std::array<int, 3>{1, 0, 1}));
     EXPECT_TRUE(v.xyBoxVisible);

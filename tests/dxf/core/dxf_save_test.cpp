@@ -39,7 +39,10 @@ protected:
         a.radial.RAD_Y[3] = -3;
         a.radial.RAD_Central_Calc = 70;
         a.radOptions.RAD_Point_Size = 2;
-        a.exportOptions = {1, 1, 1, 0};
+        a.exportOptions = Export_Options{};
+        a.exportOptions.DXF_Put_Radial = 1;
+        a.exportOptions.DXF_Put_Spectrum = 1;
+        a.exportOptions.DXF_Put_XY = 1;
         a.settings.Bar_Width = 20;
         a.bars.Bar_Counts[3] = 1;
         a.bars.Bar_Counts[6] = 1;
@@ -82,7 +85,10 @@ TEST_F(DxfSave, PartsInTheirOrderAndTheRadialModelRecomputed) {
 }
 
 TEST_F(DxfSave, AllBoxesClearedLeaveLegendAndHeading) {
-    a.exportOptions = {0, 0, 0, 0};
+    a.exportOptions = Export_Options{};
+    a.exportOptions.DXF_Put_Radial = 0;
+    a.exportOptions.DXF_Put_Spectrum = 0;
+    a.exportOptions.DXF_Put_XY = 0;
     const std::string s = save("none.dxf");
     const Lines l = splitLines(s);
     const auto entitiesStart = std::find(l.begin(), l.end(), "ENTITIES");
