@@ -4,6 +4,7 @@
 
 #include "common/core/startup.h"
 #include "common/ui/sarvel_context.h"
+#include "editor/ui/frm_data_in.h"
 #include "main_window/ui/frm_main.h"
 
 int main(int argc, char* argv[]) {
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
     ft::WindowRegistry windows;
     ft::SarvelContext ctx{*state, qt.services, windows};
     ft::registerSarvelWindows(ctx);
+    ft::registerEditorWindows(ctx);
     ft::registerMainWindow(ctx);
     windows.window("frmStart").show();
 
