@@ -15,6 +15,7 @@ namespace ft {
 
 bool FrmDataIn::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (!grid1_ || !comboIrr_) return QWidget::eventFilter(watched, event);  // still being built
     if (watched == grid1_ && type == QEvent::KeyPress) return gridKey(static_cast<QKeyEvent*>(event));
     if (watched == grid1_->viewport() && type == QEvent::MouseButtonPress) {
         grid_.mouseDown();  // the grid then makes the clicked cell current
