@@ -91,23 +91,25 @@ FrmPaste::FrmPaste(SarvelContext& ctx, QWidget* parent) : QWidget(parent), ctx_(
         "(4) Set the area of a square of your microscopic grid (in square micron).",
         "(5) Fill in all yellow records - they are necesssary for the further computing.",
     };
-    // Taller than wide: the long steps wrap onto two lines.
-    const int heights[11] = {360, 300, 480, 300, 270, 270, 300, 300, 300, 480, 480};
+    // Taller than wide: the long steps wrap, each label as high as its lines need.
+    constexpr int kTextWidth = 4200;
     int top = 120;
     for (int i = 0; i < 11; ++i) {
         const std::string name = "lblRizsa(" + std::to_string(i) + ")";
-        QLabel* l = label(this, name.c_str(), lines[i], 240, top, 3600, heights[i]);
+        QLabel* l = label(this, name.c_str(), lines[i], 240, top, kTextWidth, 240);
         if (i == 0) {
             QFont f = l->font();
             f.setBold(true);
             f.setPointSizeF(f.pointSizeF() + 1);
             l->setFont(f);
         }
-        top += heights[i] + (i == 0 || i == 6 ? 120 : 40);
+        const int h = l->heightForWidth(l->width());
+        l->resize(l->width(), h);
+        top += static_cast<int>(screenPixelsToTwips(h)) + (i == 0 || i == 3 || i == 6 ? 160 : 60);
     }
-    auto* paste = button(this, "cmdPaste", "Paste from Clipboard", 240, top + 120, 1800, 420);
-    auto* cancel = button(this, "cmdClose", "Cancel", 2280, top + 120, 1560, 420);
-    resizeInTwips(this, 4080, top + 720);
+    auto* paste = button(this, "cmdPaste", "Paste from Clipboard", 240, top + 120, 2160, 420);
+    auto* cancel = button(this, "cmdClose", "Cancel", 2640, top + 120, 1800, 420);
+    resizeInTwips(this, kTextWidth + 480, top + 720);
     connect(paste, &QPushButton::clicked, this, &FrmPaste::cmdPaste_Click);
     connect(cancel, &QPushButton::clicked, this, &FrmPaste::cmdClose_Click);
 }
@@ -127,26 +129,29 @@ void FrmPaste::cmdClose_Click() { unloadWindow(ctx_, this); }
 FrmReject::FrmReject(SarvelContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
     setObjectName("frmReject");
     setWindowTitle("Crystal Selection");
+    QFont small = font();
+    small.setPointSizeF(8);
+    setFont(small);
     QFont bold = font();
     bold.setBold(true);
-    label(this, "lblRE(0)", "DESELECT A CRYSTAL", 240, 120, 2400, 270)->setFont(bold);
-    label(this, "lblRE(1)", "type crystal number and ENTER", 240, 400, 2400, 270);
+    label(this, "lblRE(0)", "DESELECT A CRYSTAL", 240, 120, 2760, 270)->setFont(bold);
+    label(this, "lblRE(1)", "type crystal number and ENTER", 240, 400, 2760, 270);
     txtREre_ = new QLineEdit(this);
     txtREre_->setObjectName("txtREre");
     placeInTwips(txtREre_, 240, 720, 1200, 330);
     auto* rejectAll = button(this, "cmdRejectAll", "Deselect All", 240, 1200, 1800, 420);
-    label(this, "lblRE(2)", "SELECT A  CRYSTAL", 2880, 120, 2400, 270)->setFont(bold);
-    label(this, "lblRE(3)", "type crystal number and ENTER", 2880, 400, 2400, 270);
+    label(this, "lblRE(2)", "SELECT A  CRYSTAL", 3240, 120, 2760, 270)->setFont(bold);
+    label(this, "lblRE(3)", "type crystal number and ENTER", 3240, 400, 2760, 270);
     txtREre_re_ = new QLineEdit(this);
     txtREre_re_->setObjectName("txtREre_re");
-    placeInTwips(txtREre_re_, 2880, 720, 1200, 330);
-    auto* restore = button(this, "cmdRestore", "Select All", 2880, 1200, 1800, 420);
+    placeInTwips(txtREre_re_, 3240, 720, 1200, 330);
+    auto* restore = button(this, "cmdRestore", "Select All", 3240, 1200, 1800, 420);
     label(this, "lblRE(4)",
           "This windows allows a fast deselection according to the number of the crystals. The selected state and "
           "the properties of the crystals can be checked on the Edit Data window.",
-          240, 1800, 4800, 720);
-    auto* ok = button(this, "cmdOK", "Press at the End", 1560, 2640, 2160, 480);
-    resizeInTwips(this, 5280, 3300);
+          240, 1800, 5760, 960);
+    auto* ok = button(this, "cmdOK", "Press at the End", 2040, 2880, 2160, 480);
+    resizeInTwips(this, 6240, 3600);
     txtREre_->installEventFilter(this);
     txtREre_re_->installEventFilter(this);
     connect(rejectAll, &QPushButton::clicked, this, &FrmReject::cmdRejectAll_Click);

@@ -152,6 +152,12 @@ void FrmDataIn::buildGrid() {
     grid1_->setHorizontalHeaderLabels(headings);
     grid1_->setVerticalHeaderLabels(numbers);
     grid1_->horizontalHeader()->setDefaultAlignment(Qt::AlignHCenter);
+    QFont headingFont = grid1_->horizontalHeader()->font();
+    headingFont.setPointSizeF(7.5);
+    grid1_->horizontalHeader()->setFont(headingFont);
+    // The comment column takes what the others leave: no sideways scrolling.
+    grid1_->horizontalHeader()->setStretchLastSection(true);
+    grid1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int r = 0; r < kGridRows; ++r)
         for (int c = 1; c <= kGridLastColumn; ++c) {
             auto* item = new QTableWidgetItem;

@@ -20,7 +20,7 @@ struct EditorEnv : mainenv::Env {
     // The editor as a menu item opened it, once it became the active window.
     FrmDataIn& opened() {
         FrmDataIn& e = editor();
-        if (!QTest::qWaitForWindowActive(&e)) e.Form_Activate();
+        if (!QTest::qWaitForWindowActive(&e, 1000)) e.Form_Activate();
         return e;
     }
     template <class W>
