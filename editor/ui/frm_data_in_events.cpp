@@ -23,6 +23,11 @@ bool FrmDataIn::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (type == QEvent::KeyPress && (watched == comboIrr_ || watched == comboIrr_->lineEdit())) {
+        // Every key but the focus keys and lone modifiers: a code is only picked from the list.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Shift || key == Qt::Key_Control ||
+            key == Qt::Key_Alt || key == Qt::Key_Meta)
+            return false;
         message(exclamation(kIrradiationTypingMessage, std::string()));
         comboIrr_->setEditText({});
         return true;

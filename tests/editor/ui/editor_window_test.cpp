@@ -231,8 +231,12 @@ void EditorWindowTest::doubleQuoteInAHeaderBoxBecomesABlank() {
     env.opened();
     auto* locality = env.in<QLineEdit>("frmDATA_IN", "txtInp(0)");
     locality->setFocus();
+    env.state->flags.Data_Changed = false;
+    QTest::keyClick(locality, '"');
+    QVERIFY(!env.state->flags.Data_Changed);  // the refused key is no change
     QTest::keyClicks(locality, "a\"b");
-    QCOMPARE(locality->text(), QString("a b"));
+    QVERIFY(env.state->flags.Data_Changed);
+    QCOMPARE(locality->text(), QString(" a b"));
     QCOMPARE(env.services.messageBox.lastText(),
              std::string("Do not use   \"   in these fields. The data files use this character to separate the text "
                          "records."));
