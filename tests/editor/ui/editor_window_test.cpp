@@ -7,6 +7,7 @@
 
 #include "editor_env.h"
 #include "platform/core/number_format.h"
+#include "platform/core/today.h"
 
 using namespace ft;
 using ft::editorenv::cell;
@@ -37,6 +38,7 @@ private slots:
     void optionsSwitchTheCalibrationFields();
     void compositeCoverHidesTheCalibration();
     void helpShowsItsTextOnce();
+    void todayFillsTheDateOfCounting();
 };
 
 void EditorWindowTest::newSampleTypedInShowsItsResults() {
@@ -82,6 +84,7 @@ void EditorWindowTest::newSampleTypedInShowsItsResults() {
     QVERIFY(env.state->flags.Data_Changed);
     QCOMPARE(env.state->files.Dlg_File_Name, std::string("Untitled"));
     QVERIFY(env.main().menuItem("mnuFileItem(2)")->isEnabled());
+    QVERIFY(env.main().isEnabled("frmZeta.cmdActual"));  // by name, whether that window exists yet or not
     QVERIFY(!env.main().menuItem("mnuFileItem(0)")->isEnabled());
 }
 
@@ -310,6 +313,18 @@ void EditorWindowTest::helpShowsItsTextOnce() {
     mainenv::saveScreenshot(env.windows.window("frmDATA_HLP"), "editor_help.png");
     env.press("frmDATA_HLP", "cmdClose");
     QVERIFY(!env.shown("frmDATA_HLP"));
+}
+
+void EditorWindowTest::todayFillsTheDateOfCounting() {
+    EditorEnv env;
+    env.start();
+    env.click("mnuFileItem(0)");
+    env.opened();
+    env.state->flags.Data_Changed = false;
+    ScopedToday fixed({2007, 3, 5});
+    env.press("frmDATA_IN", "cmdToday");
+    QCOMPARE(env.box(12), std::string("5 Mar. 07"));
+    QVERIFY(!env.state->flags.Data_Changed);
 }
 
 QTEST_MAIN(EditorWindowTest)
