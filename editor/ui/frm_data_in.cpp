@@ -250,9 +250,11 @@ void FrmDataIn::setSaveSelectedLayout() {
 
 void FrmDataIn::Form_Activate() {
     Adatok1& a = ctx_.state;
-    if (a.flags.Save_Selected) setSaveSelectedLayout();
+    // Edit mode wins when both flags are set. A window opened to save the selected grains
+    // keeps that mode after a cancelled save has cleared the flag.
+    selectedOnly_ = saveSelectedLayout(a.flags) || (selectedOnly_ && !a.flags.Edit_Request);
+    if (selectedOnly_) setSaveSelectedLayout();
     else setEditLayout();
-    if (a.flags.Edit_Request) setEditLayout();  // edit mode wins
     qobject_cast<QLineEdit*>(control("txtInp(0)"))->setMaxLength(localityMaxLength(a));
     EditorFields f = fields();
     fillHeaderFromModel(a, f, grid_);

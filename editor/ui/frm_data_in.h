@@ -82,6 +82,7 @@ private:
     QTableWidget* grid1_ = nullptr;
     QComboBox* comboIrr_ = nullptr;
     bool deleteMode_ = false;
+    bool selectedOnly_ = false;  // laid out to save the selected grains
     bool syncing_ = false;
     // The window lost the focus to a modal box or dialog: its return is no activation.
     bool ownDialog_ = false;

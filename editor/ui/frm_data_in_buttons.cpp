@@ -88,6 +88,7 @@ void FrmDataIn::PasteFromClipboard() {
     const PasteResult r = parseGrainTable(ctx_.services.clipboard.text());
     if (r.status != PasteStatus::Pasted) {
         ctx_.state.editorGrid.N_Rows = 0;
+        syncGrid();
         message(exclamation(r.message, std::string()));
         return;
     }

@@ -113,7 +113,7 @@ void EditorPasteSelectTest::saveSelectedCancelledDialogKeepsTheModeOpen() {
     env.state->grains.Reject_Flag[1] = 1;
     env.state->grains.N_Accepted = 5;
     env.click("mnuFileItem(3)");
-    env.opened();
+    FrmDataIn& ed = env.opened();
     env.services.fileDialog.cancel();
     env.press("frmDATA_IN", "cmdSave2");
     QCOMPARE(env.services.messageBox.lastText(),
@@ -121,6 +121,9 @@ void EditorPasteSelectTest::saveSelectedCancelledDialogKeepsTheModeOpen() {
     QCOMPARE(*env.services.messageBox.shown.back().title, std::string("SARVEL "));
     QVERIFY(env.shown("frmDATA_IN"));
     QVERIFY(!env.state->flags.Save_Selected);
+    ed.Form_Activate();  // coming back from another window: still the small save window
+    QVERIFY(env.visible("frmDATA_IN", "cmdSave2"));
+    QVERIFY(!env.visible("frmDATA_IN", "Frame1"));
     env.press("frmDATA_IN", "cmdCancel2");
     QVERIFY(!env.shown("frmDATA_IN"));
     QVERIFY(!env.state->flags.Save_Selected);
