@@ -54,6 +54,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -74,6 +75,7 @@ private:
     void headerEdited(int box);
     void rememberFlags();
     void unload();
+    void dropEdits();
     MsgAnswer message(const MessageRequest& request);
 
     SarvelContext& ctx_;

@@ -1,5 +1,6 @@
 // The sample editor's buttons: OK, Cancel, the save-selected pair, Paste, Help, Today
 // and Undo; and the clipboard paste into its grid.
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -45,13 +46,25 @@ void FrmDataIn::cmdOK_Click() {
     ADATOK1::CalcBasicValues(a, port);
 }
 
-void FrmDataIn::cmdCancel_Click() {
+void FrmDataIn::dropEdits() {
     Adatok1& a = ctx_.state;
     a.editorGrid.N_Rows = 0;
     if (flagsTouched_) {  // Select all / Deselect all are taken back with the rest
         a.grains.Reject_Flag = loadedFlags_;
         a.grains.N_Accepted = loadedAccepted_;
     }
+}
+
+void FrmDataIn::cmdCancel_Click() {
+    dropEdits();
+    unload();
+}
+
+// The close box leaves as the Cancel of the window's mode does.
+void FrmDataIn::closeEvent(QCloseEvent* event) {
+    if (selectedOnly_) ctx_.state.flags.Save_Selected = false;
+    else dropEdits();
+    event->accept();
     unload();
 }
 

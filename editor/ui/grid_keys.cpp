@@ -4,7 +4,9 @@
 
 namespace ft {
 
-GridStroke gridStrokeOf(int key, Qt::KeyboardModifiers) {
+GridStroke gridStrokeOf(int key, Qt::KeyboardModifiers modifiers) {
+    // Shortcuts (Ctrl+C ...) are no typing.
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return {GridKey::Digit, static_cast<char>('0' + (key - Qt::Key_0))};
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return {GridKey::Letter, static_cast<char>('A' + (key - Qt::Key_A))};
     switch (key) {

@@ -127,6 +127,8 @@ void EditorWindowTest::codeAndTextCellsTakeLettersAndTexts() {
     g->setCurrentCell(0, 7);  // S
     QTest::keyClick(g, 'y');
     QCOMPARE(cell(ed, 1, 8), std::string("Y"));
+    QTest::keyClick(g, 'c', Qt::ControlModifier);  // a shortcut types nothing
+    QCOMPARE(cell(ed, 1, 8), std::string("Y"));
     QTest::keyClick(g, 'x');
     QCOMPARE(cell(ed, 1, 8), std::string(""));
     QCOMPARE(env.services.messageBox.shown.size(), std::size_t(1));
@@ -225,6 +227,15 @@ void EditorWindowTest::deselectAllThenCancelRestoresTheFlags() {
     QCOMPARE(env.state->grains.N_Accepted, 5);
     QCOMPARE(env.state->grains.Reject_Flag[3], 1.0f);
     QCOMPARE(env.state->grains.Reject_Flag[4], 0.0f);
+    // The close box leaves as Cancel does.
+    env.click("mnuInput");
+    env.opened();
+    env.press("frmDATA_IN", "cmdSelectAll");
+    QCOMPARE(env.state->grains.N_Accepted, 6);
+    QVERIFY(env.editor().close());
+    QVERIFY(!env.shown("frmDATA_IN"));
+    QCOMPARE(env.state->grains.N_Accepted, 5);
+    QCOMPARE(env.state->grains.Reject_Flag[3], 1.0f);
 }
 
 void EditorWindowTest::doubleQuoteInAHeaderBoxBecomesABlank() {
