@@ -142,6 +142,11 @@ void EditorWindowTest::codeAndTextCellsTakeLettersAndTexts() {
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, s2);
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, s2);
     QCOMPARE(cell(ed, 2, 8), std::string("N"));
+    // The grid's store outlives the window.
+    env.press("frmDATA_IN", "cmdCancel");
+    QVERIFY(!env.shown("frmDATA_IN"));
+    QCOMPARE(env.state->editorGrid.Grid_Cells[13][1].toText(), std::string("aC.5"));
+    QCOMPARE(env.state->editorGrid.Grid_Cells[8][2].toText(), std::string("N"));
 }
 
 void EditorWindowTest::editLoadedSampleDeleteAGrainAndOk() {
