@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/core/editor_design.h"
+#include "editor/core/editor_fields.h"
 #include "editor/core/editor_help.h"
 
 namespace ft {
@@ -98,6 +99,21 @@ TEST(EditorHelp, TheTextLinesUpItsKindsOfEntry) {
     // The kind of entry begins at the 41st character (the micro sign is one character).
     for (int k : {0, 1, 2, 3, 4, 7, 8, 10, 11, 12, 13}) EXPECT_NE(lines[k].substr(40, 1), " ") << k;
     for (int k : {5, 6}) EXPECT_EQ(lines[k].substr(41, 6), "NUMBER") << k;  // two bytes for the micro sign
+}
+
+}  // namespace
+}  // namespace ft
+
+namespace ft {
+namespace {
+
+// The boxes whose texts go into the file between double quotes refuse that character.
+TEST(EditorFields, TextRecordBoxesAreTheDescriptionsAndTheMineralName) {
+    for (int i = 0; i < kHeaderBoxes; ++i) {
+        const bool text = i <= 3 || i == 8 || i >= 10;
+        EXPECT_EQ(isTextRecordBox(i), text) << i;
+    }
+    EXPECT_EQ(boxName(8), "txtInp(8)");
 }
 
 }  // namespace
