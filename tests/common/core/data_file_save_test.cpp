@@ -9,7 +9,7 @@
 
 #include "common/core/data_file.h"
 #include "common/core/data_file_format.h"
-#include "common/core/recording_port.h"
+#include "tests/support/recording_port.h"
 #include "file_test_support.h"
 
 namespace ft {

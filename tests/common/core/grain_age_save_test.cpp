@@ -8,7 +8,7 @@
 
 #include "common/core/grain_age_file.h"
 #include "common/core/grain_age_format.h"
-#include "common/core/recording_port.h"
+#include "tests/support/recording_port.h"
 #include "file_test_support.h"
 
 namespace ft {

@@ -15,7 +15,7 @@
 #include "common/core/file_fields.h"
 #include "common/core/grain_age_file.h"
 #include "common/core/grain_age_format.h"
-#include "common/core/recording_port.h"
+#include "tests/support/recording_port.h"
 #include "common/core/second_file.h"
 #include "common/core/settings_file.h"
 #include "platform/core/item_file.h"

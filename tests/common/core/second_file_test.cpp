@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/core/menu_profiles.h"
-#include "common/core/recording_port.h"
+#include "tests/support/recording_port.h"
 #include "common/core/second_file.h"
 #include "common/core/startup.h"
 #include "file_test_support.h"

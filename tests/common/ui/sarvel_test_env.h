@@ -12,8 +12,8 @@
 #include "common/core/startup.h"
 #include "common/ui/sarvel_context.h"
 #include "platform/ui/services.h"
-
-#include "fake_main_window.h"
+#include "tests/support/fake_main_window.h"
+#include "tests/support/test_doubles.h"
 
 namespace ft::testenv {
 

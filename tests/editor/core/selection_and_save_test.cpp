@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/core/data_file.h"
-#include "common/core/recording_port.h"
+#include "tests/support/recording_port.h"
 #include "editor/core/crystal_selection.h"
 #include "editor/core/save_selected.h"
 

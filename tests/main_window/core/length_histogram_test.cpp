@@ -121,8 +121,8 @@ TEST(LengthGeometry, NoCountsDrawsAxesAndAZero) {
     EXPECT_TRUE(g.bars.empty());
 }
 
-RecordingPort lengthPort() {
-    RecordingPort port;
+MainRecordingPort lengthPort() {
+    MainRecordingPort port;
     port.surfaces[kLengthBox].setScale({0, 1932, 2412, -1932});  // as the window sets it
     port.labelMetrics[kLengthBox] = {90, 195};
     port.captions["lblLEN15"] = "15 \xC2\xB5m";
@@ -134,7 +134,7 @@ TEST(LengthPlotGolden, TenLengths) {
     a.lengthPlot.Len_Classes = 20;
     a.lengths = lengths({12, 13, 14, 12, 15, 13, 14, 12, 13, 14});
     a.files.Len_File_Name = "kb12.len";
-    RecordingPort port = lengthPort();
+    MainRecordingPort port = lengthPort();
     port.surfaces[kLengthBox].clearRecording();
     LENplot(a, port);
     EXPECT_TRUE(port.visible[kLengthBox]);
@@ -152,7 +152,7 @@ TEST(LengthPlotGolden, TenLengths) {
 TEST(LengthPlotGolden, NoLengthsDrawsEmptyAxes) {
     Adatok1 a;
     a.lengthPlot.Len_Classes = 40;
-    RecordingPort port = lengthPort();
+    MainRecordingPort port = lengthPort();
     port.surfaces[kLengthBox].clearRecording();
     LENplot(a, port);
     EXPECT_EQ(port.captions["lblLENn"], "n: 0");
@@ -173,7 +173,7 @@ TEST(LengthPlotClicks, RightButtonOpensTheOptionsWhileLengthsAreLoaded) {
     for (const Case c : {Case{2, 3, true}, Case{2, 0, false}, Case{1, 3, false}}) {
         Adatok1 a;
         a.lengths.N_Lengths = c.lengths;
-        RecordingPort port;
+        MainRecordingPort port;
         pictLen_MouseDown(a, port, c.button);
         EXPECT_EQ(port.visible.count("frmLenOptions") > 0, c.shown) << c.button << " " << c.lengths;
     }

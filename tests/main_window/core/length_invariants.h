@@ -10,7 +10,7 @@
 #include <string>
 
 #include "common/core/adatok1.h"
-#include "common/core/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "main_window/core/length_files.h"
 #include "main_window/core/length_histogram.h"
 #include "platform/core/file_names.h"
@@ -65,7 +65,7 @@ inline bool finiteNumberText(const std::string& s) {
 inline std::string checkLengths(const std::string& bytes, const std::string& path, bool stage) {
     putFile(path, bytes);
     Adatok1& a = modelWithASet();
-    RecordingPort port;
+    MainRecordingPort port;
     const bool ok = stage ? ADATOK1::LoadStageLengthFile(a, port, path) : ADATOK1::LoadAFTSolveLengthFile(a, port, path);
     const Length_Data& d = a.lengths;
     if (port.calls != std::vector<std::string>{"repaint"}) return "a reader drew or did more than its repaint";

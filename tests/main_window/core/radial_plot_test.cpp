@@ -38,8 +38,8 @@ std::unique_ptr<Adatok1> radialSample() {
     return a;
 }
 
-RecordingPort radialPort() {
-    RecordingPort port;
+MainRecordingPort radialPort() {
+    MainRecordingPort port;
     port.labelMetrics[kRadialBox] = {2, 5};  // plot units per character, label height
     // The captions the window gives its labels.
     const char* scale[] = {"-2", "-1", "0", "1", "2"};
@@ -53,7 +53,7 @@ RecordingPort radialPort() {
 
 TEST(RadialPlotGolden, NormalSize) {
     auto a = radialSample();
-    RecordingPort port = radialPort();
+    MainRecordingPort port = radialPort();
     RADIALplot(*a, port);
     test::expectGolden(test::boxRecording(port, kRadialBox), "radial_normal.txt");
     EXPECT_EQ(port.bounds[kRadialBox], (std::vector<int>{2280, 4080, 3920, 3920}));
@@ -70,7 +70,7 @@ TEST(RadialPlotGolden, BigWithSquaresSolidRaysAndManualLabels) {
     a->radOptions.RAD_Age_Label_Mode = 1;
     a->radOptions.RAD_Age_Labels = {"20", "30", "45", "", "x", "0", "60", "70"};
     a->settings.RAD_Age_Line = 2;
-    RecordingPort port = radialPort();
+    MainRecordingPort port = radialPort();
     RADIALplot(*a, port);
     test::expectGolden(test::boxRecording(port, kRadialBox), "radial_big.txt");
     EXPECT_EQ(port.bounds[kRadialBox], (std::vector<int>{3800, 1000, 6500, 6500}));
@@ -81,7 +81,7 @@ TEST(RadialPlotGolden, BigWithSquaresSolidRaysAndManualLabels) {
 
 TEST(RadialPlot, GrainNumbersAreDroppedBeforeTheNextPass) {
     auto a = radialSample();
-    RecordingPort port = radialPort();
+    MainRecordingPort port = radialPort();
     RADIALplot(*a, port);
     EXPECT_EQ(port.loadedControls, (std::set<std::string>{"lblRL(3)", "lblRL(4)", "lblRL(5)", "lblRL(6)"}));
     EXPECT_EQ(a->radial.RAD_Label_Count, 6);
@@ -110,7 +110,7 @@ TEST(RadialPlot, GrainNumbersAreDroppedBeforeTheNextPass) {
 
 TEST(RadialPlot, GrainNumberSitsAboveItsPoint) {
     auto a = radialSample();
-    RecordingPort port = radialPort();
+    MainRecordingPort port = radialPort();
     RADIALplot(*a, port);
     // Grain 6: s = sqrt(1/150 + 1/120); the most precise grain sits at x = 90.
     const double s = std::sqrt(1.0 / 150 + 1.0 / 120);
@@ -125,7 +125,7 @@ TEST(RadialPlot, PointsOutsideAreShownByTheWarningOnly) {
     auto a = radialSample();
     a->radOptions.RAD_X_Scale_Mode = 1;
     a->radial.RAD_X_Max = 4;  // precision 4 at x = 90: grains 1, 4 and 6 lie right of 100
-    RecordingPort port = radialPort();
+    MainRecordingPort port = radialPort();
     RADIALplot(*a, port);
     EXPECT_TRUE(port.visible["lblRADout"]);
     EXPECT_FALSE(port.visible["lblRL(1)"]);
@@ -141,7 +141,7 @@ TEST(RadialPlot, NarrowSpreadHidesTheOuterScaleLabels) {
     auto a = radialSample();
     for (int i = 1; i <= 6; ++i) a->grains.Gr_Age[i] = 30;  // every grain at the reference age
     a->grains.Gr_Ns[2] = 5;
-    RecordingPort port = radialPort();
+    MainRecordingPort port = radialPort();
     RADIALplot(*a, port);
     EXPECT_EQ(a->radial.RAD_Y_Range, 1);
     EXPECT_FALSE(port.visible["lblRY(0)"]);
@@ -156,7 +156,7 @@ TEST(RadialPlot, NarrowSpreadHidesTheOuterScaleLabels) {
 TEST(RadialPlot, NoReferenceAgeDrawsFrameAndScalesWithoutPoints) {
     auto a = radialSample();
     a->radial.RAD_Central_Calc = 0;
-    RecordingPort port = radialPort();
+    MainRecordingPort port = radialPort();
     RADIALplot(*a, port);
     const std::string text = port.surfaces[kRadialBox].text();
     EXPECT_EQ(text.find("nan"), std::string::npos);
@@ -176,7 +176,7 @@ TEST(RadialPlotClicks, RightButtonOpensTheOptionsWhileASampleIsOpen) {
         bool open, shown;
     };
     for (const Case c : {Case{2, true, true}, Case{2, false, false}, Case{1, true, false}, Case{4, true, false}}) {
-        RecordingPort port;
+        MainRecordingPort port;
         port.enabled["mnuFileItem(2)"] = c.open;
         pictRAD_MouseDown(port, c.button);
         EXPECT_EQ(port.visible.count("frmRADOptions") > 0, c.shown) << c.button << c.open;

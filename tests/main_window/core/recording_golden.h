@@ -10,13 +10,13 @@
 #include <sstream>
 #include <string>
 
-#include "common/core/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 
 namespace ft::test {
 
 // The box's recording, then one line per label placed in it (sorted by name):
 //   label <name> "<caption>" shown|hidden <left> <top> <width> <height>
-inline std::string boxRecording(RecordingPort& port, const std::string& box) {
+inline std::string boxRecording(MainRecordingPort& port, const std::string& box) {
     std::string out = port.surfaces[box].text();
     for (const auto& [label, place] : port.boxPlaces) {
         if (port.boxOfLabel[label] != box) continue;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/core/adatok1.h"
-#include "common/core/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 
 namespace ft::test {
 
@@ -48,7 +48,7 @@ inline std::unique_ptr<Adatok1> spectrumState(const std::vector<SpectrumGrain>& 
 // The window's design: pictSPE at 6480, 3120, 4550 x 2340 twips with its strips and the
 // histogram under it; labels of fixed widths; label sizes in the spectrum box of 8 units
 // per character and 23 high.
-inline void loadedWindow(RecordingPort& port, const std::string& axisMax, const std::string& shownMin = "0") {
+inline void loadedWindow(MainRecordingPort& port, const std::string& axisMax, const std::string& shownMin = "0") {
     port.enabled["mnuFileItem(2)"] = true;
     port.captions["lblSpe3"] = axisMax;
     port.captions["lblSpe1"] = shownMin;
@@ -74,7 +74,7 @@ inline void loadedWindow(RecordingPort& port, const std::string& axisMax, const 
 }
 
 // The recorded lines of a box that start with a word ("line", "fill", ...).
-inline std::vector<std::string> linesStarting(RecordingPort& port, const std::string& box, const std::string& word) {
+inline std::vector<std::string> linesStarting(MainRecordingPort& port, const std::string& box, const std::string& word) {
     std::vector<std::string> out;
     for (const std::string& l : port.surfaces[box].lines())
         if (l.rfind(word + " ", 0) == 0) out.push_back(l);
@@ -87,7 +87,7 @@ struct RecordedLine {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     std::string rest;
 };
-inline std::vector<RecordedLine> recordedLines(RecordingPort& port, const std::string& box) {
+inline std::vector<RecordedLine> recordedLines(MainRecordingPort& port, const std::string& box) {
     std::vector<RecordedLine> out;
     for (const std::string& l : linesStarting(port, box, "line")) {
         std::istringstream in(l.substr(5));

@@ -26,7 +26,7 @@ const char* const kMessage =
 
 struct Plot {
     Adatok1 d;
-    RecordingPort port;
+    MainRecordingPort port;
     Plot() { test::startState(d); }
     void run() { ADATOK1::XYplot(d, port, kDay); }
     RecordingSurface& box() { return port.surfaces["pictXY"]; }
@@ -502,7 +502,7 @@ TEST(XYPlotFailure, CentralRatioOfOneStopsThePanelThere) {
 }
 
 TEST(XYPlotFailure, NoPictureBoxStillComputesAndWritesThePanel) {
-    struct NoBoxPort : RecordingPort {
+    struct NoBoxPort : MainRecordingPort {
         Surface* surface(const std::string&) override { return nullptr; }
     } port;
     Adatok1 d;

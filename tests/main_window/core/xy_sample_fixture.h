@@ -7,7 +7,7 @@
 
 #include "common/core/adatok1.h"
 #include "common/core/grain_values.h"
-#include "common/core/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "common/core/startup.h"
 
 namespace ft::test {
@@ -69,7 +69,7 @@ inline const std::vector<CountRow>& sixGrains() {
     return rows;
 }
 
-inline void loadCounts(Adatok1& d, RecordingPort& port, const std::vector<CountRow>& rows,
+inline void loadCounts(Adatok1& d, MainRecordingPort& port, const std::vector<CountRow>& rows,
                        const std::vector<int>& deselected = {}) {
     Grain_Record& g = d.grains;
     g.N_Crystals = static_cast<int>(rows.size());

@@ -8,7 +8,7 @@
 
 #include "common/core/adatok1.h"
 #include "common/core/grain_values.h"
-#include "common/core/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 
 namespace ft::testsample {
 
@@ -55,7 +55,7 @@ inline std::unique_ptr<Adatok1> zetaSample(const std::vector<Counts>& grains, co
     g.N_Crystals = i;
     for (int r : rejected) g.Reject_Flag[r] = 1;
     g.N_Accepted = g.N_Crystals - static_cast<int>(rejected.size());
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CalcBasicValues(*s, port);
     EXPECT_TRUE(port.messages.empty()) << port.messages.front().text;
     return s;

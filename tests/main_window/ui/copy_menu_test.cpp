@@ -5,6 +5,7 @@
 #include "common/ui/sarvel_context.h"
 #include "main_window/ui/copy_menu.h"
 #include "platform/ui/services.h"
+#include "tests/support/test_doubles.h"
 
 namespace ft {
 namespace {

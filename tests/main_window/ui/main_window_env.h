@@ -14,6 +14,7 @@
 #include "common/ui/sarvel_context.h"
 #include "main_window/ui/frm_main.h"
 #include "platform/ui/services.h"
+#include "tests/support/test_doubles.h"
 
 namespace ft::mainenv {
 

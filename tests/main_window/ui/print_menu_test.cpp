@@ -16,6 +16,7 @@
 #include "main_window/ui/print_menu.h"
 #include "platform/core/today.h"
 #include "platform/ui/services.h"
+#include "tests/support/test_doubles.h"
 
 namespace ft {
 namespace {

@@ -11,6 +11,7 @@
 #include "platform/ui/file_dialog_service.h"
 #include "platform/ui/message_box_service.h"
 #include "platform/ui/print_setup_service.h"
+#include "platform/ui/services.h"
 
 namespace ft {
 
@@ -97,6 +98,22 @@ public:
 
 private:
     QPrinter printer_;
+};
+
+// Every service as a scripted double, bundled as the windows take them.
+class TestServices {
+public:
+    TestServices() = default;
+    TestServices(const TestServices&) = delete;
+    TestServices& operator=(const TestServices&) = delete;
+
+    ScriptedMessageBox messageBox;
+    ScriptedFileDialog fileDialog;
+    FakeClipboard clipboard;
+    ScriptedPrintSetup printSetup;
+    CountingWaitCursor waitCursor;
+    RecordingWeb web;
+    Services services{messageBox, fileDialog, clipboard, printSetup, waitCursor, web};
 };
 
 }  // namespace ft

@@ -1,4 +1,4 @@
-#include "main_window/ui/legend_controls.h"
+#include "platform/ui/drawn_controls.h"
 
 #include <QPainter>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/ui/test_doubles.h"
+#include "tests/support/test_doubles.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
-// The two drawn controls of the main window's design: a straight line between two
-// points of its container, and a filled square of the legends. Each is a small
-// transparent widget over the line's or square's bounding box.
+// The two drawn controls of design tables: a straight line between two points of its
+// container, and a filled square (the legends of the main window). Each is a small
+// widget over the line's or square's bounding box that lets the mouse through.
 #include <QColor>
 #include <QLineF>
 #include <QWidget>
