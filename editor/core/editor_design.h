@@ -1,39 +1,31 @@
 #pragma once
-// The sample editor window as designed: every control with its kind, name, container,
-// place and size in twips (relative to its container; the window's client area for the
-// top-level ones), caption and look. The window is built from this table; tests check
-// the layout without a window.
+// The sample editor's windows as designed: every control with its kind, name,
+// container, place and size in twips, caption and look. The windows are built from
+// these tables; the platform's checker and the tests check them without a window.
 #include <string>
-#include <vector>
+
+#include "platform/core/control_design.h"
 
 namespace ft {
 
-enum class EditorControlKind { Label, TextBox, Button, Frame, Option, Combo, Grid, Panel };
-
-struct EditorControl {
-    EditorControlKind kind = EditorControlKind::Label;
-    std::string name;    // "txtInp(5)", "cmdOK"
-    std::string parent;  // "" the window, else a frame or panel
-    int left = 0, top = 0, width = 0, height = 0;
-    std::string caption;
-    bool visible = true;  // as the window loads, before its load and activation steps
-    bool yellow = false;  // a box that must be filled
-    bool wordWrap = false;
-    bool border = false;
-    bool smallFont = false;  // the column legends above the grid
-};
-
-// Outer sizes of the two layouts, and what the frame (title bar, borders) takes of them.
+// Outer sizes of the editor's two layouts, and what the frame (title bar, borders)
+// takes of them.
 inline constexpr int kEditWidth = 12240, kEditHeight = 7164;
 inline constexpr int kSaveSelectedWidth = 5220, kSaveSelectedHeight = 3312;
 inline constexpr int kWindowFrameWidth = 120, kWindowFrameHeight = 465;
+inline constexpr TwipsSize kEditClient{kEditWidth - kWindowFrameWidth, kEditHeight - kWindowFrameHeight};
+inline constexpr TwipsSize kSaveSelectedClient{kSaveSelectedWidth - kWindowFrameWidth,
+                                               kSaveSelectedHeight - kWindowFrameHeight};
 
-// Containers before what they hold; later controls lie above earlier ones.
-const std::vector<EditorControl>& frmDataInDesign();
-const EditorControl* findEditorControl(const std::string& name);
-
+// frmDATA_IN; its sizes are the edit client and the save-selected client.
+const WindowDesign& frmDataInDesign();
 // The controls the save-selected layout shows inside its small window.
 bool shownInSaveSelectedLayout(const std::string& name);
+
+// frmDATA_HLP, frmPaste, frmReject.
+const WindowDesign& frmDataHlpDesign();
+const WindowDesign& frmPasteDesign();
+const WindowDesign& frmRejectDesign();
 
 // Grid column widths (twips) of columns 0..13, headings of 1..13.
 inline constexpr int kGridColumnWidths[14] = {400, 500, 500, 500, 400, 400, 400, 550, 280, 280, 280, 280, 600, 1000};

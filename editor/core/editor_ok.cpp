@@ -62,6 +62,17 @@ std::optional<OkRefusal> checkEditedSample(const Adatok1& a, const EditorFields&
     return std::nullopt;
 }
 
+bool refuseEditedSample(const Adatok1& a, const EditorFields& f, GridEditor& grid, ControlPort& editor) {
+    const std::optional<OkRefusal> r = checkEditedSample(a, f, grid);
+    if (!r) return false;
+    editor.message(exclamation(r->message, std::string()));
+    if (!r->focus.empty()) {
+        if (r->emptyFocus) editor.setCaption(r->focus, {});
+        editor.setFocus(r->focus);
+    }
+    return true;
+}
+
 void storeHeaderBoxes(Adatok1& a, const EditorFields& f) {
     Sample_Header& h = a.header;
     Calibration_Record& c = a.calibration;

@@ -8,6 +8,7 @@
 #include "common/core/adatok1.h"
 #include "editor/core/editor_fields.h"
 #include "grain_tools/core/grid_editing.h"
+#include "platform/core/control_port.h"
 
 namespace ft {
 
@@ -23,6 +24,11 @@ struct OkRefusal {
 // Commits the current cell with column 1 current (the count stays as the editing left
 // it), then runs the checks. Nothing of the model changes.
 std::optional<OkRefusal> checkEditedSample(const Adatok1& a, const EditorFields& f, GridEditor& grid);
+
+// OK's checks as the window runs them: the first refusal's message on the editor's
+// port (exclamation icon, empty title), its box emptied and focused. Returns whether OK
+// was refused.
+bool refuseEditedSample(const Adatok1& a, const EditorFields& f, GridEditor& grid, ControlPort& editor);
 
 // Stores the checked input: header texts and calibration readings, Nd of the
 // irradiation code, the mineral and glass names, the grain rows 1..N_Rows with their

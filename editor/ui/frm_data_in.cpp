@@ -17,6 +17,7 @@
 #include "editor/core/editor_design.h"
 #include "editor/core/editor_load.h"
 #include "platform/core/number_format.h"
+#include "platform/ui/design_controls.h"
 #include "platform/ui/twips.h"
 
 namespace ft {
@@ -26,84 +27,31 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string idx(const char* array, int i) { return std::string(array) + "(" + std::to_string(i) + ")"; }
 
-void setYellow(QWidget* w) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, QColor(255, 255, 0));
-    w->setPalette(p);
-}
-
 }  // namespace
 
-FrmDataIn::FrmDataIn(SarvelContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx), grid_(ctx.state.editorGrid) {
-    setObjectName("frmDATA_IN");
-    setWindowTitle("Edit Data  - Sample Description");
-    QFont small = font();
-    small.setPointSizeF(8);
-    setFont(small);
+FrmDataIn::FrmDataIn(SarvelContext& ctx, QWidget* parent)
+    : QWidget(parent), ctx_(ctx), grid_(ctx.state.editorGrid), port_(*this, ctx.services.messages, &ctx.windows) {
     buildControls();
     Form_Load();
 }
 
-QWidget* FrmDataIn::control(const std::string& name) const {
-    const auto it = controls_.find(name);
-    return it == controls_.end() ? nullptr : it->second;
-}
+QWidget* FrmDataIn::control(const std::string& name) const { return controls_.at(name); }
 
 void FrmDataIn::buildControls() {
-    for (const EditorControl& d : frmDataInDesign()) {
-        QWidget* parent = d.parent.empty() ? this : control(d.parent);
-        QWidget* w = nullptr;
-        switch (d.kind) {
-            case EditorControlKind::Label: {
-                auto* l = new QLabel(q(d.caption), parent);
-                l->setTextFormat(Qt::PlainText);
-                l->setWordWrap(d.wordWrap);
-                if (d.border) {
-                    l->setFrameShape(QFrame::Panel);
-                    l->setFrameShadow(QFrame::Sunken);
-                }
-                if (d.smallFont) {
-                    QFont f = l->font();
-                    f.setPointSizeF(7);
-                    l->setFont(f);
-                }
-                w = l;
-                break;
-            }
-            case EditorControlKind::TextBox: {
-                auto* e = new QLineEdit(parent);
-                e->installEventFilter(this);
-                w = e;
-                break;
-            }
-            case EditorControlKind::Button: w = new QPushButton(q(d.caption), parent); break;
-            case EditorControlKind::Frame: w = new QGroupBox(q(d.caption), parent); break;
-            case EditorControlKind::Option: w = new QRadioButton(q(d.caption), parent); break;
-            case EditorControlKind::Combo: {
-                comboIrr_ = new QComboBox(parent);
-                comboIrr_->setEditable(true);
-                comboIrr_->setInsertPolicy(QComboBox::NoInsert);
-                comboIrr_->installEventFilter(this);
-                comboIrr_->lineEdit()->installEventFilter(this);
-                w = comboIrr_;
-                break;
-            }
-            case EditorControlKind::Grid: grid1_ = new QTableWidget(parent); w = grid1_; break;
-            case EditorControlKind::Panel: {
-                auto* p = new QFrame(parent);
-                p->setFrameShape(QFrame::Box);
-                p->setAutoFillBackground(true);
-                w = p;
-                break;
-            }
-        }
-        w->setObjectName(q(d.name));
-        placeInTwips(w, d.left, d.top, d.width, d.height);
-        if (d.yellow) setYellow(w);
-        w->setVisible(d.visible);
-        controls_[d.name] = w;
-    }
-    auto button = [this](const char* name) { return qobject_cast<QPushButton*>(control(name)); };
+    const WindowDesign& design = frmDataInDesign();
+    applyWindowDesign(*this, *this, design);
+    setFont(designFont(design.controls.front().font));
+    controls_ = makeControls(design, *this);
+    port_.controls().adopt(controls_);
+    for (int i = 0; i < kHeaderBoxes; ++i) control(boxName(i))->installEventFilter(this);
+    comboIrr_ = designedControl<QComboBox>(controls_, "comboIrr");
+    comboIrr_->setEditable(true);  // it shows the sample's code, listed or not
+    comboIrr_->setInsertPolicy(QComboBox::NoInsert);
+    comboIrr_->installEventFilter(this);
+    comboIrr_->lineEdit()->installEventFilter(this);
+    control("txtDelNumber")->installEventFilter(this);
+    grid1_ = designedControl<QTableWidget>(controls_, "Grid1");
+    auto button = [this](const char* name) { return designedControl<QPushButton>(controls_, name); };
     connect(button("cmdOK"), &QPushButton::clicked, this, &FrmDataIn::cmdOK_Click);
     connect(button("cmdCancel"), &QPushButton::clicked, this, &FrmDataIn::cmdCancel_Click);
     connect(button("cmdSave2"), &QPushButton::clicked, this, &FrmDataIn::cmdSave2_Click);
@@ -117,23 +65,20 @@ void FrmDataIn::buildControls() {
     connect(button("cmdSelectAll"), &QPushButton::clicked, this, &FrmDataIn::cmdSelectAll_Click);
     connect(button("cmdDeselectAll"), &QPushButton::clicked, this, &FrmDataIn::cmdDeselectAll_Click);
     for (int i = 1; i <= 7; ++i)
-        connect(qobject_cast<QRadioButton*>(control(idx("optGlass", i))), &QRadioButton::clicked, this,
+        connect(designedControl<QRadioButton>(controls_, idx("optGlass", i)), &QRadioButton::clicked, this,
                 [this, i] { optGlass_Click(i); });
     for (int i = 1; i <= 4; ++i)
-        connect(qobject_cast<QRadioButton*>(control(idx("optMineral", i))), &QRadioButton::clicked, this,
+        connect(designedControl<QRadioButton>(controls_, idx("optMineral", i)), &QRadioButton::clicked, this,
                 [this, i] { optMineral_Click(i); });
     for (int i = 0; i < kHeaderBoxes; ++i)
         if (isTextRecordBox(i))
-            connect(qobject_cast<QLineEdit*>(control(boxName(i))), &QLineEdit::textEdited, this,
+            connect(designedControl<QLineEdit>(controls_, boxName(i)), &QLineEdit::textEdited, this,
                     [this, i] { headerEdited(i); });
-    auto* cover = qobject_cast<QLabel*>(control("Label1"));
-    cover->setAlignment(Qt::AlignCenter);
-    qobject_cast<QLabel*>(control("lblRizsa(15)"))->setStyleSheet("font-weight: bold");
-    for (int i = 0; i < 3; ++i) qobject_cast<QLabel*>(control(idx("lblSum", i)))->setAlignment(Qt::AlignCenter);
     buildGrid();
 }
 
 void FrmDataIn::buildGrid() {
+    // The design counts the heading row and the row-number column; Qt's headers are them.
     grid1_->setRowCount(kGridRows);
     grid1_->setColumnCount(kGridLastColumn);
     grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);

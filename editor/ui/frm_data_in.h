@@ -10,6 +10,7 @@
 #include "common/ui/sarvel_context.h"
 #include "editor/core/editor_fields.h"
 #include "grain_tools/core/grid_editing.h"
+#include "platform/ui/widget_control_port.h"
 
 class QTableWidget;
 class QLabel;
@@ -32,7 +33,9 @@ public:
     // Empties columns 1..13 of every row of the grid (not its store).
     void clearGridTexts();
 
+    // A designed control by name (std::out_of_range for a name the window lacks).
     QWidget* control(const std::string& name) const;
+    ControlPort& port() { return port_; }
     GridEditor& gridEditor() { return grid_; }
     EditorFields fields() const;
 
@@ -81,6 +84,7 @@ private:
     SarvelContext& ctx_;
     GridEditor grid_;
     std::map<std::string, QWidget*> controls_;
+    WidgetControlPort<> port_;  // the window's controls by name
     QTableWidget* grid1_ = nullptr;
     QComboBox* comboIrr_ = nullptr;
     bool deleteMode_ = false;

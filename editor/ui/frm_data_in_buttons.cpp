@@ -26,16 +26,9 @@ constexpr const char* kMineralFilter =
 
 void FrmDataIn::cmdOK_Click() {
     const EditorFields f = fields();
-    const std::optional<OkRefusal> refusal = checkEditedSample(ctx_.state, f, grid_);
+    const bool refused = refuseEditedSample(ctx_.state, f, grid_, port_);
     syncGrid();
-    if (refusal) {
-        message(exclamation(refusal->message, std::string()));
-        if (QWidget* w = refusal->focus.empty() ? nullptr : control(refusal->focus)) {
-            if (auto* e = qobject_cast<QLineEdit*>(w); e && refusal->emptyFocus) e->clear();
-            w->setFocus();
-        }
-        return;
-    }
+    if (refused) return;
     storeEditedSample(ctx_.state, f, grid_);
     MainWindowPort& port = ctx_.mainPort();
     menus::editorTookOver().applyTo(port);

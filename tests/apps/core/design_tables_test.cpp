@@ -8,6 +8,7 @@
 
 #include "common/core/frm_second_design.h"
 #include "common/core/frm_start_design.h"
+#include "editor/core/editor_design.h"
 #include "main_window/core/main_window_design.h"
 #include "platform/core/design_check.h"
 
@@ -23,6 +24,10 @@ const DesignEntry kEveryWindow[] = {
     {"frmMain", &frmMainDesign},
     {"frmStart", &frmStartDesign},
     {"frmSecond", &frmSecondDesign},
+    {"frmDATA_IN", &frmDataInDesign},
+    {"frmDATA_HLP", &frmDataHlpDesign},
+    {"frmPaste", &frmPasteDesign},
+    {"frmReject", &frmRejectDesign},
 };
 
 class EveryDesignTable : public ::testing::TestWithParam<DesignEntry> {};

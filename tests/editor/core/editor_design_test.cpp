@@ -7,75 +7,44 @@
 #include "editor/core/editor_design.h"
 #include "editor/core/editor_fields.h"
 #include "editor/core/editor_help.h"
+#include "platform/core/design_check.h"
 
 namespace ft {
 namespace {
 
-struct Rect {
-    int l, t, r, b;
-};
-
-Rect onWindow(const EditorControl& c) {
-    Rect r{c.left, c.top, c.left + c.width, c.top + c.height};
-    if (!c.parent.empty()) {
-        const EditorControl* p = findEditorControl(c.parent);
-        r.l += p->left;
-        r.r += p->left;
-        r.t += p->top;
-        r.b += p->top;
-    }
-    return r;
-}
-
-bool overlap(const Rect& a, const Rect& b) { return a.l < b.r && b.l < a.r && a.t < b.b && b.t < a.b; }
-
-TEST(EditorDesign, NamesAreUniqueAndContainersComeFirst) {
-    std::set<std::string> seen;
-    for (const EditorControl& c : frmDataInDesign()) {
-        EXPECT_TRUE(seen.insert(c.name).second) << c.name;
-        if (!c.parent.empty()) {
-            EXPECT_TRUE(seen.count(c.parent)) << c.name;
-        }
-        EXPECT_GT(c.width, 0) << c.name;
-        EXPECT_GT(c.height, 0) << c.name;
-    }
-}
-
-TEST(EditorDesign, EveryControlLiesInsideTheEditWindow) {
-    const int w = kEditWidth - kWindowFrameWidth, h = kEditHeight - kWindowFrameHeight;
-    for (const EditorControl& c : frmDataInDesign()) {
-        const Rect r = onWindow(c);
-        EXPECT_TRUE(r.l >= 0 && r.t >= 0 && r.r <= w && r.b <= h) << c.name;
-    }
-}
-
 // The small window shows the note, the four description rows and its two buttons, and
-// nothing else that the mode leaves visible.
+// nothing else that the mode leaves visible: the other controls stay where they are,
+// outside it.
 TEST(EditorDesign, TheSaveSelectedWindowHoldsOnlyItsControls) {
-    const int w = kSaveSelectedWidth - kWindowFrameWidth, h = kSaveSelectedHeight - kWindowFrameHeight;
+    const WindowDesign& w = frmDataInDesign();
+    ASSERT_EQ(w.sizes.size(), 2u);
+    const TwipsSize small = w.sizes[1];
+    EXPECT_EQ(small, (TwipsSize{5100, 2847}));
+    EXPECT_EQ(w.sizes[0], (TwipsSize{12120, 6699}));
     const std::set<std::string> hiddenInThatMode = {"Frame1", "lblRizsa(0)", "lblRizsa(15)", "pictHideGLASS"};
-    for (const EditorControl& c : frmDataInDesign()) {
+    int inside = 0;
+    for (const ControlDesign& c : w.controls) {
         if (!c.parent.empty()) continue;
-        const Rect r = onWindow(c);
-        const bool inside = r.r <= w && r.b <= h;
-        const bool touches = r.l < w && r.t < h;
+        const bool fits = c.left + c.width <= small.width && c.top + c.height <= small.height;
+        const bool touches = c.left < small.width && c.top < small.height;
         if (shownInSaveSelectedLayout(c.name)) {
-            EXPECT_TRUE(inside) << c.name;
+            EXPECT_TRUE(fits) << c.name;
+            ++inside;
         } else if (!hiddenInThatMode.count(c.name)) {
             EXPECT_FALSE(touches) << c.name;
         }
     }
+    EXPECT_EQ(inside, 11);
 }
 
-// Controls shown together never cover each other (the covers and the note excepted,
-// which lie over what they hide).
-TEST(EditorDesign, VisibleControlsDoNotOverlap) {
-    std::vector<const EditorControl*> top;
-    for (const EditorControl& c : frmDataInDesign())
-        if (c.parent.empty() && c.visible) top.push_back(&c);
-    for (std::size_t i = 0; i < top.size(); ++i)
-        for (std::size_t j = i + 1; j < top.size(); ++j)
-            EXPECT_FALSE(overlap(onWindow(*top[i]), onWindow(*top[j]))) << top[i]->name << " / " << top[j]->name;
+TEST(EditorDesign, TheGridHasItsHeadingRowAndColumn) {
+    const ControlDesign* g = frmDataInDesign().find("Grid1");
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->rows, 301);
+    EXPECT_EQ(g->cols, 14);
+    int width = 0;
+    for (int w : kGridColumnWidths) width += w;
+    EXPECT_EQ(width, 6370);
 }
 
 TEST(EditorHelp, TheTextLinesUpItsKindsOfEntry) {
@@ -100,12 +69,6 @@ TEST(EditorHelp, TheTextLinesUpItsKindsOfEntry) {
     for (int k : {0, 1, 2, 3, 4, 7, 8, 10, 11, 12, 13}) EXPECT_NE(lines[k].substr(40, 1), " ") << k;
     for (int k : {5, 6}) EXPECT_EQ(lines[k].substr(41, 6), "NUMBER") << k;  // two bytes for the micro sign
 }
-
-}  // namespace
-}  // namespace ft
-
-namespace ft {
-namespace {
 
 // The boxes whose texts go into the file between double quotes refuse that character.
 TEST(EditorFields, TextRecordBoxesAreTheDescriptionsAndTheMineralName) {

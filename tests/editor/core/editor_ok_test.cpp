@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editor/core/editor_ok.h"
+#include "tests/support/recording_controls.h"
 
 namespace ft {
 namespace {
@@ -131,6 +132,21 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {"Too many crystals are rejected, keep at least two, please.", "", false}}),
     [](const auto& p) { return std::string(p.param.name); });
+
+TEST(OkCheck, TheWindowShowsTheRefusalAndEmptiesAndFocusesTheBox) {
+    Typed t;
+    t.f.txtInp[5] = "-3";
+    RecordingControls<> editor;
+    EXPECT_TRUE(refuseEditedSample(*t.a, t.f, t.grid, editor));
+    ASSERT_EQ(editor.messages.size(), 1u);
+    EXPECT_EQ(editor.messages[0], exclamation("The entered RhoD valaue is not a positive number!", std::string()));
+    EXPECT_EQ(editor.captions.at("txtInp(5)"), "");
+    EXPECT_EQ(editor.focused, "txtInp(5)");
+    Typed ok;
+    RecordingControls<> quiet;
+    EXPECT_FALSE(refuseEditedSample(*ok.a, ok.f, ok.grid, quiet));
+    EXPECT_TRUE(quiet.messages.empty());
+}
 
 TEST(OkCheck, ARefusalStoresNothing) {
     Typed t;
