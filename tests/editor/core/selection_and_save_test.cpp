@@ -5,31 +5,30 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/core/data_file.h"
 #include "tests/support/recording_port.h"
+#include "tests/support/sample_builder.h"
 #include "editor/core/crystal_selection.h"
 #include "editor/core/save_selected.h"
 
 namespace ft {
 namespace {
 
+// n grains: grain i has Ns 10 i, Ni 20 i and area 5.
 std::unique_ptr<Adatok1> grains(int n) {
-    auto a = std::make_unique<Adatok1>();
-    a->header = {"L", "S", "P", "St", "IRR-1", "O", "D", "M"};
-    a->calibration.Zeta = 300;
-    a->calibration.Zeta_Err = 5;
-    a->calibration.Grid_Area = 100;
-    a->calibration.Rho_D = 10;
-    a->calibration.Glass_Name = "CN_5";
-    a->calibration.Mineral_Name = "Apatite";
-    for (int i = 1; i <= n; ++i) {
-        a->grains.Gr_Ns[i] = 10.0 * i;
-        a->grains.Gr_Ni[i] = 20.0 * i;
-        a->grains.Gr_Area[i] = 5.0f;
-    }
-    a->grains.N_Crystals = a->grains.N_Accepted = n;
-    return a;
+    std::vector<testing_support::GrainRow> rows;
+    for (int i = 1; i <= n; ++i) rows.push_back({10.0 * i, 20.0 * i, 5.0f});
+    return testing_support::SampleBuilder()
+        .header({"L", "S", "P", "St", "IRR-1", "O", "D", "M"})
+        .mineral("Apatite")
+        .glass("CN_5")
+        .zeta(300, 5)
+        .rhoD(10, 5000)
+        .gridArea(100)
+        .grains(rows)
+        .build();
 }
 
 struct NumberCase {

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "length_invariants.h"
+#include "tests/support/length_invariants.h"
 #include "tests/support/temp_dir.h"
 
 namespace ft {

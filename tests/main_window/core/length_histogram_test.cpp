@@ -7,7 +7,9 @@
 #include <memory>
 
 #include "main_window/core/length_histogram.h"
-#include "recording_golden.h"
+#include "tests/main_window/core/main_window_names.h"
+#include "tests/support/box_recording.h"
+#include "tests/support/golden_file.h"
 
 using namespace ft;
 
@@ -146,7 +148,7 @@ TEST(LengthPlotGolden, TenLengths) {
     EXPECT_EQ(port.boxPlaces["lblLENse"][1], 1942 - 195 + 30);
     EXPECT_EQ(port.boxPlaces["lblLENn"][1], 1942 - 2 * 165);
     EXPECT_EQ(port.boxPlaces["lblLEN15"], (std::vector<double>{2412 - 450 - 110, 195 - 22, 450, 195}));
-    test::expectGolden(test::boxRecording(port, kLengthBox), "length_histogram.txt");
+    testing_support::expectGolden(testing_support::boxRecording(port, kLengthBox), "length_histogram.txt");
 }
 
 TEST(LengthPlotGolden, NoLengthsDrawsEmptyAxes) {
@@ -158,7 +160,7 @@ TEST(LengthPlotGolden, NoLengthsDrawsEmptyAxes) {
     EXPECT_EQ(port.captions["lblLENn"], "n: 0");
     EXPECT_EQ(port.captions["lblLENaver"], "0 \xC2\xB1 0 \xC2\xB5m");
     EXPECT_EQ(port.captions["lblLENside"], "0");
-    test::expectGolden(test::boxRecording(port, kLengthBox), "length_histogram_empty.txt");
+    testing_support::expectGolden(testing_support::boxRecording(port, kLengthBox), "length_histogram_empty.txt");
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 
 #include "main_window/core/radial_plot.h"
 #include "platform/core/recording_surface.h"
-#include "recording_golden.h"
+#include "tests/main_window/core/main_window_names.h"
+#include "tests/support/box_recording.h"
+#include "tests/support/golden_file.h"
+#include "tests/support/sample_builder.h"
 
 using namespace ft;
 
@@ -15,20 +18,14 @@ namespace {
 
 // Six grains: a zero-track grain (2) and a deselected one (3) among them.
 std::unique_ptr<Adatok1> radialSample() {
-    auto a = std::make_unique<Adatok1>();
     struct G {
         double ns, ni, age;
-        bool rejected;
     };
-    const G grains[] = {{50, 100, 20, false}, {kZeroTrackNs, 30, 0, false}, {30, 40, 30, true},
-                        {80, 60, 55, false},  {10, 25, 16, false},           {120, 150, 33, false}};
-    a->grains.N_Crystals = 6;
-    for (int i = 1; i <= 6; ++i) {
-        a->grains.Gr_Ns[i] = grains[i - 1].ns;
-        a->grains.Gr_Ni[i] = grains[i - 1].ni;
-        a->grains.Gr_Age[i] = grains[i - 1].age;
-        a->grains.Reject_Flag[i] = grains[i - 1].rejected ? 1.0f : 0.0f;
-    }
+    const G grains[] = {{50, 100, 20}, {kZeroTrackNs, 30, 0}, {30, 40, 30},
+                        {80, 60, 55},  {10, 25, 16},           {120, 150, 33}};
+    testing_support::SampleBuilder b;
+    for (const G& g : grains) b.grain(g.ns, g.ni, 0).grainValue(&Grain_Record::Gr_Age, g.age);
+    auto a = b.rejected({3}).build();
     a->radial.RAD_Central_Calc = 30;
     a->radial.RAD_X_Max = 1;
     a->radOptions.RAD_Point_Size = 2;
@@ -55,7 +52,7 @@ TEST(RadialPlotGolden, NormalSize) {
     auto a = radialSample();
     MainRecordingPort port = radialPort();
     RADIALplot(*a, port);
-    test::expectGolden(test::boxRecording(port, kRadialBox), "radial_normal.txt");
+    testing_support::expectGolden(testing_support::boxRecording(port, kRadialBox), "radial_normal.txt");
     EXPECT_EQ(port.bounds[kRadialBox], (std::vector<int>{2280, 4080, 3920, 3920}));
     EXPECT_FALSE(port.visible["pictBigCover"]);
     EXPECT_EQ(port.fontSizes["lblRADcentr"], 9);
@@ -72,7 +69,7 @@ TEST(RadialPlotGolden, BigWithSquaresSolidRaysAndManualLabels) {
     a->settings.RAD_Age_Line = 2;
     MainRecordingPort port = radialPort();
     RADIALplot(*a, port);
-    test::expectGolden(test::boxRecording(port, kRadialBox), "radial_big.txt");
+    testing_support::expectGolden(testing_support::boxRecording(port, kRadialBox), "radial_big.txt");
     EXPECT_EQ(port.bounds[kRadialBox], (std::vector<int>{3800, 1000, 6500, 6500}));
     EXPECT_EQ(port.bounds["pictBigCover"], (std::vector<int>{2040, 300, 9492, 7692}));
     EXPECT_TRUE(port.visible["pictBigCover"]);

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "main_window/core/age_spectrum.h"
-#include "recording_golden.h"
 #include "spectrum_fixture.h"
+#include "tests/support/golden_file.h"
 
 namespace ft {
 namespace {
@@ -69,7 +69,7 @@ TEST(SpectrumGolden, LinearOldSideRightWithFixedSpectrum) {
     MainRecordingPort port;
     loadedWindow(port, "300");
     frmMain::SPcalculatePlot(*d, port);
-    test::expectGolden(spectrumRecording(port), "spectrum_linear_right.txt");
+    testing_support::expectGolden(spectrumRecording(port), "spectrum_linear_right.txt");
 }
 
 TEST(SpectrumGolden, LinearOldSideLeft) {
@@ -77,7 +77,7 @@ TEST(SpectrumGolden, LinearOldSideLeft) {
     MainRecordingPort port;
     loadedWindow(port, "300");
     frmMain::SPcalculatePlot(*d, port);
-    test::expectGolden(spectrumRecording(port), "spectrum_linear_left.txt");
+    testing_support::expectGolden(spectrumRecording(port), "spectrum_linear_left.txt");
 }
 
 TEST(SpectrumGolden, LogarithmicAxis) {
@@ -86,7 +86,7 @@ TEST(SpectrumGolden, LogarithmicAxis) {
     MainRecordingPort port;
     loadedWindow(port, "500", "10");
     frmMain::SPcalculatePlot(*d, port);
-    test::expectGolden(spectrumRecording(port), "spectrum_log_right.txt");
+    testing_support::expectGolden(spectrumRecording(port), "spectrum_log_right.txt");
 }
 
 TEST(SpectrumGolden, SecondSample) {
@@ -95,7 +95,7 @@ TEST(SpectrumGolden, SecondSample) {
     MainRecordingPort port;
     loadedWindow(port, "300");
     frmMain::SPcalculatePlot(*d, port);
-    test::expectGolden(spectrumRecording(port), "spectrum_second_sample.txt");
+    testing_support::expectGolden(spectrumRecording(port), "spectrum_second_sample.txt");
 }
 
 TEST(SpectrumGolden, ChiSquareGroup) {
@@ -111,7 +111,7 @@ TEST(SpectrumGolden, ChiSquareGroup) {
     loadedWindow(port, "300");
     port.visible["lblSP(3)"] = true;
     frmMain::SPcalculatePlot(*d, port);
-    test::expectGolden(spectrumRecording(port), "spectrum_chi_group.txt");
+    testing_support::expectGolden(spectrumRecording(port), "spectrum_chi_group.txt");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "common/core/settings_file.h"
 #include "platform/core/item_file.h"
 #include "platform/core/number_format.h"
+#include "tests/support/sample_presets.h"
 
 namespace ft::reader_checks {
 
@@ -187,35 +188,21 @@ inline constexpr int kLoadedGrains = 2;
 // the Combine Files menu finds it.
 inline Adatok1& loadedModel(int slot, int state, const std::string& path) {
     Adatok1& a = freshModel(slot);
-    Calibration_Record& c = a.calibration;
-    c.Mineral_Name = "Apatite";
-    c.Mineral_Index = 1;
-    c.Glass_Name = "CN_2";
-    c.Glass_Index = 2;
-    c.Zeta = 300;
-    c.Zeta_Err = 10;
-    c.Rho_D = 1;
-    c.Nd = 5000;
-    c.Grid_Area = 64;
-    c.Geom_Factor = 0.5;
-    c.Lambda_D = 1.55125e-10;
-    c.U_Iso_Ratio = 0.0072527;
-    c.U235_Sigma = 5.802e-22;
-    Grain_Record& g = a.grains;
-    for (int i = 1; i <= kLoadedGrains; ++i) {
-        g.Gr_Label[i] = state == 6 ? i + 0.001 : 1 + i / 1000.0;
-        g.Gr_Ns[i] = 10.0 * i;
-        g.Gr_Ni[i] = 25.0 * i;
-        g.Gr_Area[i] = 20;
-        g.Gr_Age[i] = 50.0 * i;
-        a.spectrum.Stat_Age[i] = g.Gr_Age[i];
-    }
-    g.N_Crystals = kLoadedGrains;
-    g.N_Accepted = kLoadedGrains;
-    a.flags.Data_State = state;
-    a.composite.Comp_File_Count = state == 6 ? 2 : 1;
-    a.files.Dlg_File_Name = path;
-    a.files.Data_File_Name = "first.apa";
+    testing_support::SampleBuilder b;
+    b.apply(testing_support::firstFileCalibration).physicalConstants();
+    for (int i = 1; i <= kLoadedGrains; ++i)
+        b.grain(10.0 * i, 25.0 * i, 20).grainEdit([state](Adatok1& m, int k) {
+            if (state == dataState::kComposite) m.grains.Gr_Label[k] = k + 0.001;
+            m.grains.Gr_Age[k] = 50.0 * k;
+            m.spectrum.Stat_Age[k] = m.grains.Gr_Age[k];
+        });
+    b.dataState(state)
+        .dataFile("first.apa")
+        .edit([&](Adatok1& m) {
+            m.composite.Comp_File_Count = state == dataState::kComposite ? 2 : 1;
+            m.files.Dlg_File_Name = path;
+        })
+        .applyTo(a);
     return a;
 }
 
