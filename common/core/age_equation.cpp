@@ -14,8 +14,8 @@ constexpr double kYearsPerMa = 1000000.0;
 }  // namespace
 
 AgeMethod ageMethodFor(short glassIndex) {
-    if (glassIndex >= 1 && glassIndex <= 6) return AgeMethod::Zeta;
-    if (glassIndex == 7) return AgeMethod::Activation;
+    if (glassIndex >= kFirstZetaGlass && glassIndex <= kLastZetaGlass) return AgeMethod::Zeta;
+    if (glassIndex == kActivationGlass) return AgeMethod::Activation;
     return AgeMethod::None;
 }
 

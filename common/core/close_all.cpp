@@ -239,7 +239,7 @@ void CloseAll(Adatok1& s, MainWindowPort& port) {
     s.flags.Recalc_Pending = false;
     s.flags.Save_Selected = false;  // a pending selected-only save belongs to the closed sample
     s.spectrum.Spe_Pct_False = false;
-    s.flags.Data_State = 0;
+    s.flags.Data_State = dataState::kNothing;
     s.xyOptions.XY_Plot_Count = 0;
 
     clearResults(s);

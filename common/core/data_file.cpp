@@ -5,6 +5,8 @@
 #include "common/core/data_file_format.h"
 #include "common/core/file_fields.h"
 #include "common/core/menu_profiles.h"
+#include "common/core/read_grains.h"
+#include "common/core/read_header.h"
 #include "common/core/startup.h"
 #include "platform/core/atomic_file.h"
 
@@ -18,18 +20,8 @@ std::string mainCaption(const std::string& path) { return "SARVEL : " + path; }
 
 void takeContent(Adatok1& a, const DataFileContent& f) {
     Grain_Record& g = a.grains;
-    Sample_Header& h = a.header;
     Calibration_Record& c = a.calibration;
-    h.Locality = f.header.Locality;
-    h.Sample_Code = f.header.Sample_Code;
-    h.Petrography = f.header.Petrography;
-    h.Stratigraphy = f.header.Stratigraphy;
-    h.Sample_Irr_Code = f.header.Sample_Irr_Code;
-    if (f.currentLayout) {
-        h.Observer = f.header.Observer;
-        h.Count_Date = f.header.Count_Date;
-        h.Microscope = f.header.Microscope;
-    }
+    adoptHeader(headerTextsOf(a.header), f);
     c.Zeta = f.Zeta;
     c.Zeta_Err = f.Zeta_Err;
     c.Grid_Area = f.Grid_Area;
@@ -39,19 +31,8 @@ void takeContent(Adatok1& a, const DataFileContent& f) {
 
     g.N_Crystals = f.count;
     g.N_Zero_Ns = 0;
-    for (int i = 1; i <= f.count; ++i) {
-        const DataFileGrain& d = f.grains[i - 1];
-        g.Gr_Ns[i] = d.Ns;
-        g.Gr_Ni[i] = d.Ni;
-        g.Gr_Area[i] = d.Area;
-        // The older layout has no optional parameters: the slot keeps what it held.
-        if (f.currentLayout) setOptionalParams(g, i, d.optional);
-        if (g.Gr_Ns[i] == 0) {
-            g.Gr_Ns[i] = kZeroTrackNs;
-            ++g.N_Zero_Ns;
-        }
-        g.Reject_Flag[i] = 0;
-    }
+    // The older layout has no optional parameters: the slot keeps what it held.
+    for (int i = 1; i <= f.count; ++i) adoptCountRow(g, i, f.grains[i - 1], f.currentLayout);
     g.N_Accepted = g.N_Crystals;
 }
 
@@ -115,7 +96,7 @@ bool OpenDataFile(Adatok1& a, MainWindowPort& port, const std::string& path) {
     GetDataFileName(a);
     port.SetXYParamChoices();
     a.composite.Comp_File_Count = 1;
-    a.flags.Data_State = 2;
+    a.flags.Data_State = dataState::kSample;
     for (int i = 1; i <= g.N_Crystals; ++i) g.Gr_Label[i] = 1 + i / 1000.0;
 
     if (c.Glass_Name == "Activation") {  // the first two calibration items are the fluence
@@ -125,9 +106,9 @@ bool OpenDataFile(Adatok1& a, MainWindowPort& port, const std::string& path) {
     lookUpNd(a);
     c.Mineral_Index = mineralIndexFor(c.Mineral_Name);
     c.Glass_Index = glassIndexFor(c.Glass_Name);
-    if (c.Glass_Index == 4) c.Special_Glass = c.Glass_Name;
+    if (c.Glass_Index == kOwnGlass) c.Special_Glass = c.Glass_Name;
     if (a.settings.Zeta_From == 1) takeSettingsZeta(a, port);
-    if (c.Glass_Index != 7 && !irradiationKnown(a)) reportUnknownIrradiation(a, port);
+    if (c.Glass_Index != kActivationGlass && !irradiationKnown(a)) reportUnknownIrradiation(a, port);
 
     menus::loadedSample(c.Glass_Index).applyTo(port);
     port.setEnabled("frmZeta.cmdActual", true);
@@ -161,7 +142,7 @@ bool SaveDataFile(Adatok1& a, MainWindowPort& port, const std::string& path) {
     s.Glass_Name_2.clear();
     s.Mineral_Name_2.clear();
     s.Rho_D_2 = 0;
-    a.flags.Data_State = 2;
+    a.flags.Data_State = dataState::kSample;
 
     menus::dataFileSaved().applyTo(port);
     port.setCaption("frmMain", mainCaption(path));

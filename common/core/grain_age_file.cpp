@@ -1,15 +1,16 @@
 #include "common/core/grain_age_file.h"
 
-#include <ctime>
-
 #include "common/core/file_fields.h"
 #include "common/core/grain_age_format.h"
 #include "common/core/grain_values.h"
 #include "common/core/menu_profiles.h"
+#include "common/core/read_grains.h"
+#include "common/core/read_header.h"
 #include "common/core/round_scale.h"
 #include "common/core/startup.h"
 #include "platform/core/atomic_file.h"
 #include "platform/core/number_format.h"
+#include "platform/core/today.h"
 
 namespace ft::ADATOK1 {
 
@@ -17,70 +18,34 @@ namespace {
 
 void takeContent(Adatok1& a, const GrainAgeFileContent& f) {
     Grain_Record& g = a.grains;
-    Sample_Header& h = a.header;
     Calibration_Record& c = a.calibration;
-    Spectrum_Model& sp = a.spectrum;
 
     g.N_Crystals = f.count;
-    h.Locality = f.Locality;
-    h.Sample_Code = f.Sample_Code;
-    h.Stratigraphy = f.Stratigraphy;
-    h.Petrography = f.Petrography;
+    adoptHeader(headerTextsOf(a.header), f);
     c.Zeta = f.Zeta;
     c.Zeta_Err = f.Zeta_Err;
     c.Mineral_Name = f.Mineral_Name;
-    if (f.currentLayout) {
-        h.Observer = f.Observer;
-        h.Count_Date = f.Count_Date;
-        h.Microscope = f.Microscope;
-    }
     if (f.composite) {
         // The irradiation code, RhoD, glass and grid size keep what closing left.
         a.composite.Comp_File_Count = f.Comp_File_Count;
         a.composite.Comp_Cryst_List = f.Comp_Cryst_List;
         a.composite.Comp_File_List = f.Comp_File_List;
         c.Nd = f.Nd;
-        a.flags.Data_State = 6;
+        a.flags.Data_State = dataState::kComposite;
     } else {
-        h.Sample_Irr_Code = f.Sample_Irr_Code;
         c.Rho_D = f.Rho_D;
         c.Glass_Name = f.Glass_Name;
         c.Grid_Area = f.Grid_Area;
         c.Nd = f.Nd;
         a.composite.Comp_File_Count = 1;
-        a.flags.Data_State = 2;
+        a.flags.Data_State = dataState::kSample;
     }
 
     g.N_Zero_Ns = 0;
     for (int i = 1; i <= f.count; ++i) {
-        const GrainAgeRow& r = f.rows[i - 1];
-        g.Gr_Label[i] = r.Gr_Label;
-        g.Gr_Ns[i] = r.Ns;
-        g.Gr_Ni[i] = r.Ni;
-        g.Gr_Area[i] = r.Area;
-        g.Gr_RhoS[i] = r.RhoS;
-        g.Gr_RhoI[i] = r.RhoI;
-        g.Gr_Age[i] = r.Age;
-        g.Gr_Age_Err[i] = r.Age_Err;
-        g.Gr_U[i] = r.U;
-        if (f.currentLayout) setOptionalParams(g, i, r.optional);
-        sp.Stat_Age[i] = r.Age;
-        sp.Stat_Age_Err[i] = r.Age_Err;
-        if (g.Gr_Ns[i] == 0) {
-            g.Gr_Ns[i] = kZeroTrackNs;
-            ++g.N_Zero_Ns;
-            sp.Stat_Age[i] = kZeroTrackNs;
-            sp.Stat_Age_Err[i] = kZeroTrackNs;
-        }
-        g.Reject_Flag[i] = 0;
+        adoptAgeRow(a, i, f.rows[i - 1], f.currentLayout);
+        g.Gr_Label[i] = f.rows[i - 1].Gr_Label;
     }
-}
-
-std::string today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return formatDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
 // The spectrum axis from the stored ages, as a recalculation would set it.
@@ -107,8 +72,8 @@ void setAgeAxis(Adatok1& a, MainWindowPort& port) {
 
 bool SaveGrainAgeFile(Adatok1& a, MainWindowPort& port, const std::string& path) {
     port.repaint();
-    const int state = a.flags.Data_State;
-    if (state == 5 || state == 7 || state == 8 || state == 9) {
+    const Data_State_Code state = a.flags.Data_State;
+    if (hasAppendedGrainAgeFile(state)) {
         port.message(exclamation(std::string(kCompositeFirstText)));
         return false;
     }
@@ -119,7 +84,7 @@ bool SaveGrainAgeFile(Adatok1& a, MainWindowPort& port, const std::string& path)
         port.message(exclamation(std::string(kSaveErrorText)));
         return false;
     }
-    if (state == 6) {
+    if (state == dataState::kComposite) {
         GetDataFileName(a);
         port.setCaption("lblWhat(0)", a.files.Data_File_Name);
     }
@@ -145,7 +110,7 @@ bool ImportGrainAgeFile(Adatok1& a, MainWindowPort& port, const std::string& pat
     c.Mineral_Index = mineralIndexFor(c.Mineral_Name);
     if (!f.composite) {
         c.Glass_Index = glassIndexFor(c.Glass_Name);
-        if (c.Glass_Index == 4) c.Special_Glass = c.Glass_Name;
+        if (c.Glass_Index == kOwnGlass) c.Special_Glass = c.Glass_Name;
         if (c.Glass_Name == "Activation") {  // the header's first values are the fluence
             c.Fluence = c.Zeta;
             c.Fluence_Err = f.Zeta_Err_Exact;
@@ -165,10 +130,10 @@ bool ImportGrainAgeFile(Adatok1& a, MainWindowPort& port, const std::string& pat
     port.setCaption("lblWhat(2)", h.Sample_Code);
     port.setCaption("lblWhat(3)", h.Petrography);
     port.setCaption("lblWhat(4)", h.Stratigraphy);
-    port.setCaption("lblWhat(5)", today());
+    port.setCaption("lblWhat(5)", todayText());
 
     port.setVisible("lblDataName(25)", true);
-    if (a.flags.Data_State > 5) {
+    if (isComposite(a.flags.Data_State)) {
         for (const char* label : {"lblDataName(26)", "lblDataName(27)", "lblData(33)", "lblData(34)"})
             port.setVisible(label, true);
         port.setCaption("lblData(33)", a.composite.Comp_Cryst_List);

@@ -32,9 +32,9 @@ void readLabelAndZeta(FieldReader& r, GrainAgeFileContent& out) {
 void readLine2Current(FieldReader& r, GrainAgeFileContent& out) {
     readLabelAndZeta(r, out);
     out.Mineral_Name = r.text();
-    out.Observer = r.text();
-    out.Count_Date = r.text();
-    out.Microscope = r.text();
+    out.header.Observer = r.text();
+    out.header.Count_Date = r.text();
+    out.header.Microscope = r.text();
 }
 
 void readLine2Older(FieldReader& r, GrainAgeFileContent& out) {
@@ -54,7 +54,7 @@ void readLines3And4(FieldReader& r, GrainAgeFileContent& out) {
         out.Comp_File_List = r.text();
     } else {
         r.skip(1);
-        out.Sample_Irr_Code = r.text();
+        out.header.Sample_Irr_Code = r.text();
         r.skip(1);
         out.Rho_D = r.numberOrEmpty();
         out.Glass_Name = r.text();
@@ -95,19 +95,20 @@ bool parseGrainAgeFile(std::string content, GrainAgeFileContent& out) {
     try {
         FieldReader first(content);
         out.count = first.count(1, kMaxGrains);
-        out.Locality = first.text();
-        out.Sample_Code = first.text();
-        out.Stratigraphy = first.text();
-        out.Petrography = first.text();
-        out.currentLayout = out.Locality.empty() && out.Sample_Code == kVersionText;
+        Sample_Header& h = out.header;
+        h.Locality = first.text();
+        h.Sample_Code = first.text();
+        h.Stratigraphy = first.text();
+        h.Petrography = first.text();
+        out.currentLayout = h.Locality.empty() && h.Sample_Code == kVersionText;
         if (out.currentLayout) {
             FieldReader r(std::move(content));
             out.count = r.count(1, kMaxGrains);
             r.skip(2);
-            out.Locality = r.text();
-            out.Sample_Code = r.text();
-            out.Stratigraphy = r.text();
-            out.Petrography = r.text();
+            h.Locality = r.text();
+            h.Sample_Code = r.text();
+            h.Stratigraphy = r.text();
+            h.Petrography = r.text();
             readLine2Current(r, out);
             readLines3And4(r, out);
             r.skip(kCurrentColumns);
@@ -125,9 +126,9 @@ bool parseGrainAgeFile(std::string content, GrainAgeFileContent& out) {
 }
 
 std::optional<std::string> composeGrainAgeFile(const Adatok1& a) {
-    const int state = a.flags.Data_State;
-    const bool composite = state == 6;
-    if (!composite && (state < 0 || state > 3)) return std::nullopt;
+    const Data_State_Code state = a.flags.Data_State;
+    const bool composite = state == dataState::kComposite;
+    if (!composite && (state < dataState::kNothing || state > dataState::kTwoDataFiles)) return std::nullopt;
 
     const Grain_Record& g = a.grains;
     const Sample_Header& h = a.header;
@@ -143,7 +144,7 @@ std::optional<std::string> composeGrainAgeFile(const Adatok1& a) {
         w.text(c.Mineral_Name).text(h.Observer).text(h.Count_Date).text(h.Microscope).endLine();
         w.text("Files: ").number(ci.Comp_File_Count).text("").text("").text(ci.Comp_Cryst_List).endLine();
         w.text("").text("").text("Nd:").number(c.Nd).text(ci.Comp_File_List).endLine();
-    } else if (c.Glass_Index == 7) {
+    } else if (c.Glass_Index == kActivationGlass) {
         w.text("Fluence:").number(c.Fluence).text("Fluence err.:").number(c.Fluence_Err);
         w.text(c.Mineral_Name).text(h.Observer).text(h.Count_Date).text(h.Microscope).endLine();
         w.text("Irrad.:").text(h.Sample_Irr_Code).text("Lambda F:").number(c.Lambda_F).text(c.Glass_Name).endLine();

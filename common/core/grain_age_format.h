@@ -33,19 +33,19 @@ struct GrainAgeRow {
 struct GrainAgeFileContent {
     bool currentLayout = false;
     int count = 0;  // 1..300 after a read
-    std::string Locality, Sample_Code, Stratigraphy, Petrography;
+    // Locality, sample code, stratigraphy and petrography; observer, count date and
+    // microscope in the current layout only; the irradiation code of a sample's file.
+    Sample_Header header;
     std::string label;       // first item of line 2: "Zeta:", "Fluence:" or "Composite"
     bool composite = false;  // label is "Composite"
     NumberOrEmpty Zeta = 0;  // the item after the label, whatever the label says; a composite's is empty
     float Zeta_Err = 0;
     double Zeta_Err_Exact = 0;  // the same item as read, for the fluence error
     std::string Mineral_Name;
-    std::string Observer, Count_Date, Microscope;  // current layout only
     // Composite: its bookkeeping.
     int Comp_File_Count = 0;
     std::string Comp_Cryst_List, Comp_File_List;
     // Sample: line 3 and 4 (Lambda F and its error in the activation form).
-    std::string Sample_Irr_Code;
     double Rho_D = 0;
     std::string Glass_Name;
     double Grid_Area = 0;

@@ -28,8 +28,8 @@ double element(const std::array<double, N>& list, int index) {
 // The last grain whose values are computed here: appended grain-age grains keep the
 // ages they were read with.
 int lastComputedGrain(const Adatok1& d) {
-    const int state = d.flags.Data_State;
-    if (state == 5 || state == 8)
+    const Data_State_Code state = d.flags.Data_State;
+    if (state == dataState::kSampleWithGrainAgeFile || state == dataState::kSampleWithComposite)
         return std::clamp(d.second.N_Crystals_First, 0, d.grains.N_Crystals);
     return d.grains.N_Crystals;
 }
@@ -83,7 +83,7 @@ void computeGrain(Adatok1& d, int i) {
     g.Gr_Age_Err[i] = checked(g.Gr_Age[i] * checkedSqrt(rel));
 
     // "Other" minerals take the apatite constant.
-    const int m = cal.Mineral_Index == 4 ? 1 : cal.Mineral_Index;
+    const int m = cal.Mineral_Index == kOtherMineral ? kApatite : cal.Mineral_Index;
     const Settings_Record& set = d.settings;
     if (eq.method == AgeMethod::Zeta) {
         g.Gr_U[i] = checked(checkedDiv(g.Gr_RhoI[i], cal.Rho_D) * element(set.Glass_U, cal.Glass_Index) *

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "common/core/sample_model.h"
+
 namespace ft {
 
 MenuProfile& MenuProfile::set(const std::string& control, bool enabled) {
@@ -79,7 +81,7 @@ MenuProfile macTrackSample() {
 
 MenuProfile loadedSample(int glassIndex) {
     MenuProfile p = macTrackSample();
-    if (glassIndex == 7) setItems(p, kExport, {4}, false);  // no AFTSolve form for the activation method
+    if (glassIndex == kActivationGlass) setItems(p, kExport, {4}, false);  // no AFTSolve form for the activation method
     return p;
 }
 
@@ -152,7 +154,7 @@ MenuProfile lengthFileLoaded() {
     return p;
 }
 
-MenuProfile lengthFileReplaced() {
+MenuProfile lengthFileClosedByLengthItem() {
     MenuProfile p;
     setItems(p, kPlots, {3}, false);
     return p;

@@ -49,9 +49,14 @@ MenuProfile dataFileSaved();
 MenuProfile amalgamated();
 // The appended data became a composite.
 MenuProfile compositeCreated();
-// A length file was loaded; a loaded one was closed first (replaced); closed.
+// A length file was loaded.
 MenuProfile lengthFileLoaded();
-MenuProfile lengthFileReplaced();
+// A Length item found a length file loaded and closed it instead of loading one: only
+// "&Length Plot Options" goes off. "&Load Length File" is on already (its submenu was
+// used) and "Close Length File" keeps its state.
+MenuProfile lengthFileClosedByLengthItem();
+// File > Close Length File: "&Load Length File" on, "Close Length File" and "&Length
+// Plot Options" off, whatever they were.
 MenuProfile lengthFileClosed();
 // A fixed reference spectrum was made / cleared.
 MenuProfile fixedSpectrumMade();

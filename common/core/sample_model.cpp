@@ -2,20 +2,25 @@
 
 namespace ft {
 
-std::string fileExtForMineral(int mineralIndex) {
+std::optional<MineralChoice> mineralChoice(int mineralIndex) {
     switch (mineralIndex) {
-    case 1: return "apa";
-    case 2: return "zir";
-    case 3: return "tit";
-    default: return "min";
+    case kApatite: return MineralChoice{3, "apa"};
+    case kZircon: return MineralChoice{4, "zir"};
+    case kSphene: return MineralChoice{5, "tit"};
+    case kOtherMineral: return MineralChoice{1, "min"};
+    default: return std::nullopt;
     }
 }
 
+MineralChoice mineralFiles(int mineralIndex) {
+    return mineralChoice(mineralIndex).value_or(MineralChoice{1, "min"});
+}
+
 short mineralIndexFor(const std::string& mineralName) {
-    if (mineralName == "Apatite") return 1;
-    if (mineralName == "Zircon") return 2;
-    if (mineralName == "Sphene") return 3;
-    return 4;
+    if (mineralName == "Apatite") return kApatite;
+    if (mineralName == "Zircon") return kZircon;
+    if (mineralName == "Sphene") return kSphene;
+    return kOtherMineral;
 }
 
 short glassIndexFor(const std::string& glassName) {
@@ -24,8 +29,8 @@ short glassIndexFor(const std::string& glassName) {
     if (glassName == "CN_5") return 3;
     if (glassName == "NBS_962") return 5;
     if (glassName == "NBS_963") return 6;
-    if (glassName == "Activation") return 7;
-    return 4;
+    if (glassName == "Activation") return kActivationGlass;
+    return kOwnGlass;
 }
 
 }  // namespace ft

@@ -2,8 +2,10 @@
 // The loaded sample: grain table, header, calibration, what is loaded, file names and
 // the flags through which the windows hand work to each other.
 #include <array>
+#include <optional>
 #include <string>
 
+#include "common/core/data_state.h"
 #include "platform/core/value.h"
 
 
@@ -72,12 +74,6 @@ struct Calibration_Record {
     double U235_Sigma = 0;    // cm2
 };
 
-// What is loaded: 0 nothing, 2 one sample, 3 two data files combined, 5 sample with an
-// appended grain-age file, 6 composite grain-age file, 7 composite with an appended
-// grain-age file, 8 sample with an appended composite, 9 composite with an appended
-// composite. 1 and 4 are not used.
-using Data_State_Code = int;
-
 struct File_Names {
     std::string Dlg_File_Name;
     std::string Data_File_Name;
@@ -99,11 +95,33 @@ struct State_Flags {
     bool Edit_Request = false;
     int Table_Index = 0;
     int Check_Failed = 0;
-    Data_State_Code Data_State = 0;
+    Data_State_Code Data_State = dataState::kNothing;
 };
 
-// Data-file extension of a mineral code: 1 "apa", 2 "zir", 3 "tit", 4 "min".
-std::string fileExtForMineral(int mineralIndex);
+// Mineral_Index codes.
+inline constexpr short kApatite = 1;
+inline constexpr short kZircon = 2;
+inline constexpr short kSphene = 3;
+inline constexpr short kOtherMineral = 4;  // any other mineral name
+
+// Glass_Index codes: 1 to 6 the glasses of the zeta method, among them the user's own
+// glass (its name in Special_Glass); 7 the activation method, which has no glass.
+inline constexpr short kFirstZetaGlass = 1;
+inline constexpr short kOwnGlass = 4;
+inline constexpr short kLastZetaGlass = 6;
+inline constexpr short kActivationGlass = 7;
+
+// The data files of a mineral: their extension and the filter of the mineral file
+// dialogs that lists them (1 all files, 3 apatite, 4 zircon, 5 sphene files).
+struct MineralChoice {
+    int filterIndex;
+    const char* ext;
+};
+// 1 apatite 3 "apa", 2 zircon 4 "zir", 3 sphene 5 "tit", 4 another mineral 1 "min";
+// nothing for any other index (no sample loaded).
+std::optional<MineralChoice> mineralChoice(int mineralIndex);
+// The same, where any index but 1 to 3 counts as another mineral.
+MineralChoice mineralFiles(int mineralIndex);
 // "Apatite" 1, "Zircon" 2, "Sphene" 3, anything else 4 (exact, case-sensitive).
 short mineralIndexFor(const std::string& mineralName);
 // "CN_1" 1, "CN_2" 2, "CN_5" 3, "NBS_962" 5, "NBS_963" 6, "Activation" 7, else 4.

@@ -225,12 +225,12 @@ void CalcStatistics(Adatok1& d, MainWindowPort& port) {
     port.setCaption("lblXYwarn3", note);
 
     // Composite data carry fixed ages: no statistics, only the redraw.
-    if (d.flags.Data_State > 5) {
+    if (isComposite(d.flags.Data_State)) {
         redraw(d, port);
         return;
     }
 
-    port.setCaption("Frame1", d.calibration.Mineral_Name + (d.flags.Data_State == 3 ? " (2 files)" : ""));
+    port.setCaption("Frame1", d.calibration.Mineral_Name + (d.flags.Data_State == dataState::kTwoDataFiles ? " (2 files)" : ""));
     d.flags.Recalc_Pending = false;
     if (!d.flags.First_Stat_Run) port.XYplot();
     d.flags.First_Stat_Run = false;

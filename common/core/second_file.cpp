@@ -5,6 +5,8 @@
 #include "common/core/grain_age_format.h"
 #include "common/core/grain_values.h"
 #include "common/core/menu_profiles.h"
+#include "common/core/read_grains.h"
+#include "common/core/read_header.h"
 #include "common/core/startup.h"
 #include "platform/core/atomic_file.h"
 #include "platform/core/number_format.h"
@@ -21,14 +23,6 @@ bool loadFailed(MainWindowPort& port, const std::string& path) {
 // The grain table ends at slot 300: a file that does not fit is not read at all.
 bool fitsBehind(const Adatok1& a, int appended) { return a.grains.N_Crystals + appended <= kMaxGrains; }
 
-// A grain counted without spontaneous tracks is held with a tiny Ns.
-void holdZeroTrackGrain(Adatok1& a, int i) {
-    if (a.grains.Gr_Ns[i] == 0) {
-        a.grains.Gr_Ns[i] = kZeroTrackNs;
-        ++a.grains.N_Zero_Ns;
-    }
-}
-
 void showSecondHeader(const Adatok1& a, MainWindowPort& port) {
     const Second_File_Info& f = a.second;
     const std::string column[8] = {a.files.Second_File_Name, f.Locality_2,
@@ -41,16 +35,7 @@ void showSecondHeader(const Adatok1& a, MainWindowPort& port) {
 void takeDataFileHeader(Adatok1& a, const DataFileContent& c) {
     Second_File_Info& f = a.second;
     f.N_Crystals_2 = c.count;
-    f.Locality_2 = c.header.Locality;
-    f.Sample_Code_2 = c.header.Sample_Code;
-    f.Petrography_2 = c.header.Petrography;
-    f.Stratigraphy_2 = c.header.Stratigraphy;
-    f.Sample_Irr_Code_2 = c.header.Sample_Irr_Code;
-    if (c.currentLayout) {  // the older layout has no such lines
-        f.Observer_2 = c.header.Observer;
-        f.Count_Date_2 = c.header.Count_Date;
-        f.Microscope_2 = c.header.Microscope;
-    }
+    adoptHeader(headerTextsOf(f), c);
     f.Zeta_2 = c.Zeta;
     f.Rho_D_2 = static_cast<float>(c.Rho_D);
     f.Glass_Name_2 = c.Glass_Name;
@@ -61,13 +46,8 @@ void appendCounts(Adatok1& a, const DataFileContent& c) {
     Grain_Record& g = a.grains;
     for (int k = 0; k < c.count; ++k) {
         const int i = g.N_Crystals + 1 + k;
-        const DataFileGrain& row = c.grains[static_cast<std::size_t>(k)];
-        g.Gr_Ns[i] = row.Ns;
-        g.Gr_Ni[i] = row.Ni;
-        g.Gr_Area[i] = row.Area;
-        if (c.currentLayout) setOptionalParams(g, i, row.optional);
-        g.Reject_Flag[i] = 0;  // appended grains come in accepted, like every read grain
-        holdZeroTrackGrain(a, i);
+        // Appended grains come in accepted, like every read grain.
+        adoptCountRow(g, i, c.grains[static_cast<std::size_t>(k)], c.currentLayout);
     }
 }
 
@@ -75,61 +55,31 @@ void takeGrainAgeHeader(Adatok1& a, const GrainAgeFileContent& c) {
     Second_File_Info& f = a.second;
     Composite_Info& comp = a.composite;
     f.N_Crystals_2 = c.count;
-    f.Locality_2 = c.Locality;
-    f.Sample_Code_2 = c.Sample_Code;
-    f.Stratigraphy_2 = c.Stratigraphy;
-    f.Petrography_2 = c.Petrography;
+    adoptHeader(headerTextsOf(f), c);
     f.Zeta_2 = c.Zeta;
     f.Mineral_Name_2 = c.Mineral_Name;
-    if (c.currentLayout) {
-        f.Observer_2 = c.Observer;
-        f.Count_Date_2 = c.Count_Date;
-        f.Microscope_2 = c.Microscope;
-    }
-    int& state = a.flags.Data_State;
     if (c.composite) {
         comp.Comp_File_Count_2 = c.Comp_File_Count;
         comp.Comp_Cryst_List_2 = c.Comp_Cryst_List;
         f.Nd_2 = c.Nd;
         comp.Comp_File_List_2 = c.Comp_File_List;
-        if (state == 2) state = 8;
-        else if (state == 6) state = 9;
     } else {
-        f.Sample_Irr_Code_2 = c.Sample_Irr_Code;
         f.Rho_D_2 = static_cast<float>(c.Rho_D);
         f.Glass_Name_2 = c.Glass_Name;
         f.Nd_2 = c.Nd;
         comp.Comp_File_Count_2 = 1;
-        if (state == 2) state = 5;
-        else if (state == 6) state = 7;
     }
+    a.flags.Data_State = stateAfterAppending(a.flags.Data_State, c.composite);
 }
 
 void appendAgeRows(Adatok1& a, const GrainAgeFileContent& c) {
-    Grain_Record& g = a.grains;
-    Spectrum_Model& sp = a.spectrum;
     for (int k = 0; k < c.count; ++k) {
-        const int i = g.N_Crystals + 1 + k;
+        const int i = a.grains.N_Crystals + 1 + k;
         const GrainAgeRow& row = c.rows[static_cast<std::size_t>(k)];
-        // The appended components are numbered behind the loaded ones.
-        g.Gr_Label[i] = a.composite.Comp_File_Count + row.Gr_Label;
-        g.Gr_Ns[i] = row.Ns;
-        g.Gr_Ni[i] = row.Ni;
-        g.Gr_Area[i] = row.Area;
-        g.Gr_RhoS[i] = row.RhoS;
-        g.Gr_RhoI[i] = row.RhoI;
-        g.Gr_Age[i] = row.Age;
-        g.Gr_Age_Err[i] = row.Age_Err;
-        g.Gr_U[i] = row.U;
-        if (c.currentLayout) setOptionalParams(g, i, row.optional);
-        g.Reject_Flag[i] = 0;
-        sp.Stat_Age[i] = g.Gr_Age[i];
-        sp.Stat_Age_Err[i] = g.Gr_Age_Err[i];
-        if (g.Gr_Ns[i] == 0) {
-            holdZeroTrackGrain(a, i);
-            sp.Stat_Age[i] = kZeroTrackNs;
-            sp.Stat_Age_Err[i] = kZeroTrackNs;
-        }
+        // The appended grains keep their stored ages; their components are numbered
+        // behind the loaded ones.
+        adoptAgeRow(a, i, row, c.currentLayout);
+        a.grains.Gr_Label[i] = a.composite.Comp_File_Count + row.Gr_Label;
     }
 }
 
@@ -161,7 +111,7 @@ bool LoadSecondDataFile(Adatok1& a, MainWindowPort& port, const std::string& pat
     menus::secondDataFileAppended().applyTo(port);
     a.flags.Spe_Recalc = true;
     port.setINFO();
-    a.flags.Data_State = 3;
+    a.flags.Data_State = dataState::kTwoDataFiles;
     // Every grain, the appended ones included, is computed with the loaded calibration.
     CalcBasicValues(a, port);
     return true;

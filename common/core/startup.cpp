@@ -79,7 +79,7 @@ void Main(Adatok1& s, const std::string& programFolder) {
     s.flags.Save_Selected = false;
     s.xyOptions.XY_Plot_Count = 0;
     s.flags.Spe_Recalc = true;
-    s.flags.Data_State = 0;
+    s.flags.Data_State = dataState::kNothing;
     s.radial.RAD_Labels_Shown = false;
 
     s.speOptions.Spe_StDev = 1;

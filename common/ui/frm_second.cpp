@@ -10,6 +10,7 @@
 #include "common/core/data_file.h"
 #include "common/core/grain_age_file.h"
 #include "common/core/second_file.h"
+#include "common/core/second_file_check.h"
 #include "platform/core/number_format.h"
 #include "platform/core/text_to_number.h"
 #include "platform/ui/twips.h"
@@ -42,19 +43,12 @@ const char* const kMineralFilter =
     "Apatite Files (*.apa)|*.apa|Zircon Files (*.zir)|*.zir|Sphene Files (*.tit)|*.tit";
 const char* const kAgeFilter = "Age Files (*.gra)|*.gra|All Files (*.*)|*.*|";
 
-// Whether two calibration values differ by more than 5 % of the first. A first value
-// of 0 gives no relative difference: then any other second value counts as different.
 // Window sizes are given with the frame: title bar and borders take this much of them.
 constexpr double kFrameWidthTwips = 120;
 constexpr double kFrameHeightTwips = 465;
 
 void resizeWithFrame(QWidget* w, double width, double height) {
     resizeInTwips(w, width - kFrameWidthTwips, height - kFrameHeightTwips);
-}
-
-bool differsByMoreThan5Percent(double first, double second) {
-    if (first == 0) return second != 0;
-    return std::abs(second - first) / first > 0.05;
 }
 
 QLabel* makeLabel(QWidget* parent, const std::string& name, const QString& text, double left, double top,
@@ -162,10 +156,10 @@ void FrmSecond::setSavingLayout() {
 void FrmSecond::Form_Activate() {
     const Adatok1& a = ctx_.state;
     const Composite_Info& comp = a.composite;
-    const int state = a.flags.Data_State;
-    if (state == 0) {
+    const Data_State_Code state = a.flags.Data_State;
+    if (state == dataState::kNothing) {
         setWindowTitle("Load second file ?");
-    } else if (state == 3) {
+    } else if (state == dataState::kTwoDataFiles) {
         const std::string& prev = a.files.Prev_File_Name;
         if (proposalsDue_) {
             // The first file's name without its extension is proposed as the stratigraphy.
@@ -180,7 +174,7 @@ void FrmSecond::Form_Activate() {
         lblSEC_[5]->setText(q(std::to_string(comp.Comp_N_First)));
         showSecondColumn(comp.Comp_N_Second);
         setSavingLayout();
-    } else if (state >= 5 && state <= 9) {
+    } else if (isGrainAgeCombination(state)) {
         if (proposalsDue_) {
             for (int k : kTextBoxes) txtComp_[k]->setText(lblSEC_[k]->text());
             proposalsDue_ = false;
@@ -213,15 +207,16 @@ void FrmSecond::cmdOK_Click() {
     for (int k = 0; k <= 2; ++k) port.setVisible(indexed("frmRADOptions.optPoint", k), false);
     a.xyOptions.XY_Plot_Count = 0;
 
-    if (a.second.Mineral_Name_2 != a.calibration.Mineral_Name) {
+    const SecondFileDifferences differs = compareSecondFile(a.calibration, a.second);
+    if (differs.mineral) {
         ctx_.services.messages.show(exclamation(kMineralMessage));
         return;
     }
-    if (differsByMoreThan5Percent(a.calibration.Zeta, a.second.Zeta_2) &&
+    if (differs.zeta &&
         ctx_.services.messages.show({kZetaQuestion, std::string("Load files of different zeta?"), MsgIcon::None,
                                      MsgButtons::YesNo, 1}) != MsgAnswer::Yes)
         return;
-    if (differsByMoreThan5Percent(a.calibration.Rho_D, a.second.Rho_D_2) &&
+    if (differs.rhoD &&
         ctx_.services.messages.show({kRhoDQuestion, std::string("Load files of different rhoD?"), MsgIcon::None,
                                      MsgButtons::YesNo, 1}) != MsgAnswer::Yes)
         return;
@@ -241,10 +236,10 @@ void FrmSecond::cmdSave_Click() {
     h.Stratigraphy = txtComp_[3]->text().toStdString();
     h.Petrography = txtComp_[4]->text().toStdString();
 
-    const int state = ctx_.state.flags.Data_State;
+    const Data_State_Code state = ctx_.state.flags.Data_State;
     bool close = true;
-    if (state == 3) close = saveAmalgamated();
-    else if (state >= 5 && state <= 9) close = saveComposite();
+    if (state == dataState::kTwoDataFiles) close = saveAmalgamated();
+    else if (isGrainAgeCombination(state)) close = saveComposite();
     if (close) unloadWindow(ctx_, this);
 }
 
@@ -263,12 +258,9 @@ bool FrmSecond::saveAmalgamated() {
 
     FileDialogRequest request;
     request.filter = kMineralFilter;
-    switch (a.calibration.Mineral_Index) {
-    case 1: request.filterIndex = 3; a.files.File_Ext = "apa"; break;
-    case 2: request.filterIndex = 4; a.files.File_Ext = "zir"; break;
-    case 3: request.filterIndex = 5; a.files.File_Ext = "tit"; break;
-    default: request.filterIndex = 1; a.files.File_Ext = "min"; break;
-    }
+    const MineralChoice mineral = mineralFiles(a.calibration.Mineral_Index);
+    request.filterIndex = mineral.filterIndex;
+    a.files.File_Ext = mineral.ext;
     MainWindowPort& port = ctx_.mainPort();
     const int whatFrom[5] = {0, 1, 2, 4, 3};  // locality, sample code, petrography, stratigraphy
     for (int k = 1; k <= 4; ++k) port.setCaption(indexed("lblWhat", k), txtComp_[whatFrom[k]]->text().toStdString());

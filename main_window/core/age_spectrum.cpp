@@ -4,6 +4,7 @@
 
 #include "main_window/core/bar_histogram.h"
 #include "main_window/core/main_window_design.h"
+#include "main_window/core/palette.h"
 #include "main_window/core/spectrum_axis.h"
 #include "main_window/core/spectrum_drawing.h"
 #include "main_window/core/spectrum_grid.h"
@@ -39,10 +40,10 @@ void drawLinear(Adatok1& d, Surface& s, const SpectrumAxisView& view) {
     const int mode = d.settings.Spe_Mode;
 
     if (const auto t = unitRatioTick(d.stats.Unit_Ratio_Age, view.axisMax)) {
-        s.setForeColor(QBColor(6));
+        s.setForeColor(QBColor(palette::kUnitRatioTick));
         s.setDrawWidth(kUnitRatioTickWidth);
         s.lineFore(t->x1, t->y1, t->x2, t->y2, BoxKind::Line);
-        s.setForeColor(QBColor(0));
+        s.setForeColor(QBColor(palette::kInk));
         s.setDrawWidth(1);
     }
     const double xp = linearXPerPosition(view);
@@ -53,7 +54,7 @@ void drawLinear(Adatok1& d, Surface& s, const SpectrumAxisView& view) {
             s.setForeColor(kFixedColour);
             s.setDrawWidth(static_cast<int>(kFixedWidth));
             drawSegments(s, linearChain(fix.Fix_Curve, fixXp));
-            s.setForeColor(QBColor(0));
+            s.setForeColor(QBColor(palette::kInk));
             s.setDrawWidth(1);
         }
     }
@@ -63,7 +64,7 @@ void drawLinear(Adatok1& d, Surface& s, const SpectrumAxisView& view) {
             s.setForeColor(kFixedColour);
             s.setDrawWidth(static_cast<int>(kFixedWidth));
             if (const auto y = cumulativeY(fix.Fix_Cum)) drawSegments(s, linearChain(fix.Fix_Cum, fixXp, *y));
-            s.setForeColor(QBColor(0));
+            s.setForeColor(QBColor(palette::kInk));
             s.setDrawWidth(1);
         }
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "main_window/core/age_spectrum.h"
+#include "main_window/core/palette.h"
 #include "main_window/core/spectrum_grid.h"
 
 namespace ft {
@@ -13,8 +14,8 @@ namespace {
 constexpr double kBarShare = 0.9;          // the largest class reaches 90 % of the box
 constexpr double kStripWidth = 100;        // count strip, its own units
 constexpr double kShortTickFrom = 60;
-const Rgb kSampleBars = QBColor(8);
-const Rgb kSecondBars = QBColor(13);
+const Rgb kSampleBars = QBColor(palette::kSampleBars);
+const Rgb kSecondBars = QBColor(palette::kSecondFile);
 
 double lg(double x) { return std::log(x) / std::log(10.0); }
 

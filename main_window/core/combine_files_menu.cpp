@@ -4,6 +4,7 @@
 
 #include "common/core/close_all.h"
 #include "common/core/grain_values.h"
+#include "common/core/menu_profiles.h"
 #include "common/core/second_file.h"
 #include "main_window/core/length_files.h"
 
@@ -14,10 +15,6 @@ namespace {
 constexpr const char* kJoin = " + ";
 
 std::string element(const char* array, int index) { return std::string(array) + "(" + std::to_string(index) + ")"; }
-
-void setItems(MainWindowPort& port, const char* array, std::initializer_list<int> items, bool enabled) {
-    for (int i : items) port.setEnabled(element(array, i), enabled);
-}
 
 // The appended grains' histogram classes join the sample's.
 void mergeBarClasses(Adatok1& a) {
@@ -59,9 +56,9 @@ void loadGrainAgeFile(MenuContext& c) {
 }  // namespace
 
 FileDialogRecipe anotherDataFileRecipe(const Adatok1& a) {
-    const std::string& mineral = a.calibration.Mineral_Name;
     FileDialogRecipe r;
-    r.fileName = mineral == "Apatite" ? "*.apa" : mineral == "Zircon" ? "*.zir" : mineral == "Sphene" ? "*.tit" : "*.min";
+    // By the mineral's name, whatever its index says.
+    r.fileName = std::string("*.") + mineralFiles(mineralIndexFor(a.calibration.Mineral_Name)).ext;
     r.filter = kMineralFilter;
     r.filterIndex = a.calibration.Mineral_Index + 2;
     r.initDir = a.files.Default_Path;
@@ -99,11 +96,9 @@ void AmalgamateTwoFiles(Adatok1& a, MainWindowPort& port) {
     if (const auto choice = mineralChoice(a.calibration.Mineral_Index)) a.files.File_Ext = choice->ext;
     a.files.Prev_File_Name = a.files.Data_File_Name;
     a.files.Data_File_Name = "UNSAVED." + a.files.File_Ext;
-    a.flags.Data_State = 3;
+    a.flags.Data_State = dataState::kTwoDataFiles;
 
-    setItems(port, "mnuFileItem", {3, 6}, true);
-    setItems(port, "mnuExportItem", {0, 1, 4, 5}, true);
-    setItems(port, "mnuCompareItem", {0, 1, 3, 4}, false);
+    menus::amalgamated().applyTo(port);
 
     a.flags.Spe_Recalc = true;
     port.setVisible("lblInfo(5)", false);
@@ -127,19 +122,19 @@ void CreateCompositeFile(Adatok1& a, MainWindowPort& port) {
     f.Data_File_Name = "COMPOSIT.GRA";
 
     switch (a.flags.Data_State) {
-        case 5:
+        case dataState::kSampleWithGrainAgeFile:
             comp.Comp_File_List = f.Prev_File_Name + kJoin + f.Second_File_Name;
             comp.Comp_Cryst_List = std::to_string(comp.Comp_N_First) + kJoin + std::to_string(comp.Comp_N_Second);
             break;
-        case 7:
+        case dataState::kCompositeWithGrainAgeFile:
             comp.Comp_File_List += kJoin + f.Second_File_Name;
             comp.Comp_Cryst_List += kJoin + std::to_string(comp.Comp_N_Second);
             break;
-        case 8:
+        case dataState::kSampleWithComposite:
             comp.Comp_File_List = f.Prev_File_Name + kJoin + comp.Comp_File_List_2;
             comp.Comp_Cryst_List = std::to_string(comp.Comp_N_First) + kJoin + comp.Comp_Cryst_List_2;
             break;
-        case 9:
+        case dataState::kCompositeWithComposite:
             comp.Comp_File_List += kJoin + comp.Comp_File_List_2;
             comp.Comp_Cryst_List += kJoin + comp.Comp_Cryst_List_2;
             break;
@@ -148,16 +143,12 @@ void CreateCompositeFile(Adatok1& a, MainWindowPort& port) {
     f.Second_File_Name.clear();
     comp.Comp_N_First = 0;
     comp.Comp_N_Second = 0;
-    a.flags.Data_State = 6;
+    a.flags.Data_State = dataState::kComposite;
 
     mergeBarClasses(a);
     emptyInfoPanel(port);
 
-    port.setEnabled("mnuFileItem(3)", false);
-    port.setEnabled("mnuFileItem(6)", true);
-    setItems(port, "mnuExportItem", {0, 1}, true);
-    setItems(port, "mnuCompareItem", {0, 1, 4}, false);
-    port.setEnabled("mnuCompareItem(3)", true);
+    menus::compositeCreated().applyTo(port);
 
     for (int k : {25, 26, 27}) port.setVisible(element("lblDataName", k), true);
     for (int k : {33, 34}) port.setVisible(element("lblData", k), true);
@@ -194,14 +185,12 @@ void mnuLengthItem_Click(MenuContext& c, int index) {
         // After a read error (the reader showed its message) nothing is loaded: the menus
         // and the panel stay as they were.
         if (!loaded) return;
-        c.port.setEnabled("mnuFileItem(14)", false);
-        c.port.setEnabled("mnuFileItem(15)", true);
-        c.port.setEnabled("mnuPlotItem(3)", true);
+        menus::lengthFileLoaded().applyTo(c.port);
         c.port.LENplot();
     } else {
         ADATOK1::CloseLengthFile(c.state, c.port);
         c.port.setCaption("mnuFileItem(14)", "&Load Length File");
-        c.port.setEnabled("mnuPlotItem(3)", false);
+        menus::lengthFileClosedByLengthItem().applyTo(c.port);
     }
 }
 

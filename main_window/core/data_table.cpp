@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/core/age_equation.h"
 #include "main_window/core/column_text.h"
 #include "platform/core/number_format.h"
 
@@ -40,10 +41,10 @@ void factorLine(ColumnText& t, const char* label, const std::string& value, cons
 
 void calibrationLines(ColumnText& t, const Adatok1& s, char dec) {
     const Calibration_Record& c = s.calibration;
-    const short g = c.Glass_Index;
-    // Any other index (a composite grain-age set has no calibration): no lines.
-    if (g < 1 || g > 7) return;
-    const bool activation = g == 7;
+    const AgeMethod method = ageMethodFor(c.Glass_Index);
+    // No glass of either method (a composite grain-age set has no calibration): no lines.
+    if (method == AgeMethod::None) return;
+    const bool activation = method == AgeMethod::Activation;
     if (activation)
         factorLine(t, "Fluence:", generalNumber(c.Fluence, dec), generalNumber(c.Fluence_Err, dec),
                    generalNumber(c.Grid_Area, dec));

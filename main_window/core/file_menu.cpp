@@ -125,16 +125,6 @@ std::optional<FileDialogRecipe> recipeFor(DialogRecipe which, const Adatok1& sta
     return r;
 }
 
-std::optional<MineralChoice> mineralChoice(int mineralIndex) {
-    switch (mineralIndex) {
-        case 1: return MineralChoice{3, "apa"};
-        case 2: return MineralChoice{4, "zir"};
-        case 3: return MineralChoice{5, "tit"};
-        case 4: return MineralChoice{1, "min"};
-        default: return std::nullopt;
-    }
-}
-
 void closeSequence(MenuContext& c) {
     Adatok1& s = c.state;
     if (s.flags.Data_Changed) {
@@ -156,7 +146,7 @@ void closeSequence(MenuContext& c) {
 
 void saveAsSequence(MenuContext& c) {
     Adatok1& s = c.state;
-    if (s.flags.Data_State > 2) {
+    if (combinesFiles(s.flags.Data_State)) {
         c.host.showWindow("frmSecond");  // it saves combined and grain-age data
         return;
     }
@@ -222,7 +212,7 @@ void mnuExportItem_Click(MenuContext& c, int index) {
     endingSilently([&] {
         switch (index) {
             case 0:
-                if (c.state.flags.Data_State > 4) {
+                if (isGrainAgeCombination(c.state.flags.Data_State)) {
                     c.host.showWindow("frmSecond");
                 } else if (const auto path = choose(c, DialogRecipe::S2)) {
                     (void)ADATOK1::SaveGrainAgeFile(c.state, c.port, *path);

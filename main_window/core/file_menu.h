@@ -37,15 +37,6 @@ std::optional<std::string> defaultSaveName(const std::string& dataFileName, cons
 // be formed (the command then ends).
 std::optional<FileDialogRecipe> recipeFor(DialogRecipe which, const Adatok1& state);
 
-// Save As of the data file: the preselected filter and data-file extension of a
-// mineral (1 apatite 3 "apa", 2 zircon 4 "zir", 3 sphene 5 "tit", 4 other 1 "min");
-// nothing for an unknown mineral.
-struct MineralChoice {
-    int filterIndex;
-    const char* ext;
-};
-std::optional<MineralChoice> mineralChoice(int mineralIndex);
-
 // The menu handlers, by the index of the clicked item. Separators, items that open a
 // submenu and unknown indexes do nothing. A run-time failure ends a command silently.
 void mnuFileItem_Click(MenuContext& c, int index);

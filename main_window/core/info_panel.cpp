@@ -4,10 +4,6 @@
 
 namespace ft::frmMain {
 
-namespace {
-constexpr int kCompositeAppended = 7;  // Data_State 8 and 9: a composite file is appended
-}
-
 void setINFO(Adatok1& d, MainWindowPort& port) {
     const Fixed_Spectrum& fix = d.fixedSpectrum;
     const char* fixedItems[] = {"lblInfo(0)", "lblInfo(1)", "lblInfo(2)", "lblInfo(3)", "Line1(0)"};
@@ -28,8 +24,8 @@ void setINFO(Adatok1& d, MainWindowPort& port) {
     if (d.second.N_Crystals_First > 0) {
         port.setVisible("pictInfo", true);
         for (const char* c : {"lblInfo(4)", "lblInfo(5)", "Line2(0)"}) port.setVisible(c, true);
-        port.setCaption("lblInfo(4)", d.flags.Data_State > kCompositeAppended ? "Second (composite) file:"
-                                                                              : "Second file:");
+        port.setCaption("lblInfo(4)", hasAppendedComposite(d.flags.Data_State) ? "Second (composite) file:"
+                                                                               : "Second file:");
         port.setCaption("lblInfo(5)", d.files.Second_File_Name);
     }
     if (d.second.N_Crystals_First == 0 && fix.Fix_N == 0) port.setVisible("pictInfo", false);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "main_window/core/palette.h"
 #include "platform/core/geometry_drawing.h"
 #include "platform/core/number_format.h"
 #include "platform/core/text_to_number.h"
@@ -142,7 +143,7 @@ void LENplot(Adatok1& a, MainWindowPort& port) {
 
     for (const auto* group : {&g.axes, &g.classTicks, &g.countTicks})
         for (const Segment& l : *group) drawSegment(*s, l);
-    for (const Box& b : g.bars) drawBox(*s, b, QBColor(8));
+    for (const Box& b : g.bars) drawBox(*s, b, QBColor(palette::kSampleBars));
 }
 
 }  // namespace ft

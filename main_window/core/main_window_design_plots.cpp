@@ -1,6 +1,7 @@
 // The spectrum with its strips and axis labels, the radial plot and the two
 // distinction legends of the main window's design.
 #include "main_window/core/design_table.h"
+#include "main_window/core/palette.h"
 
 namespace ft::design {
 
@@ -119,22 +120,22 @@ void addRadialAndLegendControls(Table& t) {
     dist.visible = false;
     const std::string d = "frameDist";
     t.label("lblMuticsak", d, 120, 220, 1800, 228);
-    legendCross(t, 1, d, 260, 594, QBColor(3));
+    legendCross(t, 1, d, 260, 594, QBColor(palette::kBelowCut));
     t.label("lblRizsa(0)", d, 420, 480, 160, 228, "<");
     t.label("lblMutiMennyi", d, 600, 480, 760, 228).align = TextAlign::Center;
     t.label("lblRizsa(1)", d, 1380, 480, 160, 228, "<");
-    shape(t, "Shape1", d, 1600, 519, QBColor(6));
+    shape(t, "Shape1", d, 1600, 519, QBColor(palette::kFromCut));
 
     // Distinction by property: the chosen population, then the rest.
     ControlDesign& prop = t.add(ControlKind::Frame, "frameProp", "", 4260, 6744, 2100, 1140, " Distinction according to ");
     prop.visible = false;
     const std::string q = "frameProp";
     t.label("lblMuticsak2", q, 120, 220, 1860, 210);
-    shape(t, "Shape3", q, 180, 480, QBColor(10));
+    shape(t, "Shape3", q, 180, 480, QBColor(palette::kPopulation));
     t.label("lblMicsoda", q, 420, 450, 1560, 210);
     t.label("lblRizsa(5)", q, 420, 670, 900, 210, "deselected");
     t.label("lblRizsa(2)", q, 120, 900, 700, 210, "The rest:");
-    legendCross(t, 2, q, 960, 1005, QBColor(6));
+    legendCross(t, 2, q, 960, 1005, QBColor(palette::kRest));
     t.label("lblRizsa(3)", q, 1140, 900, 900, 210, "deselected");
 }
 

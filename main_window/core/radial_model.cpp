@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "main_window/core/palette.h"
+
 namespace ft {
 
 namespace {
@@ -82,7 +84,7 @@ RadialSymbol radialSymbolFor(Adatok1& a, int i) {
         s.kind = RadialSymbolKind::DiagonalCross;
         s.half = p / 2;
         s.foreground = false;
-        s.color = QBColor(12);
+        s.color = QBColor(palette::kDeselected);
         s.lineWidth = 2;
         return s;
     }
@@ -95,7 +97,7 @@ RadialSymbol radialSymbolFor(Adatok1& a, int i) {
             s.kind = RadialSymbolKind::OpenSquare;
             s.half = 0.7 * p;
             s.foreground = false;
-            s.color = QBColor(13);
+            s.color = QBColor(palette::kSecondFile);
         }
         return s;
     }
@@ -108,7 +110,7 @@ RadialSymbol radialSymbolFor(Adatok1& a, int i) {
         if (a.radOptions.RAD_Symbol == 2) {
             s.kind = RadialSymbolKind::FilledSquare;
             s.foreground = false;
-            s.color = QBColor(6);
+            s.color = QBColor(palette::kRadialSquare);
         }
         return s;
     case 1: {
@@ -118,11 +120,11 @@ RadialSymbol radialSymbolFor(Adatok1& a, int i) {
         if (v.toNumber() < rule.XY_Cut_Value) {
             s.kind = RadialSymbolKind::Cross;
             s.half = p;
-            s.color = QBColor(3);
+            s.color = QBColor(palette::kBelowCut);
         } else {
             s.kind = RadialSymbolKind::FilledSquare;
             s.half = 0.7 * p;
-            s.color = QBColor(6);
+            s.color = QBColor(palette::kFromCut);
         }
         return s;
     }
@@ -132,11 +134,11 @@ RadialSymbol radialSymbolFor(Adatok1& a, int i) {
         if (rule.XY_Distinct_Tmp.toText() == rule.XY_Distinct_Value) {
             s.kind = RadialSymbolKind::FilledSquare;
             s.half = 0.7 * p;
-            s.color = QBColor(10);
+            s.color = QBColor(palette::kPopulation);
         } else {
             s.kind = RadialSymbolKind::Cross;
             s.half = p;
-            s.color = QBColor(6);
+            s.color = QBColor(palette::kRest);
         }
         return s;
     }

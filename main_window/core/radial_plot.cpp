@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "main_window/core/palette.h"
 #include "platform/core/geometry_drawing.h"
 #include "platform/core/number_format.h"
 
@@ -189,7 +190,7 @@ void drawRadialSymbol(Surface& s, const RadialSymbol& symbol, Point at) {
     case RadialSymbolKind::OpenSquare:
         s.setForeColor(symbol.color);
         drawBox(s, {b.x1, b.y1, b.x2, b.y2, false});
-        s.setForeColor(QBColor(0));
+        s.setForeColor(QBColor(palette::kInk));
         break;
     case RadialSymbolKind::FilledSquare: drawBox(s, {b.x1, b.y1, b.x2, b.y2, true}, color); break;
     default:

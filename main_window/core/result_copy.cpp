@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/core/age_equation.h"
 #include "platform/core/number_format.h"
 
 namespace ft {
@@ -11,14 +12,6 @@ namespace {
 constexpr const char* kPlusMinus = "\xC2\xB1";  // "±" in UTF-8
 constexpr char kTab = '\t';
 constexpr char kHeadingEnd = '\r';  // a CR alone, no LF
-
-enum class CalibrationKind { Zeta, Activation, None };
-
-CalibrationKind calibrationKind(short glassIndex) {
-    if (glassIndex >= 1 && glassIndex <= 6) return CalibrationKind::Zeta;
-    if (glassIndex == 7) return CalibrationKind::Activation;
-    return CalibrationKind::None;
-}
 
 // A result that may hold a text (a failed chi-square) or nothing (a value not defined
 // for the sample): the pattern applies to numbers only.
@@ -31,14 +24,14 @@ std::string resultText(const Value& v, const char* pattern, char dec) {
 std::string bracketed(const std::string& s) { return "[" + s + "]"; }
 
 void appendCalibrationHeadings(std::vector<std::string>& f, short glassIndex) {
-    switch (calibrationKind(glassIndex)) {
-    case CalibrationKind::Zeta:
+    switch (ageMethodFor(glassIndex)) {
+    case AgeMethod::Zeta:
         f.insert(f.end(), {"Zeta", "Zeta err.", "U glass", "Irrad. code"});
         break;
-    case CalibrationKind::Activation:
+    case AgeMethod::Activation:
         f.insert(f.end(), {"Fluence", "Fluence err.", "Lambda F", "Irrad. code"});
         break;
-    case CalibrationKind::None:
+    case AgeMethod::None:
         // No calibration (a composite grain-age set): four empty fields keep the
         // heading and the data line at the same length.
         f.insert(f.end(), 4, std::string());
@@ -48,16 +41,16 @@ void appendCalibrationHeadings(std::vector<std::string>& f, short glassIndex) {
 
 void appendCalibrationValues(std::vector<std::string>& f, const Adatok1& s, char dec) {
     const Calibration_Record& c = s.calibration;
-    switch (calibrationKind(c.Glass_Index)) {
-    case CalibrationKind::Zeta:
+    switch (ageMethodFor(c.Glass_Index)) {
+    case AgeMethod::Zeta:
         f.insert(f.end(), {generalNumber(c.Zeta, dec), generalSingle(c.Zeta_Err, dec), c.Glass_Name,
                            s.header.Sample_Irr_Code});
         break;
-    case CalibrationKind::Activation:
+    case AgeMethod::Activation:
         f.insert(f.end(), {generalNumber(c.Fluence, dec), generalNumber(c.Fluence_Err, dec),
                            generalNumber(c.Lambda_F, dec), s.header.Sample_Irr_Code});
         break;
-    case CalibrationKind::None:
+    case AgeMethod::None:
         f.insert(f.end(), 4, std::string());
         break;
     }

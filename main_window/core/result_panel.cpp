@@ -1,7 +1,6 @@
 #include "main_window/core/result_panel.h"
 
 #include <cmath>
-#include <ctime>
 
 #include "common/core/age_equation.h"
 #include "platform/core/number_format.h"
@@ -83,13 +82,6 @@ void distinctionLegend(const Adatok1& d, MainWindowPort& port) {
 }
 
 }  // namespace
-
-CalendarDate todayLocal() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-}
 
 std::string panelNumber(double value, const char* pattern) {
     return std::isfinite(value) ? formatPattern(value, pattern) : std::string();

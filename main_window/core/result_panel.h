@@ -7,14 +7,9 @@
 
 #include "common/core/adatok1.h"
 #include "common/core/main_window_port.h"
+#include "platform/core/today.h"
 
 namespace ft {
-
-struct CalendarDate {
-    int year = 0, month = 0, day = 0;
-};
-// Today in the local time zone.
-CalendarDate todayLocal();
 
 // A number of the panel in a display pattern; "" for a value that is not finite,
 // which the panel never shows.

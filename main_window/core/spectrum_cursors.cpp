@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "main_window/core/palette.h"
 #include "main_window/core/spectrum_geometry.h"
 #include "main_window/core/spectrum_grid.h"
 
@@ -12,7 +13,7 @@ namespace ft {
 namespace {
 
 constexpr int kRightButton = 2;
-const Rgb kRayColour = QBColor(9);
+const Rgb kRayColour = QBColor(palette::kCursorRay);
 constexpr double kCursorLabelHeight = 23;  // spectrum units
 constexpr double kPercentLabelDrop = 24;   // the percentage label sits this far below
 

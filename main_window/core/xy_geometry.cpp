@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "main_window/core/palette.h"
+
 namespace ft {
 
 namespace {
@@ -34,27 +36,27 @@ XYSymbol xyScreenSymbol(XYGrainClass c, double x, double y, double ex, double ey
     case XYGrainClass::NotDrawn: break;
     case XYGrainClass::Plain: addCross(s, x, y, ex, ey, kPlainCross); break;
     case XYGrainClass::AtOrAboveCut:
-        s.pen.color = QBColor(6);
+        s.pen.color = QBColor(palette::kFromCut);
         addSquare(s, x, y, ex, ey, kCutSquare, true);
         break;
     case XYGrainClass::BelowCut:
-        s.pen.color = QBColor(3);
+        s.pen.color = QBColor(palette::kBelowCut);
         addCross(s, x, y, ex, ey, kCutCross);
         break;
     case XYGrainClass::Population:
-        s.pen.color = QBColor(10);
+        s.pen.color = QBColor(palette::kPopulation);
         addSquare(s, x, y, ex, ey, kPopulationSquare, true);
         break;
     case XYGrainClass::Rest:
-        s.pen.color = QBColor(6);
+        s.pen.color = QBColor(palette::kRest);
         addCross(s, x, y, ex, ey, kRestCross);
         break;
     case XYGrainClass::SecondFile:
-        s.foreColor = QBColor(13);
+        s.foreColor = QBColor(palette::kSecondFile);
         addSquare(s, x, y, ex, ey, kSecondSquare, false);
         break;
     case XYGrainClass::Deselected:
-        s.pen.color = QBColor(12);
+        s.pen.color = QBColor(palette::kDeselected);
         s.pen.width = kDeselectedWidth;
         s.lines.push_back({x - ux, y - uy, x + ux, y + uy});
         s.lines.push_back({x - ux, y + uy, x + ux, y - uy});

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "main_window/core/palette.h"
 #include "main_window/core/xy_geometry.h"
 #include "platform/core/geometry_drawing.h"
 #include "platform/core/message.h"
@@ -39,7 +40,7 @@ void drawSymbol(Surface& box, const XYSymbol& sym) {
         if (isFinite(s)) drawSegment(box, s, sym.pen.color);
     if (sym.box && isFinite(*sym.box)) drawBox(box, *sym.box, sym.pen.color);
     if (sym.pen.width != 1) box.setDrawWidth(1);
-    if (sym.foreColor) box.setForeColor(QBColor(0));
+    if (sym.foreColor) box.setForeColor(QBColor(palette::kInk));
 }
 
 void drawDots(Surface& box, const std::vector<Point>& dots) {
@@ -48,10 +49,10 @@ void drawDots(Surface& box, const std::vector<Point>& dots) {
 
 // Both lines dotted in red, the origin line first.
 void drawLines(Surface& box, const XYLines& lines, double width) {
-    box.setForeColor(QBColor(4));
+    box.setForeColor(QBColor(palette::kXYLines));
     if (lines.originSlope) drawDots(box, xyLineDots(width, 0, *lines.originSlope));
     if (lines.regressionShown) drawDots(box, xyLineDots(width, lines.regression.a, lines.regression.b));
-    box.setForeColor(QBColor(0));
+    box.setForeColor(QBColor(palette::kInk));
 }
 
 void showWarning(MainWindowPort& port, const char* label, const std::string& text) {
@@ -72,7 +73,7 @@ void showWarnings(MainWindowPort& port, const XYWarnings& w) {
 
 namespace ADATOK1 {
 
-void XYplot(Adatok1& d, MainWindowPort& port) { XYplot(d, port, todayLocal()); }
+void XYplot(Adatok1& d, MainWindowPort& port) { XYplot(d, port, today()); }
 
 void XYplot(Adatok1& d, MainWindowPort& port, const CalendarDate& today) {
     // Without a picture box the plot is computed all the same on a stand-in.

@@ -192,7 +192,7 @@ void copyXYValues(Adatok1& d) {
     XY_Plot_Options& o = d.xyOptions;
     XY_Plot_Data& xy = d.xyData;
 
-    if (d.flags.Data_State > 4) {
+    if (isGrainAgeCombination(d.flags.Data_State)) {
         o.XY_Vert_Par = grainAgeCode(o.XY_Vert_Par, true);
         o.XY_Hor_Par = grainAgeCode(o.XY_Hor_Par, false);
     }

@@ -1,6 +1,5 @@
 #include "main_window/ui/print_menu.h"
 
-#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -12,6 +11,7 @@
 #include "main_window/core/data_table.h"
 #include "main_window/ui/locale_text.h"
 #include "platform/core/number_format.h"
+#include "platform/core/today.h"
 #include "platform/ui/print_job.h"
 #include "platform/ui/print_setup_service.h"
 
@@ -28,11 +28,6 @@ bool isExactFixedPitch(const QString& family) {
 void endFailedJob(SarvelContext& ctx, PrintJob& job, const char* message) {
     if (job.isActive()) job.endDoc();
     ctx.services.messages.show(exclamation(message));
-}
-
-std::string today() {
-    const QDate d = QDate::currentDate();
-    return formatDate(d.year(), d.month(), d.day());
 }
 
 // The PDF file proposed: the one printed last, else the sample's name in the working folder.
@@ -118,7 +113,7 @@ bool printDataTable(SarvelContext& ctx) {
     if (!pdf) return false;
     {
         WaitCursor wait(ctx.services.waitCursor);
-        const std::vector<std::string> lines = dataTableLines(ctx.state, today(), localeDecimalSeparator());
+        const std::vector<std::string> lines = dataTableLines(ctx.state, todayText(), localeDecimalSeparator());
         PrintJob job(ctx.services.printSetup.printer());
         if (!printTextLines(job, lines) || !job.endDoc()) {
             endFailedJob(ctx, job, kDataTablePrintError);

@@ -15,6 +15,7 @@
 #include "common/core/grain_age_format.h"
 #include "common/core/recording_port.h"
 #include "file_test_support.h"
+#include "platform/core/today.h"
 
 namespace ft {
 namespace {
@@ -199,7 +200,7 @@ TEST(GrainAgeImport, ByteOrderMarkIsSkipped) {
     }
 }
 
-std::string today() {
+std::string clockToday() {
     const std::time_t now = std::time(nullptr);
     std::tm t{};
     localtime_r(&now, &t);
@@ -248,7 +249,7 @@ TEST(GrainAgeImport, CompositeKeepsItsAgesAndIsRedrawn) {
     const std::map<std::string, std::string> captions = {
         {"lblData(35)", "4"},          {"lblSpe3", "200"},     {"lblWhat(0)", "composit.gra"},
         {"lblWhat(1)", "Comp loc"},    {"lblWhat(2)", "C-1"},  {"lblWhat(3)", "Petro"},
-        {"lblWhat(4)", "Strat"},       {"lblWhat(5)", today()}, {"lblData(33)", "3 + 1"},
+        {"lblWhat(4)", "Strat"},       {"lblWhat(5)", clockToday()}, {"lblData(33)", "3 + 1"},
         {"lblData(34)", "a.apa + b.gra"}};
     EXPECT_EQ(p.captions, captions);
     const std::map<std::string, bool> visible = {
@@ -265,6 +266,13 @@ TEST(GrainAgeImport, CompositeKeepsItsAgesAndIsRedrawn) {
         {"mnuPlotItem(0)", true},    {"mnuPlotItem(1)", true},     {"mnuPlotItem(2)", true},
         {"mnuInput", true},          {"mnuCalcItem(4)", true}};
     EXPECT_EQ(p.enabled, menus);
+}
+
+TEST(GrainAgeImport, DateLabelShowsToday) {
+    ScopedToday day({2024, 3, 5});
+    Imported in(kCompositeGra, "composit.gra");
+    ASSERT_TRUE(in.ok);
+    EXPECT_EQ(in.port.captions.at("lblWhat(5)"), "5 Mar. 24");
 }
 
 TEST(GrainAgeImport, SampleIsRecalculatedFromItsCounts) {

@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"compositeCreated", menus::compositeCreated, "File 6; Export 0, 1; Combine 3",
             "File 3; Combine 0, 1, 4"},
         Row{"lengthFileLoaded", menus::lengthFileLoaded, "File 15; Plots 3", "File 14"},
-        Row{"lengthFileReplaced", menus::lengthFileReplaced, "", "Plots 3"},
+        Row{"lengthFileClosedByLengthItem", menus::lengthFileClosedByLengthItem, "", "Plots 3"},
         Row{"lengthFileClosed", menus::lengthFileClosed, "File 14", "File 15; Plots 3"},
         Row{"fixedSpectrumMade", menus::fixedSpectrumMade, "", "File 14"},
         Row{"fixedSpectrumCleared", menus::fixedSpectrumCleared, "File 14", ""},

@@ -163,8 +163,8 @@ inline std::string checkGrainAge(const std::string& bytes, const std::string& pa
     if (!parseGrainAgeFile(*written, f)) return "the written grain-age file does not read";
     if (!f.currentLayout || f.count != a->grains.N_Crystals) return "written count or layout differs";
     if (f.composite != (state == 6)) return "written form differs";
-    if (f.Stratigraphy != sanitizeText(a->header.Stratigraphy) ||
-        f.Petrography != sanitizeText(a->header.Petrography))
+    if (f.header.Stratigraphy != sanitizeText(a->header.Stratigraphy) ||
+        f.header.Petrography != sanitizeText(a->header.Petrography))
         return "written header texts differ";
     const Grain_Record& g = a->grains;
     for (int i = 1; i <= g.N_Crystals; ++i) {

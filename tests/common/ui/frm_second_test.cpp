@@ -698,7 +698,7 @@ void FrmSecondTest::compositeSaveWrites() {
     QVERIFY(parseGrainAgeFile(read(path), written));
     QVERIFY(written.composite);
     QCOMPARE(written.count, 35);
-    QCOMPARE(written.Locality, std::string("Region C"));
+    QCOMPARE(written.header.Locality, std::string("Region C"));
     QCOMPARE(written.Comp_File_List, std::string("sample.apa + b.apa"));
     QCOMPARE(a.files.Data_File_Name, std::string("composit.gra"));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "common/core/data_file.h"
 #include "common/core/grain_values.h"
@@ -306,6 +307,19 @@ TEST(LengthMenu, ItemClosesLoadedLengths) {
     EXPECT_EQ(f.port.captions["mnuFileItem(14)"], "&Load Length File");
     EXPECT_TRUE(disabled(f, "mnuPlotItem(3)"));
     EXPECT_FALSE(f.port.visible["pictLen"]);
+}
+
+// Closing from the Length menu switches off only the length options; the load and
+// close items keep what they had.
+TEST(LengthMenu, ItemCloseSwitchesOnlyTheLengthOptions) {
+    Fixture f;
+    f.host.answers.push_back(lengthFile("aftsolve.len"));
+    mnuLengthItem_Click(f.ctx, 1);
+    ASSERT_EQ(f.state->lengths.N_Lengths, 4);
+    f.port.enabled.clear();
+    mnuLengthItem_Click(f.ctx, 2);
+    EXPECT_EQ(f.state->lengths.N_Lengths, 0);
+    EXPECT_EQ(f.port.enabled, (std::map<std::string, bool>{{"mnuPlotItem(3)", false}}));
 }
 
 }  // namespace

@@ -128,6 +128,15 @@ INSTANTIATE_TEST_SUITE_P(
                       apply(m, {menus::loadedSample(2), menus::lengthFileLoaded(), menus::lengthFileClosed()});
                   },
                   kLoadedSample},
+        // Clearing a fixed spectrum enables "&Load Length File" while lengths stay loaded:
+        // only then can a Length item find a length file to close. "Close Length File"
+        // stays on, as the Length item leaves it.
+        StateCase{"LengthFileClosedByLengthItem",
+                  [](MenuStates& m) {
+                      apply(m, {menus::loadedSample(2), menus::lengthFileLoaded(), menus::fixedSpectrumMade(),
+                                menus::fixedSpectrumCleared(), menus::lengthFileClosedByLengthItem()});
+                  },
+                  "File 0, 1, 5, 12; Import 0; Combine 1, 4; Plots 3"},
         StateCase{"FixedSpectrumMadeAndCleared",
                   [](MenuStates& m) {
                       apply(m, {menus::loadedSample(2), menus::fixedSpectrumMade(), menus::fixedSpectrumCleared()});

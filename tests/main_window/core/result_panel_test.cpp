@@ -86,7 +86,7 @@ TEST(ResultPanel, DescriptionRowAndTheDateOfTheRedraw) {
 }
 
 TEST(ResultPanel, TodayIsAValidDate) {
-    const CalendarDate t = todayLocal();
+    const CalendarDate t = today();
     EXPECT_GE(t.year, 2024);
     EXPECT_GE(t.month, 1);
     EXPECT_LE(t.month, 12);

@@ -1,6 +1,5 @@
 // The Print menu: the data table and the window image printed to PDF files (a PDF
 // file is a printer too), the print setup before the fine drawing, and failing jobs.
-#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -15,7 +14,7 @@
 #include "common/ui/sarvel_context.h"
 #include "main_window/core/data_table.h"
 #include "main_window/ui/print_menu.h"
-#include "platform/core/number_format.h"
+#include "platform/core/today.h"
 #include "platform/ui/services.h"
 
 namespace ft {
@@ -169,6 +168,7 @@ void PrintMenuTest::dataTableIsPrintedLineByLine_data() {
 
 void PrintMenuTest::dataTableIsPrintedLineByLine() {
     QFETCH(int, grains);
+    const ScopedToday day({2024, 3, 5});
     Program prog;
     fillSample(*prog.state, grains);
     QTemporaryDir dir;
@@ -181,8 +181,7 @@ void PrintMenuTest::dataTableIsPrintedLineByLine() {
     // For a person's look at the pages.
     if (const QByteArray shots = qgetenv("FT_SCREENSHOT_DIR"); !shots.isEmpty())
         QFile::copy(pdf, QDir(QString::fromLocal8Bit(shots)).filePath(QString("data_table_%1.pdf").arg(grains)));
-    const QDate d = QDate::currentDate();
-    const std::vector<std::string> lines = dataTableLines(*prog.state, formatDate(d.year(), d.month(), d.day()));
+    const std::vector<std::string> lines = dataTableLines(*prog.state, "5 Mar. 24");
     const QString text = pdfText(pdf);
     const QStringList pageTexts = text.split('\f', Qt::SkipEmptyParts);
     QVERIFY(!pageTexts.isEmpty());
