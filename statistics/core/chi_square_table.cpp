@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/core/checked_math.h"
+#include "common/core/data_state.h"
 #include "grain_tools/core/chi_square_probability.h"
 #include "platform/core/number_format.h"
 #include "platform/core/text_to_number.h"
@@ -16,7 +17,6 @@ using namespace calc;
 namespace {
 
 constexpr double kNoYoungerAge = 1E+07;  // Ma: start of the search for the next youngest
-constexpr int kCompositeState = 6;       // composite grain-age file: ages without calibration
 
 Value& cell(Adatok1& d, int column, int row) { return d.chiTable.Chi_Table[column][row]; }
 
@@ -54,7 +54,7 @@ double meanShownAge(Adatok1& d, int j) {
 }
 
 void passingSumAge(Adatok1& d, Chi_Rows& w, int j) {
-    if (d.flags.Data_State == kCompositeState) {
+    if (d.flags.Data_State == dataState::kComposite) {
         w.Sum_Age = meanShownAge(d, j);
         return;
     }
@@ -74,7 +74,7 @@ void failingSumAge(Adatok1& d, Chi_Rows& w, int j) {
         if (ni == 0) ratioSum.reset();
         else *ratioSum += cell(d, kChiNs, r).toNumber() / ni;
     }
-    if (d.flags.Data_State == kCompositeState) {
+    if (d.flags.Data_State == dataState::kComposite) {
         w.Sum_Age = meanShownAge(d, j);
         return;
     }
