@@ -5,6 +5,7 @@
 #include "common/core/startup.h"
 #include "common/ui/sarvel_context.h"
 #include "main_window/ui/frm_main.h"
+#include "statistics/ui/statistics_windows.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
     ft::WindowRegistry windows;
     ft::SarvelContext ctx{*state, qt.services, windows};
     ft::registerSarvelWindows(ctx);
+    ft::registerStatisticsWindows(ctx);
     ft::registerMainWindow(ctx);
     windows.window("frmStart").show();
 

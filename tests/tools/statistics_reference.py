@@ -170,3 +170,23 @@ if __name__ == "__main__":
     print("== pooled ages after the rejections of example A")
     print("young 2: %.17g" % age((12 + 25 + 10 + 5 + 40) / (30 + 40 + 20 + 10 + 35)))
     print("keep 3: %.17g" % age((1e-7 + 18 + 12) / (15 + 60 + 30)))
+    print("== 40-grain two-age sample (tests/data/statistics/two_ages_40.apa; zeta 350, RhoD 12.5, g 0.5)")
+    rows = []
+    for line in open(__file__.replace("tools/statistics_reference.py", "data/statistics/two_ages_40.apa"), newline="").read().split("\r\n")[4:]:
+        if line:
+            f = line.split(",")
+            rows.append((float(f[0]), float(f[1])))
+    ZETA, RHO_D = 350.0, 12.5
+    order = sorted(range(40), key=lambda i: (rows[i][0] / rows[i][1], -i))
+    kept = [i for i in range(40) if i not in order[:5]]
+    sns = sum((rows[i][0] if rows[i][0] > 0 else 1e-7) for i in kept)
+    sni = sum(rows[i][1] for i in kept)
+    print("youngest five (crystals):", [i + 1 for i in order[:5]])
+    print("after rejecting them: Sum Ns %d, Sum Ni %d, pooled age %s" % (math.floor(sns), math.floor(sni), fmt(age(sns / sni))))
+    sns = sum((r[0] if r[0] > 0 else 1e-7) for r in rows)
+    sni = sum(r[1] for r in rows)
+    print("all: Sum Ns %d, Sum Ni %d, pooled age %s" % (math.floor(sns), math.floor(sni), fmt(age(sns / sni))))
+    print("pooled age of all, 0.##: %s" % fmt(age(sns / sni), 2))
+    grains40 = [(r[0] if r[0] > 0 else 1e-7, r[1], 0) for r in rows]
+    for m in (0, 1):
+        print("pearson m=%d beta1 %.10g beta2 %.10g" % ((m,) + moments(grains40, m)))
