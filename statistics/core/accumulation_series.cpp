@@ -16,6 +16,8 @@ constexpr double kExtendedScale = 5;
 constexpr double kNormalScale = 2;
 }  // namespace
 
+int accuPassFor(double probability) { return probability > kAccuPassPercent ? kAccuPasses : kAccuFails; }
+
 namespace frmAccu {
 
 void Khi_AgeACCU(Accu_Chi& a, const Grain_Record& g, Chi_Square_Work& work) {
@@ -37,7 +39,7 @@ void Khi_AgeACCU(Accu_Chi& a, const Grain_Record& g, Chi_Square_Work& work) {
         if (!p) throw CalcError{};
         a.Accu_Chi_Square = x;
         a.Accu_P = *p;
-        a.Accu_Pass = *p > kAccuPassPercent ? kAccuPasses : kAccuFails;
+        a.Accu_Pass = accuPassFor(*p);
         if (k < 2) {
             a.Accu_P = " --- ";
             a.Accu_Pass = kAccuNotTested;

@@ -27,6 +27,9 @@ struct Accu_Chi {
     int Accu_Pass = kAccuNotTested;
 };
 
+// The flag of a tested step: passes above 5 %, fails at 5 % and below.
+int accuPassFor(double probability);
+
 namespace frmAccu {
 // Chi-square of grains 1..Accu_K from Gr_Ns and Gr_Ni as held (a zero count as 1E-07).
 // A failure leaves Accu_Pass as it was.

@@ -87,6 +87,10 @@ void failingSumAge(Adatok1& d, Chi_Rows& w, int j) {
 
 std::string chiCellText(const Value& cell) { return cell.toText(); }
 
+bool chiRowPasses(const Value& probability) {
+    return probability.isNumber() && probability.number() >= kChiPassPercent;
+}
+
 namespace frmCHI_SQ {
 
 void Khi_Age(Adatok1& d, Chi_Rows& w) {
@@ -149,9 +153,7 @@ void buildTable(Adatok1& d, Chi_Rows& w) {
         Khi_Age(d, w);
         cell(d, kChiProbability, j) = w.Rows_P.isNumber() ? formatPattern(w.Rows_P.number(), "0.0") : w.Rows_P.text();
 
-        // " --- " and "---" read as 0: the first row and an uncomputable one fail.
-        const bool passes = w.Rows_P.isNumber() && w.Rows_P.number() >= kChiPassPercent;
-        if (passes) {
+        if (chiRowPasses(w.Rows_P)) {
             passingSumAge(d, w, j);
             cell(d, kChiSumAge, j) = sumText(w.Sum_Age);
             cell(d, kChiSumAgeErr, j) = sumText(w.Sum_Age_Err);

@@ -43,6 +43,10 @@ struct Chi_Rows {
     Value Sum_Age, Sum_Age_Err;        // empty at the start of a build
 };
 
+// A row passes when its probability is a number of at least 1 (percent); the texts
+// " --- " and "---" read as 0 and fail.
+bool chiRowPasses(const Value& probability);
+
 namespace frmCHI_SQ {
 
 // Chi-square and probability (percent) of table rows 1..Rows_K from their Ns and Ni

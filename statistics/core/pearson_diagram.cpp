@@ -91,10 +91,11 @@ Diagram build() {
     d.texts.push_back(text("E", 3.92, 9.0, HAlign::Right));
     d.texts.push_back(text("Gamma", 2.55, 7.05, HAlign::Left, VAlign::Top));
     d.texts.push_back(text("Lognormal", 1.4, 7.6, HAlign::Right));
-    d.texts.push_back(text("Beta", 2.45, 3.65, HAlign::Left));
-    d.texts.push_back(text("(U-shape)", 2.45, 4.05, HAlign::Left));
-    d.texts.push_back(text("Beta", 1.55, 4.3, HAlign::Left));
-    d.texts.push_back(text("(J-shape)", 1.55, 4.7, HAlign::Left));
+    // The beta bands are narrow: their names in the small font, where each band is widest.
+    d.bandTexts.push_back(text("Beta", 3.1, 4.2, HAlign::Right));
+    d.bandTexts.push_back(text("(U-shape)", 3.45, 4.55, HAlign::Right));
+    d.bandTexts.push_back(text("Beta", 3.97, 6.35, HAlign::Right));
+    d.bandTexts.push_back(text("(J-shape)", 3.97, 6.7, HAlign::Right));
 
     for (int b1 = 0; b1 <= 4; ++b1) d.texts.push_back(text(std::to_string(b1), b1, 10.12, HAlign::Centre, VAlign::Top));
     for (int b2 = 1; b2 <= 9; ++b2) d.texts.push_back(text(std::to_string(b2), -0.12, b2, HAlign::Right));
@@ -102,13 +103,23 @@ Diagram build() {
     d.texts.push_back(text("\xCE\xB2" "2", -0.45, 5.5, HAlign::Centre));
 
     // Legend in the empty corner.
-    d.texts.push_back(text("U  Uniform", 2.55, 1.3));
-    d.texts.push_back(text("G  Gaussian", 2.55, 1.65));
-    d.texts.push_back(text("E  Exponential", 2.55, 2.0));
-    d.legendRings = {{toBox(2.75, 2.55), kMarkRadius}, {toBox(2.75, 2.95), kMarkRadius}};
-    d.texts.push_back(text("skewness > 0", 2.95, 2.55));
-    d.texts.push_back(text("skewness < 0", 2.95, 2.95));
+    d.texts.push_back(text("U  Uniform", 2.1, 1.3));
+    d.texts.push_back(text("G  Gaussian", 2.1, 1.65));
+    d.texts.push_back(text("E  Exponential", 2.1, 2.0));
+    d.legendRings = {{toBox(2.2, 2.55), kMarkRadius}, {toBox(2.2, 2.95), kMarkRadius}};
+    d.texts.push_back(text("skewness > 0", 2.4, 2.55));
+    d.texts.push_back(text("skewness < 0", 2.4, 2.95));
     return d;
+}
+
+void printTexts(Surface& s, const TextMetrics& metrics, const std::vector<TextAnchor>& texts, const FontSpec& font) {
+    s.setFont(font);
+    for (const TextAnchor& t : texts) {
+        const TextSize size = metrics.size(t.text, font);
+        const Point at = textTopLeft(t, size.width, size.height, false);
+        s.setCurrentXY(at.x, at.y);
+        s.printText(t.text);
+    }
 }
 
 Mark markOf(const PearsonPoint& p, int colour, int width) {
@@ -144,13 +155,8 @@ void drawDiagram(Surface& s, const TextMetrics& metrics) {
     s.circle(d.legendRings[1].at.x, d.legendRings[1].at.y, d.legendRings[1].radius, QBColor(kDarkGrey));
 
     s.setForeColor(QBColor(kBlack));
-    s.setFont(kDiagramFont);
-    for (const TextAnchor& t : d.texts) {
-        const TextSize size = metrics.size(t.text, kDiagramFont);
-        const Point at = textTopLeft(t, size.width, size.height, false);
-        s.setCurrentXY(at.x, at.y);
-        s.printText(t.text);
-    }
+    printTexts(s, metrics, d.texts, kDiagramFont);
+    printTexts(s, metrics, d.bandTexts, kBandFont);
 }
 
 void drawMark(Surface& s, const Mark& m) {

@@ -38,6 +38,7 @@ struct Diagram {
     std::vector<RefPoint> refPoints; // U, G, E
     std::vector<RefPoint> legendRings;  // thick, thin
     std::vector<TextAnchor> texts;
+    std::vector<TextAnchor> bandTexts;  // the beta bands' names, in the small font
 };
 
 // The fixed diagram, our own drawing over the binding mapping and reference points.
@@ -60,5 +61,6 @@ void drawDiagram(Surface& s, const TextMetrics& metrics);
 void drawMark(Surface& s, const Mark& m);
 
 inline constexpr FontSpec kDiagramFont{"Arial", 7, false, false, false};
+inline constexpr FontSpec kBandFont{"Arial", 6, false, false, false};
 
 }  // namespace ft::pearson

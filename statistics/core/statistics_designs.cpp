@@ -42,11 +42,11 @@ StatWindowDesign chiSquare() {
     const char* buttonText[3] = {"Plot", "Reject the Young Group", "Reject the Old Group"};
     for (int f = 0; f < 3; ++f) {
         v.push_back(c(K::Frame, frames[f], "", 240, frameTop[f], 4812, frameHeight[f]));
-        v.push_back(c(K::Label, before[f], frames[f], 120, 270, 2100, 255, beforeText[f]));
-        v.push_back(c(K::TextBox, boxes[f], frames[f], 2250, 210, 480, 330));
-        v.push_back(c(K::Label, after[f], frames[f], 2790, 270, 600, 255, "crystals"));
-        // The rejection buttons need their whole captions: Plot is as wide as they are.
-        v.push_back(c(K::Button, buttons[f], frames[f], 3450, 150, 1290, 420, buttonText[f]));
+        v.push_back(c(K::Label, before[f], frames[f], 100, 270, 1960, 255, beforeText[f]));
+        v.push_back(c(K::TextBox, boxes[f], frames[f], 2080, 210, 420, 330));
+        v.push_back(c(K::Label, after[f], frames[f], 2530, 270, 560, 255, "crystals"));
+        // The rejection buttons need their whole captions; Plot is as wide as they are.
+        v.push_back(c(K::Button, buttons[f], frames[f], 3110, 150, 1670, 420, buttonText[f]));
     }
     v.push_back(c(K::Button, "cmdClose", "", 5760, 1320, 852, 492, "Close"));
     v.push_back(c(K::Button, "cmdCopy", "", 5400, 2040, 1572, 516, "Copy to Clipboard"));

@@ -16,7 +16,9 @@ namespace ft {
 
 namespace {
 
-constexpr int kColumnWidths[11] = {400, 400, 420, 420, 620, 620, 750, 550, 600, 800, 800};  // twips, columns 0..10
+// twips, columns 0..10; the probability column is wider than the 600 of old, so that
+// its heading shows whole in today's fonts.
+constexpr int kColumnWidths[11] = {400, 400, 420, 420, 620, 620, 750, 550, 720, 800, 800};
 const char* const kHeadings[10] = {"n",         "Ns",    "Ni",        "Sum Ns",  "Sum Ni",
                                    "Grain age", " \xC2\xB1 1s", "P [%] Chi", "Sum age", " \xC2\xB1 1s"};
 const Qt::Alignment kAlign[10] = {Qt::AlignRight,   Qt::AlignRight, Qt::AlignRight,   Qt::AlignRight, Qt::AlignRight,
@@ -40,6 +42,16 @@ FrmChiSq::FrmChiSq(SarvelContext& ctx, QWidget* parent) : QWidget(parent, Qt::Wi
 }
 
 void FrmChiSq::setUpGrid() {
+    // The columns are narrow: a smaller font keeps headings and ages whole.
+    QFont gridFont = grid_->font();
+    gridFont.setPointSizeF(7.5);
+    grid_->setFont(gridFont);
+    grid_->horizontalHeader()->setFont(gridFont);
+    grid_->verticalHeader()->setFont(gridFont);
+    grid_->horizontalHeader()->setMinimumSectionSize(10);
+    // A failing sum age stands behind its blanks: shown as far as it fits, never elided.
+    grid_->setTextElideMode(Qt::ElideNone);
+    grid_->setWordWrap(false);
     grid_->setRowCount(kMaxGrains);
     grid_->setColumnCount(10);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -71,9 +71,9 @@ void StatControls::build(QWidget* window, const StatWindowDesign& design) {
     pal.setColor(QPalette::Window, Qt::white);
     window->setPalette(pal);
     resizeInTwips(window, design.clientWidth, design.clientHeight);
-    // The places are laid out for a small dialog font.
-    QFont small = window->font();
-    small.setPointSizeF(8);
+    // The places are laid out for the programs' small dialog font, as narrow as this.
+    QFont small("Arial");
+    small.setPointSizeF(7.5);
     window->setFont(small);
 
     for (const StatControl& d : design.controls) {

@@ -5,6 +5,7 @@
 #include "platform/core/recording_surface.h"
 #include "statistics/core/accumulation_geometry.h"
 #include "statistics/core/accumulation_series.h"
+#include "statistics/core/chi_square_table.h"
 #include "tests/statistics/core/statistics_samples.h"
 
 namespace ft {
@@ -81,6 +82,25 @@ TEST(AccumulationSeries, ZeroNiSumIsSkipped) {
             EXPECT_FALSE(seg->x1 == 1 && seg->x2 == 2) << "a line from the skipped step 1";
         }
     }
+}
+
+// The accumulation tests at 5 % (strictly above passes), the chi-square table at 1 %
+// (1 itself passes).
+TEST(PassThresholds, FiveAndOnePercent) {
+    struct Case {
+        double p;
+        int accu;
+        bool chi;
+    };
+    const Case cases[] = {{0, kAccuFails, false},   {0.999, kAccuFails, false}, {1, kAccuFails, true},
+                          {4.999, kAccuFails, true}, {5, kAccuFails, true},      {5.0001, kAccuPasses, true},
+                          {100, kAccuPasses, true}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(accuPassFor(c.p), c.accu) << c.p;
+        EXPECT_EQ(chiRowPasses(Value(c.p)), c.chi) << c.p;
+    }
+    EXPECT_FALSE(chiRowPasses(Value(" --- ")));
+    EXPECT_FALSE(chiRowPasses(Value("---")));
 }
 
 TEST(AccumulationScale, QuestionAndSwitch) {

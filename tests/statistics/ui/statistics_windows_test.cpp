@@ -105,6 +105,20 @@ private slots:
         QCOMPARE(env.text("lblData(0)"), std::string("40"));
     }
 
+    // Restore leaves the X-Y plot options dialog as it is: shrinking it would hide its
+    // OK and Cancel. (That dialog is not built yet; a stand-in takes its place.)
+    void restoreKeepsTheXYOptionsDialog() {
+        StatEnv env;
+        env.stand("frmXYOptions");
+        QWidget& xy = env.windows.window("frmXYOptions");
+        resizeInTwips(&xy, 5000, 5904);
+        const QSize before = xy.size();
+        env.click("mnuCalcItem(4)");
+        QTest::mouseClick(qobject_cast<QPushButton*>(env.chi()->control("cmdRestore")), Qt::LeftButton);
+        QCOMPARE(xy.size(), before);
+        QVERIFY(!xy.isVisible());
+    }
+
     // The first lines and the first crystal's line byte for byte; one line per crystal.
     void copyPutsTheTable() {
         StatEnv env;
@@ -188,11 +202,32 @@ private slots:
         QCOMPARE(w->leaveOutN(), 6);
     }
 
+    // Closing the sample hides the chi-square and accumulation windows and unloads the
+    // Pearson diagram; the chi-square table outlives its window.
+    void closingTheSample() {
+        StatEnv env;
+        env.click("mnuCalcItem(4)");
+        env.click("mnuPlotItem(5)");
+        env.click("mnuPlotItem(6)");
+        env.click("mnuFileItem(2)");
+        QVERIFY(!env.shown("frmCHI_SQ"));
+        QVERIFY(!env.shown("frmAccu"));
+        QVERIFY(!env.shown("frmPearson"));
+        QCOMPARE(env.state->chiTable.Chi_Table[1][1], Value(8.0));
+    }
+
     // Looked at by a person: FT_SCREENSHOT_DIR set, the three windows are saved there.
     void screenshots() {
         StatEnv env;
         env.click("mnuCalcItem(4)");
         mainenv::saveScreenshot(*env.chi(), "frm_chi_sq.png");
+        auto* grid = qobject_cast<QTableWidget*>(env.chi()->control("Grid2"));
+        grid->scrollToItem(grid->item(39, 0));
+        mainenv::saveScreenshot(*env.chi(), "frm_chi_sq_failing_rows.png");
+        QTest::keyClicks(qobject_cast<QLineEdit*>(env.chi()->control("txtnCHI")), "24");
+        QTest::mouseClick(qobject_cast<QPushButton*>(env.chi()->control("cmdPlot")), Qt::LeftButton);
+        QVERIFY(!env.shown("frmCHI_SQ"));
+        QCOMPARE(env.text("lblSP(3)"), std::string("24"));
         env.click("mnuPlotItem(5)");
         mainenv::saveScreenshot(*env.accu(), "frm_accu.png");
         env.click("mnuPlotItem(6)");
