@@ -190,3 +190,9 @@ if __name__ == "__main__":
     grains40 = [(r[0] if r[0] > 0 else 1e-7, r[1], 0) for r in rows]
     for m in (0, 1):
         print("pearson m=%d beta1 %.10g beta2 %.10g" % ((m,) + moments(grains40, m)))
+    print("== activation method: grains (10, 20), (14, 22); fluence 1.2e16 +- 0.03, Lambda_F 0.846e-16, g 0.5")
+    U_ISO, SIGMA = 0.0072527, 5.802e-22
+    def acti_age(r):
+        return math.log(1 + LAMBDA_D * U_ISO * SIGMA * 1.2e16 * 0.5 * r / 0.846e-16) / LAMBDA_D / 1e6
+    t = acti_age(24 / 42)
+    print("step 2 age %.17g error %.17g" % (t, t * math.sqrt(1 / 24 + 1 / 42 + (0.03 / 1.2) ** 2)))

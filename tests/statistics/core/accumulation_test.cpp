@@ -50,6 +50,15 @@ TEST(AccumulationSeries, StepsOfExampleA) {
     }
 }
 
+// The activation method's age equation, and the fluence error in place of zeta's.
+TEST(AccumulationSeries, ActivationMethod) {
+    auto d = testing::makeSample(testing::activationCalibration(), {{10, 20, 10}, {14, 22, 10}});
+    Chi_Square_Work work;
+    const AccuSeries s = accumulationSeries(*d, work);
+    EXPECT_TRUE(nearRel(s.steps[1].age, 168.32090437952368, 1e-12));
+    EXPECT_TRUE(nearRel(s.steps[1].poissonError, 43.275560000359903, 1e-12));
+}
+
 TEST(AccumulationSeries, KhiAgeAccuProbability) {
     auto d = testing::exampleA();
     Accu_Chi a;
