@@ -65,6 +65,8 @@ private:
 
 void StatControls::build(QWidget* window, const StatWindowDesign& design) {
     window->setObjectName(QString::fromStdString(design.name));
+    // The close box unloads the window, as its Close button does.
+    window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(QString::fromStdString(design.caption));
     window->setAutoFillBackground(true);
     QPalette pal = window->palette();

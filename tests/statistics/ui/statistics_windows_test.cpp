@@ -216,6 +216,18 @@ private slots:
         QCOMPARE(env.state->chiTable.Chi_Table[1][1], Value(8.0));
     }
 
+    // The close box unloads a window: the next opening builds it afresh.
+    void closeBoxUnloads() {
+        StatEnv env;
+        env.click("mnuPlotItem(5)");
+        QPointer<FrmAccu> first = env.accu();
+        first->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull());
+        env.click("mnuPlotItem(5)");
+        QVERIFY(env.accu() && env.accu()->isVisible());
+    }
+
     // Looked at by a person: FT_SCREENSHOT_DIR set, the three windows are saved there.
     void screenshots() {
         StatEnv env;
