@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/recording_surface.h"
+#include "tests/main_window/core/recording_golden.h"
 #include "statistics/core/accumulation_geometry.h"
 #include "statistics/core/accumulation_series.h"
 #include "statistics/core/chi_square_table.h"
@@ -196,6 +197,25 @@ TEST(AccumulationPlot, LabelPlaces) {
     EXPECT_DOUBLE_EQ(two.lblAccu2.top, 720 + 3735 / 2.0 - 100);
     const AccuLabels five = accumulationLabels(s, 5, pict, {612, 200}, {500, 200}, {100, 200});
     EXPECT_DOUBLE_EQ(five.lblAccu2.top, 720 + 3735 * 0.8 - 100);
+}
+
+}  // namespace
+}  // namespace ft
+
+namespace ft {
+namespace {
+
+// Every drawing call of a five-grain plot with a zero-track fourth grain: crosses for
+// steps 1..3, boxes from step 4, bands, ticks (pooled age below 50 Ma: one per Ma).
+TEST(AccumulationPlot, GoldenRecording) {
+    auto d = testing::makeSample(testing::zetaCalibration(),
+                                 {{3, 20, 10}, {4, 22, 10}, {2, 20, 10}, {0, 18, 10}, {5, 21, 10}});
+    RecordingPort port;
+    ADATOK1::CalcBasicValues(*d, port);
+    Chi_Square_Work work;
+    RecordingSurface s;
+    drawAccumulation(s, accumulationPlot(accumulationSeries(*d, work), 2));
+    test::expectGolden(s.text(), "accumulation_five_grains.txt");
 }
 
 }  // namespace
