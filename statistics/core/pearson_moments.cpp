@@ -30,7 +30,7 @@ LeaveOutTest leaveOutTest(const Adatok1& d, int m) {
     const int k = static_cast<int>(accepted.size()) - m;
     t.kept = k;
     if (k < kPearsonFewestKept) {
-        t.reason = "fewer than four grains";
+        t.reason = "under four grains";
         return t;
     }
     accepted.resize(static_cast<std::size_t>(k));
@@ -78,8 +78,9 @@ TestButton testButtonAfter(const Grain_Record& g, int m, const LeaveOutTest& don
     TestButton b;
     b.enabled = !(next > kPearsonMaxLeaveOut || g.N_Accepted - next < kPearsonFewestKept);
     if (!done.point) {
+        // Why there is no mark, and on a second line the next test.
         b.caption = "No mark by n-" + std::to_string(m) + " data: " + done.reason;
-        if (b.enabled) b.caption += "; next n-" + std::to_string(next);
+        if (b.enabled) b.caption += "\n" + nextCaption(next);
     } else {
         b.caption = b.enabled ? nextCaption(next) : nextCaption(m);
     }

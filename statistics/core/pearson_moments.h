@@ -36,7 +36,8 @@ struct LeaveOutTest {
 // where the age equation fails.
 LeaveOutTest leaveOutTest(const Adatok1& d, int m);
 
-// The Test button after loading and after the test with m: enabled, and its caption.
+// The Test button after loading and after the test with m: enabled, and its caption
+// (after a test without mark, the reason and, on a second line, the next test).
 struct TestButton {
     bool enabled = false;
     std::string caption;

@@ -106,13 +106,13 @@ StatWindowDesign accumulation() {
 }
 
 StatWindowDesign pearson() {
-    StatWindowDesign w{"frmPearson", "Pearson", 3252, 6420, {}};
+    StatWindowDesign w{"frmPearson", "Pearson", 3252, 6600, {}};
     auto& v = w.controls;
     v.push_back(c(K::Label, "lblRizsa", "", 180, 120, 2892, 300, "Distribution types of Pearson family"));
     v.push_back(c(K::Picture, "pictRethati", "", 180, 480, 2892, 4801));
-    // Wide enough for the caption of a test without mark.
-    v.push_back(c(K::Button, "cmdTest", "", 180, 5400, 2892, 420, "Test the distribution type by n-1 data"));
-    v.push_back(c(K::Button, "cmdClose", "", 2160, 5900, 912, 400, "Close"));
+    // Two lines high: a test without mark says why and names the next test.
+    v.push_back(c(K::Button, "cmdTest", "", 180, 5400, 2892, 600, "Test the distribution type by n-1 data"));
+    v.push_back(c(K::Button, "cmdClose", "", 2160, 6090, 912, 400, "Close"));
     return w;
 }
 

@@ -77,13 +77,13 @@ TEST(PearsonLeaveOut, NoSpreadOrTooFewGivesNoMark) {
     EXPECT_EQ(t.reason, "all ages equal");
     const TestButton b = testButtonAfter(same->grains, 1, t);
     EXPECT_TRUE(b.enabled);  // 6 - 2 keeps four
-    EXPECT_EQ(b.caption, "No mark by n-1 data: all ages equal; next n-2");
+    EXPECT_EQ(b.caption, "No mark by n-1 data: all ages equal\nTest the distribution type by n-2 data");
     const TestButton last = testButtonAfter(same->grains, 2, leaveOutTest(*same, 2));
     EXPECT_FALSE(last.enabled);
     EXPECT_EQ(last.caption, "No mark by n-2 data: all ages equal");
     const LeaveOutTest few = leaveOutTest(*same, 3);
     EXPECT_FALSE(few.point.has_value());
-    EXPECT_EQ(few.reason, "fewer than four grains");
+    EXPECT_EQ(few.reason, "under four grains");
 }
 
 struct ButtonRef {

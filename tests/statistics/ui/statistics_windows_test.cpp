@@ -228,6 +228,29 @@ private slots:
         QVERIFY(env.accu() && env.accu()->isVisible());
     }
 
+    // Five equal ages once the last crystal is left out: no mark, and the button says why.
+    void pearsonTestWithoutSpread() {
+        mainenv::Env env;
+        registerStatisticsWindows(env.ctx);
+        env.start();
+        env.services.fileDialog.choose(std::string(FT_TEST_DATA_DIR) + "/statistics/equal_ages_but_last.apa");
+        env.click("mnuFileItem(1)");
+        env.click("mnuPlotItem(6)");
+        auto* w = qobject_cast<FrmPearson*>(env.windows.loaded("frmPearson"));
+        auto* test = qobject_cast<QPushButton*>(w->control("cmdTest"));
+        QVERIFY(test->isEnabled());
+        const QImage before = w->picture()->image();
+        QTest::mouseClick(test, Qt::LeftButton);
+        QCOMPARE(w->picture()->image(), before);
+        QCOMPARE(test->text(), QString("No mark by n-1 data: all ages equal\nTest the distribution type by n-2 data"));
+        QVERIFY(test->isEnabled());  // 6 - 2 keeps four
+        mainenv::saveScreenshot(*w, "frm_pearson_no_mark.png");
+        QTest::mouseClick(test, Qt::LeftButton);
+        QCOMPARE(w->picture()->image(), before);
+        QCOMPARE(test->text(), QString("No mark by n-2 data: all ages equal"));
+        QVERIFY(!test->isEnabled());
+    }
+
     // Looked at by a person: FT_SCREENSHOT_DIR set, the three windows are saved there.
     void screenshots() {
         StatEnv env;
