@@ -20,6 +20,7 @@ import mpmath
 mpmath.mp.dps = 40
 LAMBDA_D = 1.55125e-10
 ZETA, ZETA_ERR, RHO_D, G = 350.0, struct.unpack("f", struct.pack("f", 10.3))[0], 12.345, 0.5
+ND = 5000
 
 
 def age(r):
@@ -57,7 +58,7 @@ def grain_ages(grains):
     for ns, ni, _ in grains:
         t = age(ns / ni)
         nsh = ns if ns > 0 else 1e-7
-        errs.append(t * math.sqrt(1 / nsh + 1 / ni + 1 / 5000 + (ZETA_ERR / ZETA) ** 2))
+        errs.append(t * math.sqrt(1 / nsh + 1 / ni + 1 / ND + (ZETA_ERR / ZETA) ** 2))
         ages.append(t)
     return ages, errs
 
@@ -196,3 +197,17 @@ if __name__ == "__main__":
         return math.log(1 + LAMBDA_D * U_ISO * SIGMA * 1.2e16 * 0.5 * r / 0.846e-16) / LAMBDA_D / 1e6
     t = acti_age(24 / 42)
     print("step 2 age %.17g error %.17g" % (t, t * math.sqrt(1 / 24 + 1 / 42 + (0.03 / 1.2) ** 2)))
+    # The chi-square window's clipboard text of the 40-grain sample (Nd 5210 from the
+    # settings' irradiation list, zeta error 8).
+    ZETA_ERR, ND = 8.0, 5210
+    g40 = [(r[0], r[1], 0) for r in rows]
+    ages40, errs40 = grain_ages(g40)
+    table = chi_table(g40, ages40, errs40)
+    text = "two_ages_40.apa\tLocality\tCode\tMineral\tCrystal\t\r"
+    text += "\tTwo ages\tTA-40\tApatite\t40\t\r\r"
+    text += "n (list)\tn (cryst.)\tNs\tNi\tSum Ns\tSum Ni\tGrain age\t\u00b1 1s\tChi-sq.\tSum age\t\u00b1 1s\t\r"
+    for r, row in enumerate(table, start=1):
+        text += str(r) + "\t" + "".join(c + "\t" for c in row) + "\r"
+    out = __file__.replace("tools/statistics_reference.py", "data/statistics/two_ages_40_chi_copy.txt")
+    open(out, "w", encoding="utf-8", newline="").write(text)
+    print("wrote", out)

@@ -119,21 +119,15 @@ private slots:
         QVERIFY(!xy.isVisible());
     }
 
-    // The first lines and the first crystal's line byte for byte; one line per crystal.
+    // Byte for byte as tests/tools/statistics_reference.py writes it: one line per crystal,
+    // TAB-separated, CR at line ends.
     void copyPutsTheTable() {
         StatEnv env;
         env.click("mnuCalcItem(4)");
         QTest::mouseClick(qobject_cast<QPushButton*>(env.chi()->control("cmdCopy")), Qt::LeftButton);
-        const std::string& text = env.services.clipboard.content;
-        const std::string head =
-            "two_ages_40.apa\tLocality\tCode\tMineral\tCrystal\t\r"
-            "\tTwo ages\tTA-40\tApatite\t40\t\r\r"
-            "n (list)\tn (cryst.)\tNs\tNi\tSum Ns\tSum Ni\tGrain age\t\xC2\xB1 1s\tChi-sq.\tSum age\t\xC2\xB1 1s\t\r"
-            "1\t8\t0\t24\t0\t24\t0.0\t0.0\t---\t>        \t>        \t\r"
-            "2\t26\t2\t51\t2\t75\t";
-        QCOMPARE(text.substr(0, head.size()), head);
-        QCOMPARE(std::count(text.begin(), text.end(), '\r'), 44L);
-        QCOMPARE(std::count(text.begin(), text.end(), '\n'), 0L);
+        QFile expected(QString(FT_TEST_DATA_DIR) + "/statistics/two_ages_40_chi_copy.txt");
+        QVERIFY(expected.open(QIODevice::ReadOnly));
+        QCOMPARE(env.services.clipboard.content, expected.readAll().toStdString());
         QCOMPARE(env.services.clipboard.clears, 1);
         QVERIFY(env.shown("frmCHI_SQ"));
     }
