@@ -15,7 +15,7 @@ constexpr double kSymbolWidthParts = 150;    // half-width: 1/150 of the scale w
 constexpr double kSymbolHeightParts = 90;    // half-height: 1/90 of the scale height
 constexpr double kFineTicksBelow = 50;       // Ma: a tick every Ma below this pooled age
 constexpr double kMaxTickValues = 100000;    // more ticks than this would be one black band
-constexpr double kBandWidth = 3;             // pixels, standard-deviation band
+constexpr int kBandWidth = 3;                // pixels, standard-deviation band
 constexpr double kLabelGap = 50;             // twips between the picture and its labels
 constexpr int kBlack = 0, kGreen = 2, kLightGrey = 7, kLightRed = 12;
 

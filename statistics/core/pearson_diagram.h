@@ -60,7 +60,7 @@ void drawDiagram(Surface& s, const TextMetrics& metrics);
 // Draws a mark; the line width is 1 afterwards.
 void drawMark(Surface& s, const Mark& m);
 
-inline constexpr FontSpec kDiagramFont{"Arial", 7, false, false, false};
-inline constexpr FontSpec kBandFont{"Arial", 6, false, false, false};
+inline const FontSpec kDiagramFont{"Arial", 7, false, false, false};
+inline const FontSpec kBandFont{"Arial", 6, false, false, false};
 
 }  // namespace ft::pearson
