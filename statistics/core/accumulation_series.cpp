@@ -1,5 +1,6 @@
 #include "statistics/core/accumulation_series.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/core/age_equation.h"
 #include "statistics/core/group_age.h"
 
 namespace ft {
@@ -34,6 +35,11 @@ LeaveOutTest leaveOutTest(const Adatok1& d, int m) {
         return t;
     }
     accepted.resize(static_cast<std::size_t>(k));
+    // Composite ages come without calibration: there is no age of the mean ratio.
+    if (ageMethodFor(d.calibration.Glass_Index) == AgeMethod::None) {
+        t.reason = "no age equation";
+        return t;
+    }
 
     double ratioSum = 0;
     for (int i : accepted) ratioSum += g.Gr_RhoS[i] / g.Gr_RhoI[i];

@@ -86,6 +86,14 @@ TEST(PearsonLeaveOut, NoSpreadOrTooFewGivesNoMark) {
     EXPECT_EQ(few.reason, "under four grains");
 }
 
+// A composite grain-age file has no age equation: no mark rather than one about age 0.
+TEST(PearsonLeaveOut, CompositeHasNoMark) {
+    auto d = testing::compositeB();
+    const LeaveOutTest t = leaveOutTest(*d, 1);
+    EXPECT_FALSE(t.point.has_value());
+    EXPECT_EQ(t.reason, "no age equation");
+}
+
 struct ButtonRef {
     int accepted;
     bool enabledOnLoad;
