@@ -25,11 +25,11 @@ StatControl c(K kind, std::string name, std::string parent, int l, int t, int w,
 StatWindowDesign chiSquare() {
     StatWindowDesign w{"frmCHI_SQ", "Chi-Square Age", 7104, 7008, {}};
     auto& v = w.controls;
-    StatControl label2 = c(K::Label, "Label2", "", 120, 120, 6852, 1092,
+    StatControl label2 = c(K::Label, "Label2", "", 120, 120, 6852, 1068,
                            "Chi-square age, according to Quillan (1992). The crystals are listed with increasing ages. "
                            "When the test passed at p=1% the Sum age is LEFT justified and calculated as pooled age; "
                            "when it fails RIGHT justified and calculated as mean age.");
-    label2.wordWrap = true;
+    label2.wordWrap = true;  // ends above the first frame, which it used to reach into
     v.push_back(label2);
     const char* frames[3] = {"Frame1", "Frame2", "Frame3"};
     const int frameTop[3] = {1200, 1920, 2640};
@@ -43,10 +43,10 @@ StatWindowDesign chiSquare() {
     for (int f = 0; f < 3; ++f) {
         v.push_back(c(K::Frame, frames[f], "", 240, frameTop[f], 4812, frameHeight[f]));
         v.push_back(c(K::Label, before[f], frames[f], 100, 270, 1960, 255, beforeText[f]));
-        v.push_back(c(K::TextBox, boxes[f], frames[f], 2080, 210, 420, 330));
-        v.push_back(c(K::Label, after[f], frames[f], 2530, 270, 560, 255, "crystals"));
+        v.push_back(c(K::TextBox, boxes[f], frames[f], 2070, 210, 400, 330));
+        v.push_back(c(K::Label, after[f], frames[f], 2500, 270, 540, 255, "crystals"));
         // The rejection buttons need their whole captions; Plot is as wide as they are.
-        v.push_back(c(K::Button, buttons[f], frames[f], 3110, 150, 1670, 420, buttonText[f]));
+        v.push_back(c(K::Button, buttons[f], frames[f], 3060, 150, 1720, 420, buttonText[f]));
     }
     v.push_back(c(K::Button, "cmdClose", "", 5760, 1320, 852, 492, "Close"));
     v.push_back(c(K::Button, "cmdCopy", "", 5400, 2040, 1572, 516, "Copy to Clipboard"));
