@@ -11,21 +11,16 @@
 
 #include "bench_sample.h"
 #include "common/core/grain_values.h"
-#include "common/core/startup.h"
-#include "common/ui/sarvel_context.h"
 #include "main_window/ui/frm_main.h"
-#include "platform/ui/services.h"
+#include "tests/support/program_env.h"
 
 namespace {
 
 void BM_RecalculationChainDrawn300(benchmark::State& st) {
-    auto d = std::make_unique<ft::Adatok1>();
-    ft::ADATOK1::Main(*d, FT_PROGRAM_DIR);
-    ft::TestServices services;
-    ft::WindowRegistry windows;
-    ft::SarvelContext ctx{*d, services.services, windows};
-    ft::registerSarvelWindows(ctx);
-    ft::registerMainWindow(ctx);
+    ft::testing_support::ProgramEnv env;
+    ft::registerMainWindow(env.ctx);
+    auto& d = env.state;
+    auto& windows = env.windows;
     // The default settings, as the start window reads them; then the sample.
     windows.window("frmStart").show();
     windows.window("frmStart").findChild<QPushButton*>("cmdDefault")->click();

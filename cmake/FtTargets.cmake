@@ -8,6 +8,13 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND FT_WARNINGS -Wno-maybe-uninitialized -Wno-restrict)
 endif()
 
+# CI builds with FT_WERROR=ON: any warning in our own targets fails the build
+# (flags of imported libraries and of Qt's generated code are not touched).
+option(FT_WERROR "Treat warnings in our own targets as errors" OFF)
+if(FT_WERROR)
+  list(APPEND FT_WARNINGS -Werror)
+endif()
+
 function(ft_apply_common target)
   target_compile_options(${target} PRIVATE ${FT_WARNINGS})
   target_compile_features(${target} PUBLIC cxx_std_20)

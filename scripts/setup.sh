@@ -27,11 +27,13 @@ case "$mode" in
   test)
     # Tests are built without optimisation: they run in seconds, and compiling their
     # tables at -O2 would take most of the time.
-    cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DFT_BENCH=OFF >/dev/null
+    # Both builds treat a warning in our code as an error.
+    cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DFT_BENCH=OFF \
+          -DFT_WERROR=ON >/dev/null
     cmake --build build-tests -j "$jobs"
     # Core code once more under AddressSanitizer and UndefinedBehaviorSanitizer.
     cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1" \
-          -DFT_WITH_UI=OFF -DFT_SANITIZE=ON -DFT_BENCH=OFF >/dev/null
+          -DFT_WITH_UI=OFF -DFT_SANITIZE=ON -DFT_BENCH=OFF -DFT_WERROR=ON >/dev/null
     cmake --build build-sanitize -j "$jobs"
     export QT_QPA_PLATFORM=offscreen
     ctest --test-dir build-sanitize -j "$jobs" --output-on-failure

@@ -4,25 +4,22 @@
 #include <string>
 
 #include "common/core/menu_profiles.h"
+#include "platform/core/element_name.h"
 
 namespace ft::ADATOK1 {
 
 namespace {
-
-std::string indexed(const char* control, int index) {
-    return std::string(control) + "(" + std::to_string(index) + ")";
-}
 
 void hide(MainWindowPort& port, std::initializer_list<const char*> controls) {
     for (const char* c : controls) port.setVisible(c, false);
 }
 
 void hideRange(MainWindowPort& port, const char* control, int first, int last) {
-    for (int i = first; i <= last; ++i) port.setVisible(indexed(control, i), false);
+    for (int i = first; i <= last; ++i) port.setVisible(elementName(control, i), false);
 }
 
 void emptyRange(MainWindowPort& port, const char* control, int first, int last) {
-    for (int i = first; i <= last; ++i) port.setCaption(indexed(control, i), "");
+    for (int i = first; i <= last; ++i) port.setCaption(elementName(control, i), "");
 }
 
 void zeroCurve(SpectrumCurve& c) {

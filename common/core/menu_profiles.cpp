@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "common/core/sample_model.h"
+#include "platform/core/element_name.h"
 
 namespace ft {
 
@@ -18,7 +19,7 @@ MenuProfile& MenuProfile::set(const std::string& control, bool enabled) {
     return *this;
 }
 
-void MenuProfile::applyTo(MainWindowPort& port) const {
+void MenuProfile::applyTo(ControlPort& port) const {
     for (const auto& [control, enabled] : states_) port.setEnabled(control, enabled);
 }
 
@@ -26,12 +27,8 @@ namespace menus {
 
 namespace {
 
-std::string item(const char* array, int index) {
-    return std::string(array) + "(" + std::to_string(index) + ")";
-}
-
 void setItems(MenuProfile& p, const char* array, std::initializer_list<int> indexes, bool enabled) {
-    for (int i : indexes) p.set(item(array, i), enabled);
+    for (int i : indexes) p.set(elementName(array, i), enabled);
 }
 
 // Edit Data, the four result copies and Select Crystals.

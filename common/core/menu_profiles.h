@@ -19,7 +19,7 @@ public:
     MenuProfile& set(const std::string& control, bool enabled);
 
     const std::vector<std::pair<std::string, bool>>& states() const { return states_; }
-    void applyTo(MainWindowPort& port) const;
+    void applyTo(ControlPort& port) const;
 
 private:
     std::vector<std::pair<std::string, bool>> states_;

@@ -9,6 +9,7 @@
 #include "common/core/read_header.h"
 #include "common/core/startup.h"
 #include "platform/core/atomic_file.h"
+#include "platform/core/element_name.h"
 #include "platform/core/number_format.h"
 
 namespace ft::ADATOK1 {
@@ -29,7 +30,7 @@ void showSecondHeader(const Adatok1& a, MainWindowPort& port) {
                                    f.Sample_Code_2,          f.Stratigraphy_2,
                                    f.Petrography_2,          std::to_string(f.N_Crystals_2),
                                    generalSingle(f.Rho_D_2), f.Sample_Irr_Code_2};
-    for (int k = 0; k < 8; ++k) port.setCaption("frmSecond.lblSEC2(" + std::to_string(k) + ")", column[k]);
+    for (int k = 0; k < 8; ++k) port.setCaption("frmSecond." + elementName("lblSEC2", k), column[k]);
 }
 
 void takeDataFileHeader(Adatok1& a, const DataFileContent& c) {

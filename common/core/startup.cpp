@@ -46,7 +46,7 @@ void clearGrainSlots(Adatok1& s) {
     }
 }
 
-bool loadHelp(const Adatok1& s, MainWindowPort& port, const std::string& fileName) {
+bool loadHelp(const Adatok1& s, ControlPort& port, const std::string& fileName) {
     std::optional<std::string> text = readHelpFile(s.files.App_Path, fileName);
     if (!text) {
         port.message(exclamation(helpFileMessage(fileName), std::string("SARVEL")));
@@ -136,7 +136,7 @@ std::string helpFileMessage(const std::string& fileName) {
            fileName + "\r\rThe program is able to run, just the Help will be incomplete.";
 }
 
-bool LoadFAQHelp(const Adatok1& s, MainWindowPort& port) { return loadHelp(s, port, "sv-faq.txt"); }
-bool LoadRefHelp(const Adatok1& s, MainWindowPort& port) { return loadHelp(s, port, "sv-ref.txt"); }
+bool LoadFAQHelp(const Adatok1& s, ControlPort& port) { return loadHelp(s, port, "sv-faq.txt"); }
+bool LoadRefHelp(const Adatok1& s, ControlPort& port) { return loadHelp(s, port, "sv-ref.txt"); }
 
 }  // namespace ft::ADATOK1

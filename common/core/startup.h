@@ -29,8 +29,8 @@ void GetSecondFileName(Adatok1& s);
 // The help texts "sv-faq.txt" and "sv-ref.txt" of the program folder, whole and
 // unchanged, become the text of the help window's text box "frmHelp1.txtREF". A file
 // that cannot be read is reported (the text box keeps its text); false then.
-bool LoadFAQHelp(const Adatok1& s, MainWindowPort& port);
-bool LoadRefHelp(const Adatok1& s, MainWindowPort& port);
+bool LoadFAQHelp(const Adatok1& s, ControlPort& port);
+bool LoadRefHelp(const Adatok1& s, ControlPort& port);
 
 // The whole content of a help file of the program folder, or nullopt.
 std::optional<std::string> readHelpFile(const std::string& programFolder, const std::string& fileName);

@@ -5,14 +5,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <cmath>
 
 #include "common/core/data_file.h"
+#include "common/core/frm_second_design.h"
 #include "common/core/grain_age_file.h"
 #include "common/core/second_file.h"
 #include "common/core/second_file_check.h"
+#include "platform/core/element_name.h"
 #include "platform/core/number_format.h"
 #include "platform/core/text_to_number.h"
+#include "platform/ui/control_events.h"
+#include "platform/ui/design_controls.h"
 #include "platform/ui/twips.h"
 
 namespace ft {
@@ -20,14 +23,6 @@ namespace ft {
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string indexed(const char* name, int k) { return std::string(name) + "(" + std::to_string(k) + ")"; }
-
-// Rows from the top: file name, crystals, locality, sample code, stratigraphy,
-// petrography, RhoD, irradiation code; the row of item k is at rowTop[k] twips.
-constexpr double kRowTop[8] = {720, 1680, 2040, 2400, 2760, 1200, 3120, 3480};
-constexpr int kTextBoxes[6] = {1, 2, 3, 4, 6, 7};
-const char* const kRowTitles[8] = {"File name:",    "Locality:",    "Sample code:", "Stratigraphy:",
-                                   "Petrography:", "Crystals:",    "RhoD:",        "Irrad. code:"};
 
 const char* const kMineralMessage =
     "The mineral types of the two files are not identical. You can not amalgamate them in this form. "
@@ -43,75 +38,31 @@ const char* const kMineralFilter =
     "Apatite Files (*.apa)|*.apa|Zircon Files (*.zir)|*.zir|Sphene Files (*.tit)|*.tit";
 const char* const kAgeFilter = "Age Files (*.gra)|*.gra|All Files (*.*)|*.*|";
 
-// Window sizes are given with the frame: title bar and borders take this much of them.
-constexpr double kFrameWidthTwips = 120;
-constexpr double kFrameHeightTwips = 465;
-
-void resizeWithFrame(QWidget* w, double width, double height) {
-    resizeInTwips(w, width - kFrameWidthTwips, height - kFrameHeightTwips);
-}
-
-QLabel* makeLabel(QWidget* parent, const std::string& name, const QString& text, double left, double top,
-                  double width, double height) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(q(name));
-    placeInTwips(l, left, top, width, height);
-    return l;
+void resizeWithFrame(QWidget* w, TwipsSize outer) {
+    const TwipsSize client = clientOfSecond(outer);
+    resizeInTwips(w, client.width, client.height);
 }
 
 }  // namespace
 
 FrmSecond::FrmSecond(SarvelContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
-    setObjectName("frmSecond");
-    setWindowTitle("Load second file ?");
-    resizeWithFrame(this, 7800, 5000);
-    // The places are laid out for a small dialog font.
-    QFont small = font();
-    small.setPointSizeF(8);
-    setFont(small);
-
-    QFont titleFont("Times New Roman");
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(10);
-    const char* columnTitles[3] = {"File I", "File II", "Amalgamated File"};
-    const double columnLeft[3] = {1200, 3120, 5040};
-    for (int c = 0; c < 3; ++c) {
-        lblSECrizsa_[8 + c] = makeLabel(this, indexed("lblSECrizsa", 8 + c), columnTitles[c], columnLeft[c], 120,
-                                        2000, 400);
-        lblSECrizsa_[8 + c]->setFont(titleFont);
-    }
+    const WindowDesign& design = frmSecondDesign();
+    applyWindowDesign(*this, *this, design);
+    const auto controls = makeControls(design, *this);
+    for (int k = 0; k < 11; ++k) lblSECrizsa_[k] = designedControl<QLabel>(controls, elementName("lblSECrizsa", k));
     for (int k = 0; k < 8; ++k) {
-        lblSECrizsa_[k] = makeLabel(this, indexed("lblSECrizsa", k), kRowTitles[k], 120, kRowTop[k], 1160, 300);
-        lblSEC_[k] = makeLabel(this, indexed("lblSEC", k), "", 1320, kRowTop[k], 1800, 300);
-        lblSEC2_[k] = makeLabel(this, indexed("lblSEC2", k), "", 3240, kRowTop[k], 1700, 300);
-        lblSEC2_[k]->setStyleSheet("color: rgb(255, 0, 255)");  // the second sample's colour
+        lblSEC_[k] = designedControl<QLabel>(controls, elementName("lblSEC", k));
+        lblSEC2_[k] = designedControl<QLabel>(controls, elementName("lblSEC2", k));
     }
-    for (int k : kTextBoxes) {
-        auto* t = new QLineEdit(this);
-        t->setObjectName(q(indexed("txtComp", k)));
-        placeInTwips(t, 5280, kRowTop[k] - 30, 2300, 330);
-        if (k == 6 || k == 7) t->setStyleSheet("background: rgb(255, 255, 0)");
-        txtComp_[k] = t;
-    }
-    label12_ = makeLabel(this, "Label12",
-                         "The two data sets were plotted by different symbols only in this run. The new file will "
-                         "not distinguish them.",
-                         5160, 600, 2500, 1000);
-    label12_->setWordWrap(true);
-    label1_ = makeLabel(this, "Label1", "Load File II only when RhoD values are identical.", 108, 4656, 4800, 300);
-
-    cmdOK_ = new QPushButton("OK", this);
-    cmdCancel_ = new QPushButton("Cancel", this);
-    cmdSave_ = new QPushButton("Save As", this);
-    cmdOK_->setObjectName("cmdOK");
-    cmdCancel_->setObjectName("cmdCancel");
-    cmdSave_->setObjectName("cmdSave");
-    placeInTwips(cmdOK_, 1320, 3960, 1500, 420);
-    placeInTwips(cmdCancel_, 3240, 3960, 1500, 420);
-    placeInTwips(cmdSave_, 5160, 3960, 1500, 420);
-    connect(cmdOK_, &QPushButton::clicked, this, &FrmSecond::cmdOK_Click);
-    connect(cmdCancel_, &QPushButton::clicked, this, &FrmSecond::cmdCancel_Click);
-    connect(cmdSave_, &QPushButton::clicked, this, &FrmSecond::cmdSave_Click);
+    for (int k : kSecondTextBoxes) txtComp_[k] = designedControl<QLineEdit>(controls, elementName("txtComp", k));
+    label12_ = designedControl<QLabel>(controls, "Label12");
+    label1_ = designedControl<QLabel>(controls, "Label1");
+    cmdOK_ = designedControl<QPushButton>(controls, "cmdOK");
+    cmdCancel_ = designedControl<QPushButton>(controls, "cmdCancel");
+    cmdSave_ = designedControl<QPushButton>(controls, "cmdSave");
+    onClick(cmdOK_, [this] { cmdOK_Click(); });
+    onClick(cmdCancel_, [this] { cmdCancel_Click(); });
+    onClick(cmdSave_, [this] { cmdSave_Click(); });
 
     Form_Load();
 }
@@ -148,7 +99,7 @@ void FrmSecond::showSecondColumn(int crystals) {
 }
 
 void FrmSecond::setSavingLayout() {
-    resizeWithFrame(this, 7800, 5000);
+    resizeWithFrame(this, kSecondSavingSize);
     cmdSave_->show();
     cmdOK_->hide();
 }
@@ -176,7 +127,7 @@ void FrmSecond::Form_Activate() {
         setSavingLayout();
     } else if (isGrainAgeCombination(state)) {
         if (proposalsDue_) {
-            for (int k : kTextBoxes) txtComp_[k]->setText(lblSEC_[k]->text());
+            for (int k : kSecondTextBoxes) txtComp_[k]->setText(lblSEC_[k]->text());
             proposalsDue_ = false;
         }
         setWindowTitle("Setting records for the composite grain-age file");
@@ -196,7 +147,7 @@ void FrmSecond::Form_Activate() {
 
 void FrmSecond::showForComparison() {
     show();
-    resizeWithFrame(this, 5100, 5550);
+    resizeWithFrame(this, kSecondComparisonSize);
     cmdSave_->hide();
 }
 
@@ -204,7 +155,7 @@ void FrmSecond::cmdOK_Click() {
     Adatok1& a = ctx_.state;
     MainWindowPort& port = ctx_.mainPort();
     a.second.Second_Header_Only = false;  // the next reading appends
-    for (int k = 0; k <= 2; ++k) port.setVisible(indexed("frmRADOptions.optPoint", k), false);
+    for (int k = 0; k <= 2; ++k) port.setVisible(elementName("frmRADOptions.optPoint", k), false);
     a.xyOptions.XY_Plot_Count = 0;
 
     const SecondFileDifferences differs = compareSecondFile(a.calibration, a.second);
@@ -263,7 +214,8 @@ bool FrmSecond::saveAmalgamated() {
     a.files.File_Ext = mineral.ext;
     MainWindowPort& port = ctx_.mainPort();
     const int whatFrom[5] = {0, 1, 2, 4, 3};  // locality, sample code, petrography, stratigraphy
-    for (int k = 1; k <= 4; ++k) port.setCaption(indexed("lblWhat", k), txtComp_[whatFrom[k]]->text().toStdString());
+    for (int k = 1; k <= 4; ++k)
+        port.setCaption(elementName("lblWhat", k), txtComp_[whatFrom[k]]->text().toStdString());
 
     request.fileName = "new." + a.files.File_Ext;
     request.initDir = a.files.Default_Path;

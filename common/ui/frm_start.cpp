@@ -1,53 +1,27 @@
 #include "common/ui/frm_start.h"
 
-#include <QFontMetrics>
-#include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <cmath>
+#include <tuple>
 
+#include "common/core/frm_start_design.h"
 #include "common/core/settings_file.h"
 #include "platform/core/color.h"
-#include "platform/core/program_version.h"
+#include "platform/ui/control_events.h"
+#include "platform/ui/design_controls.h"
 #include "platform/ui/picture_box.h"
+#include "platform/ui/qt_text_metrics.h"
 #include "platform/ui/twips.h"
 
 namespace ft {
 
 namespace {
 
-// The two sentences have a gap of blanks in which their button sits.
-constexpr int kDefaultGap = 20;
-constexpr int kSpecialGap = 32;
-const char* const kDefaultSentence = "Settings from the                    file (sv-base.set)";
-const char* const kSpecialSentence = "or from a                                file?";
 const char* const kUserFilter = "All Files (*.*)|*.*|Standard Files (*.set)|*.set";
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, double left, double top, double width,
-              double height) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    placeInTwips(l, left, top, width, height);
-    return l;
-}
-
-// A sentence label with its button placed over the run of blanks.
-QPushButton* sentenceButton(QWidget* parent, QLabel* sentence, const char* name, const char* text, int gap) {
-    const QString s = sentence->text();
-    const int blanksAt = static_cast<int>(s.indexOf(QString(gap, ' ')));
-    const QFontMetrics fm(sentence->font());
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    const int x = sentence->x() + fm.horizontalAdvance(s.left(blanksAt)) + fm.horizontalAdvance(' ') / 2;
-    const int width = fm.horizontalAdvance(QString(gap - 1, ' '));
-    const int height = fm.height() + 10;
-    b->setGeometry(x, sentence->y() + sentence->height() / 2 - height / 2, width, height);
-    return b;
-}
 
 QPixmap spectrumIcon(QSize size) {
     QPixmap pm(size);
@@ -81,49 +55,27 @@ QPixmap radialIcon(QSize size) {
 }  // namespace
 
 FrmStart::FrmStart(SarvelContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
-    setObjectName("frmStart");
-    setWindowTitle(" ");  // the window has no title text
-    resizeInTwips(this, 8520, 4800);
+    const WindowDesign& design = frmStartDesign();
+    applyWindowDesign(*this, *this, design);
+    const auto controls = makeControls(design, *this);
+    picture1_ = designedControl<PictureBox>(controls, "Picture1");
+    cmdDefault_ = designedControl<QPushButton>(controls, "cmdDefault");
+    cmdSpecial_ = designedControl<QPushButton>(controls, "cmdSpecial");
+    // Each button over its sentence's run of blanks, in the sentence's font as this
+    // system draws it.
+    const QtTextMetrics metrics;
+    for (auto [button, sentence, gap] : {std::tuple{cmdDefault_, "Label3", kDefaultGap},
+                                         std::tuple{cmdSpecial_, "Label2", kSpecialGap}}) {
+        const ControlBounds b = buttonInBlanks(*design.find(sentence), gap, metrics);
+        placeInTwips(button, b.left, b.top, b.width, b.height);
+    }
+    onClick(cmdDefault_, [this] { cmdDefault_Click(); });
+    onClick(cmdSpecial_, [this] { cmdSpecial_Click(); });
 
-    picture1_ = new PictureBox(this);
-    picture1_->setObjectName("Picture1");
-    placeInTwips(picture1_, 240, 240, 2280, 2280);
-
-    QFont big = font();
-    big.setPointSizeF(big.pointSizeF() * 1.8);
-    big.setBold(true);
-    QLabel* l1 = label(this, "Label1", "SARVEL", 2760, 180, 5520, 560);
-    l1->setFont(big);
-    label(this, "Label4", "Fission-track dating by the external-detector method", 2760, 760, 5640, 280);
-    label(this, "Label5", QStringLiteral("Version ") + QString::fromUtf8(kProgramVersion), 2760, 1040, 5520, 280);
-    label(this, "Label6", "Grain ages and uranium contents; pooled, mean,", 2760, 1420, 5640, 280);
-    label(this, "Label7", "weighted and central ages, dispersion, chi-square;", 2760, 1660, 5640, 280);
-    label(this, "Label8", "age spectrum, radial, X-Y and length plots;", 2760, 1900, 5640, 280);
-    label(this, "Label9", "grain-age files for the decomposition of ages.", 2760, 2140, 5640, 280);
-
-    auto* frame1 = new QGroupBox(this);
-    frame1->setObjectName("Frame1");
-    placeInTwips(frame1, 240, 2700, 8040, 1500);
-    QFont sentenceFont = font();
-    sentenceFont.setPointSizeF(sentenceFont.pointSizeF() * 1.25);
-    QLabel* label3 = label(frame1, "Label3", kDefaultSentence, 360, 240, 7400, 480);
-    QLabel* label2 = label(frame1, "Label2", kSpecialSentence, 360, 840, 7400, 480);
-    label3->setFont(sentenceFont);
-    label2->setFont(sentenceFont);
-    cmdDefault_ = sentenceButton(frame1, label3, "cmdDefault", "default", kDefaultGap);
-    cmdSpecial_ = sentenceButton(frame1, label2, "cmdSpecial", "user defined", kSpecialGap);
-    cmdSpecial_->setDefault(true);  // Enter chooses the user-defined file
-    connect(cmdDefault_, &QPushButton::clicked, this, &FrmStart::cmdDefault_Click);
-    connect(cmdSpecial_, &QPushButton::clicked, this, &FrmStart::cmdSpecial_Click);
-
-    // Two small pictures: an age spectrum and a radial plot. Clicking them does nothing.
-    auto* image2 = new QLabel(this);
-    image2->setObjectName("Image2");
-    placeInTwips(image2, 6720, 4260, 720, 420);
+    // Clicking the pictures does nothing.
+    auto* image2 = designedControl<QLabel>(controls, "Image2");
     image2->setPixmap(spectrumIcon(image2->size()));
-    auto* image3 = new QLabel(this);
-    image3->setObjectName("Image3");
-    placeInTwips(image3, 7560, 4260, 720, 420);
+    auto* image3 = designedControl<QLabel>(controls, "Image3");
     image3->setPixmap(radialIcon(image3->size()));
     drawPicture();
     Form_Load();
@@ -162,14 +114,6 @@ void FrmStart::drawPicture() {
     p.setDrawWidth(2);
     for (const auto& t : tracks) p.line(t[0], t[1], t[2], t[3], BoxKind::Line, QBColor(0));
     p.setDrawWidth(1);
-}
-
-void FrmStart::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        cmdSpecial_->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void FrmStart::cmdDefault_Click() {

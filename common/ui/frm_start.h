@@ -7,7 +7,6 @@
 
 #include "common/ui/sarvel_context.h"
 
-class QLabel;
 class QPushButton;
 
 namespace ft {
@@ -24,7 +23,6 @@ public slots:
     void cmdSpecial_Click();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -14,6 +14,7 @@ struct Chi_Square_Work {
     double Chi_K = 0, Chi_J = 0, Chi_L = 0, Chi_M = 0;
     // Their logarithms: Chi_R, Chi_K, Chi_L and Chi_M above may saturate.
     double Chi_Ln_R = 0, Chi_Ln_K = 0, Chi_Ln_L = 0, Chi_Ln_M = 0;
+    bool operator==(const Chi_Square_Work&) const = default;
 };
 
 // Probability in percent that a chi-square of at least c arises with nu degrees of

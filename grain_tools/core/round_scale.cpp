@@ -25,16 +25,17 @@ int exponentBelow(double value) {
 
 }  // namespace
 
-void RoundScaleMax(Scale_Rounding& s) {
-    // Maximum: each test overrides the one before, so the smallest step that fits wins.
+void RoundScaleMax(Scale_Rounding& s) { RoundScaleMax(s, kStepsOneTwoFive); }
+
+void RoundScaleMax(Scale_Rounding& s, std::span<const int> maxSteps) {
+    // Maximum: each test, from the largest step down, overrides the one before, so the
+    // smallest step that fits wins.
     s.Round_Work_1 = 0;
     s.Round_Work_2 = 0;
     s.Round_Work_1 = exponentBelow(s.Round_Max);
     s.Round_Work_3 = s.Round_Max / std::pow(10.0, s.Round_Work_1);
-    if (s.Round_Work_3 < 10) s.Round_Work_2 = 10;
-    if (s.Round_Work_3 < 5) s.Round_Work_2 = 5;
-    if (s.Round_Work_3 < 2) s.Round_Work_2 = 2;
-    if (s.Round_Work_3 < 1) s.Round_Work_2 = 1;
+    for (auto step = maxSteps.rbegin(); step != maxSteps.rend(); ++step)
+        if (s.Round_Work_3 < *step) s.Round_Work_2 = *step;
     s.Round_Max = std::pow(10.0, s.Round_Work_1) * s.Round_Work_2;
 
     // Minimum: a fifth below the smallest value, then down to the largest step under it.

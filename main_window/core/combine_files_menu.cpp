@@ -7,6 +7,7 @@
 #include "common/core/menu_profiles.h"
 #include "common/core/second_file.h"
 #include "main_window/core/length_files.h"
+#include "platform/core/element_name.h"
 
 namespace ft {
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr const char* kJoin = " + ";
 
-std::string element(const char* array, int index) { return std::string(array) + "(" + std::to_string(index) + ")"; }
 
 // The appended grains' histogram classes join the sample's.
 void mergeBarClasses(Adatok1& a) {
@@ -150,8 +150,8 @@ void CreateCompositeFile(Adatok1& a, MainWindowPort& port) {
 
     menus::compositeCreated().applyTo(port);
 
-    for (int k : {25, 26, 27}) port.setVisible(element("lblDataName", k), true);
-    for (int k : {33, 34}) port.setVisible(element("lblData", k), true);
+    for (int k : {25, 26, 27}) port.setVisible(elementName("lblDataName", k), true);
+    for (int k : {33, 34}) port.setVisible(elementName("lblData", k), true);
     port.setCaption("lblData(35)", std::to_string(a.grains.N_Crystals));
     port.setCaption("lblData(33)", comp.Comp_Cryst_List);
     port.setCaption("lblData(34)", comp.Comp_File_List);

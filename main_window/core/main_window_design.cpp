@@ -1,6 +1,9 @@
 #include "main_window/core/main_window_design.h"
 
-#include "main_window/core/design_table.h"
+#include <initializer_list>
+#include <tuple>
+
+#include "main_window/core/main_design_table.h"
 
 namespace ft {
 
@@ -10,13 +13,19 @@ namespace {
 
 // Labels shown instead of the frames while grain-age data are loaded. They lie under
 // the frames so that the frames cover them while a sample is shown.
-void compositeBlock(Table& t) {
-    t.label("lblData(33)", "", 120, 1080, 1860, 800).wordWrap = true;
-    t.label("lblData(34)", "", 120, 2160, 1860, 1600).wordWrap = true;
-    t.label("lblData(35)", "", 960, 720, 900, 252).font = kBigFrameFont;
+void compositeBlock(MainTable& t) {
+    ControlDesign& crystals = t.label("lblData(33)", "", 120, 1080, 1860, 800);
+    crystals.wordWrap = true;
+    crystals.mayOverlap = {"Frame1"};
+    ControlDesign& files = t.label("lblData(34)", "", 120, 2160, 1860, 1600);
+    files.wordWrap = true;
+    files.mayOverlap = {"Frame1", "Frame2", "lblData(33)"};
+    ControlDesign& count = t.label("lblData(35)", "", 960, 720, 900, 252);
+    count.font = kBigFrameFont;
+    count.mayOverlap = {"Frame1"};
     for (auto [i, top, text] : {std::tuple{25, 720, "Crystals:"}, std::tuple{26, 1920, "Files:"},
                                 std::tuple{27, 468, "Composite file"}}) {
-        ControlDesign& d = t.label(idx("lblDataName", i), "", 120, top, 1452, 252, text);
+        ControlDesign& d = t.label(elementName("lblDataName", i), "", 120, top, 1452, 252, text);
         d.font = {10.8, true, false};
         d.visible = false;
     }
@@ -28,7 +37,7 @@ constexpr int kValueRow = 210;
 
 // Counts, densities, ratios, statistics and calibration; a caption row with its
 // values under it, or a caption with its value beside it.
-void frame1(Table& t) {
+void frame1(MainTable& t) {
     ControlDesign& f = t.add(ControlKind::Frame, "Frame1", "", 120, 480, 1860, 6492);
     f.font = kBigFrameFont;
     f.pointer = MousePointer::Cross;
@@ -41,13 +50,13 @@ void frame1(Table& t) {
     };
     auto rowUnder = [&](int top, std::initializer_list<Pair> pairs) {
         for (const Pair& q : pairs) {
-            t.caption(idx("lblDataName", q.nameIndex), p, q.left, top, 880, q.text).height = kCaptionRow;
-            t.label(idx("lblData", q.dataIndex), p, q.left, top + kCaptionRow, 880, kValueRow);
+            t.caption(elementName("lblDataName", q.nameIndex), p, q.left, top, 880, q.text).height = kCaptionRow;
+            t.label(elementName("lblData", q.dataIndex), p, q.left, top + kCaptionRow, 880, kValueRow);
         }
     };
     auto rowBeside = [&](int top, int nameIndex, const char* text, int dataIndex) {
-        t.caption(idx("lblDataName", nameIndex), p, 60, top, 780, text).height = 228;
-        t.label(idx("lblData", dataIndex), p, 840, top, 420, 228);
+        t.caption(elementName("lblDataName", nameIndex), p, 60, top, 780, text).height = 228;
+        t.label(elementName("lblData", dataIndex), p, 840, top, 420, 228);
     };
     rowUnder(300, {{0, "Cryst.:", 0, 60}, {1, "Area:", 1, 960}});
     rowUnder(732, {{2, "Ns:", 2, 60}, {4, "RhoS:", 4, 960}});
@@ -61,8 +70,8 @@ void frame1(Table& t) {
     t.caption("lblDataName(28)", p, 60, 3528, 1100, "Dispersion:");
     t.label("lblData(38)", p, 1160, 3528, 640, 210);
     for (auto [i, l, text] : {std::tuple{9, 60, "a:"}, std::tuple{10, 660, "b:"}, std::tuple{11, 1260, "r:"}}) {
-        t.caption(idx("lblDataName", i), p, l, 3756, 540, text).height = kCaptionRow;
-        t.label(idx("lblData", i), p, l, 3756 + kCaptionRow, 580, kValueRow);
+        t.caption(elementName("lblDataName", i), p, l, 3756, 540, text).height = kCaptionRow;
+        t.label(elementName("lblData", i), p, l, 3756 + kCaptionRow, 580, kValueRow);
     }
     t.caption("lblDataName(13)", p, 60, 4260, 1740, "Irrad. code, glass:").height = kCaptionRow;
     t.label("lblData(12)", p, 60, 4260 + kCaptionRow, 880, kValueRow);
@@ -82,8 +91,9 @@ void frame1(Table& t) {
 }
 
 // The ages beside the ratio rows of Frame1.
-void frame2(Table& t) {
+void frame2(MainTable& t) {
     ControlDesign& f = t.add(ControlKind::Frame, "Frame2", "", 1380, 2136, 1092, 1332, "  Ages [Ma]   ");
+    f.mayOverlap = {"Frame1"};  // over the right part of the result frame
     f.font = kSmallItalic;
     f.font.italic = false;
     f.pointer = MousePointer::Cross;
@@ -95,16 +105,16 @@ void frame2(Table& t) {
     const int ages[] = {20, 22, 24, 28, 30};
     const int errors[] = {21, 23, 25, 29, -1};
     for (int r = 0; r < 5; ++r) {
-        t.label(idx("lblData", ages[r]), p, 30, tops[r], 450, 228).align = TextAlign::Right;
+        t.label(elementName("lblData", ages[r]), p, 30, tops[r], 450, 228).align = TextAlign::Right;
         if (errors[r] < 0) continue;
-        ControlDesign& pm = t.label(idx("lblDataName", 20 + r), p, 520, tops[r], 100, 228, "\xC2\xB1");
+        ControlDesign& pm = t.label(elementName("lblDataName", 20 + r), p, 520, tops[r], 100, 228, "\xC2\xB1");
         pm.visible = r != 3;
-        ControlDesign& e = t.label(idx("lblData", errors[r]), p, 655, tops[r], 420, 228);
+        ControlDesign& e = t.label(elementName("lblData", errors[r]), p, 655, tops[r], 420, 228);
         e.visible = errors[r] != 29;
     }
 }
 
-void headerRow(Table& t) {
+void headerRow(MainTable& t) {
     struct What {
         int index, left, top, width;
         const char* text;
@@ -114,12 +124,12 @@ void headerRow(Table& t) {
     for (const What& w : {What{0, 60, 240, 2040, "File:"}, What{1, 1440, 0, 2200, "Locality:"},
                           What{2, 3720, 0, 2100, "Sample code:"}, What{4, 5880, 0, 2200, "Petrography:"},
                           What{3, 8160, 0, 2200, "Stratigraphy:"}, What{5, 10440, 0, 840, "Date"}}) {
-        ControlDesign& d = t.label(idx("lblWhat", w.index), "", w.left, w.top, w.width, w.index == 0 ? 228 : 240, w.text);
+        ControlDesign& d = t.label(elementName("lblWhat", w.index), "", w.left, w.top, w.width, w.index == 0 ? 228 : 240, w.text);
         if (w.index == 5) d.font = kSmallItalic;
     }
 }
 
-void xyArea(Table& t) {
+void xyArea(MainTable& t) {
     // The scale strips lie against the left and lower edges of the plot.
     t.picture("pictXYvertBar", "", 2900, 480, 100, 3000);
     t.picture("pictXYhorBar", "", 3000, 3480, 3000, 100);
@@ -151,7 +161,7 @@ void xyArea(Table& t) {
     prompt.visible = false;
 }
 
-void warnings(Table& t) {
+void warnings(MainTable& t) {
     for (auto [i, top] : {std::tuple{1, 360}, std::tuple{2, 600}}) {
         ControlDesign& w = t.label("lblXYwarn" + std::to_string(i), "", 6240, top, 2400, 240);
         w.foreColor = kWarningRed;
@@ -164,20 +174,22 @@ void warnings(Table& t) {
     w4.foreColor = kWarningRed;
     w4.wordWrap = true;
     w4.visible = false;
-    t.label("Label6", "", 6720, 360, 2172, 372);
+    // An empty label that nothing writes, partly under the info panel.
+    t.label("Label6", "", 6720, 360, 2172, 372).mayOverlap = {"pictInfo"};
     t.line("Line3", "", 6192, 876, 6312, 996, kWarningRed).visible = false;
     t.line("Line4", "", 6192, 996, 6312, 876, kWarningRed).visible = false;
 }
 
-void infoPanel(Table& t) {
-    t.picture("pictInfo", "", 8760, 360, 1335, 1575);
+void infoPanel(MainTable& t) {
+    // The load widens the panel before it is shown.
+    t.picture("pictInfo", "", 8760, 360, 1335, 1575).loadWidth = 2055;
     const std::string p = "pictInfo";
     struct Info {
         int index, left, top;
     };
     for (const Info& i : {Info{4, 108, 0}, Info{5, 300, 240}, Info{0, 108, 576}, Info{1, 288, 828},
                           Info{2, 276, 1080}, Info{3, 288, 1320}}) {
-        ControlDesign& d = t.label(idx("lblInfo", i.index), p, i.left, i.top, 1900 - i.left, 228);
+        ControlDesign& d = t.label(elementName("lblInfo", i.index), p, i.left, i.top, 1900 - i.left, 228);
         d.visible = false;
         if (i.index == 5) d.pointer = MousePointer::Cross;
     }
@@ -185,7 +197,7 @@ void infoPanel(Table& t) {
     t.line("Line1(0)", p, 192, 840, 192, 1560, Rgb::fromRgb(0, 255, 255), 3).visible = false;
 }
 
-void lengthPanel(Table& t) {
+void lengthPanel(MainTable& t) {
     ControlDesign& len = t.picture("pictLen", "", 8640, 240, 2412, 1932);
     len.border = true;
     len.visible = false;
@@ -199,14 +211,14 @@ void lengthPanel(Table& t) {
     t.label("lblLENfile", p, 50, 1680, 2200, 228);
 }
 
-void spectrumLegend(Table& t) {
+void spectrumLegend(MainTable& t) {
     t.caption("lblData(36)", "", 8520, 2640, 600, "Kurt.:");
     t.caption("lblData(37)", "", 8520, 2880, 600, "Skew.:");
     t.label("lblData(27)", "", 9120, 2640, 600, 228);
     t.label("lblData(32)", "", 9120, 2880, 600, 228);
     for (int i = 0; i <= 4; ++i) {
         static const char* const kText[] = {"CL", "F", "Dp", "L", "Sh"};
-        ControlDesign& v = t.label(idx("lblVan_e", i), "", 9096 + 360 * i, 2280, 300, 252, kText[i]);
+        ControlDesign& v = t.label(elementName("lblVan_e", i), "", 9096 + 360 * i, 2280, 300, 252, kText[i]);
         v.border = true;
         v.align = TextAlign::Center;
         v.visible = false;
@@ -224,9 +236,9 @@ void spectrumLegend(Table& t) {
 
 }  // namespace
 
-const std::vector<ControlDesign>& mainWindowDesign() {
-    static const std::vector<ControlDesign> design = [] {
-        Table t;
+const WindowDesign& frmMainDesign() {
+    static const WindowDesign design = [] {
+        MainTable t;
         compositeBlock(t);
         frame1(t);
         frame2(t);
@@ -238,15 +250,19 @@ const std::vector<ControlDesign>& mainWindowDesign() {
         spectrumLegend(t);
         addSpectrumControls(t);
         addRadialAndLegendControls(t);
-        return t.take();
+        WindowDesign w;
+        w.name = "frmMain";
+        w.caption = "SARVEL : Untitled";
+        w.sizes = {{kMainClientWidth, kMainClientHeight}};
+        w.backColor = kDesignWhite;
+        w.controls = t.take();
+        return w;
     }();
     return design;
 }
 
-const ControlDesign* findDesign(const std::string& name) {
-    for (const ControlDesign& d : mainWindowDesign())
-        if (d.name == name) return &d;
-    return nullptr;
-}
+const std::vector<ControlDesign>& mainWindowDesign() { return frmMainDesign().controls; }
+
+const ControlDesign* findDesign(const std::string& name) { return frmMainDesign().find(name); }
 
 }  // namespace ft

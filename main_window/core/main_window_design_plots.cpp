@@ -1,13 +1,16 @@
 // The spectrum with its strips and axis labels, the radial plot and the two
 // distinction legends of the main window's design.
-#include "main_window/core/design_table.h"
+#include <initializer_list>
+#include <tuple>
+
+#include "main_window/core/main_design_table.h"
 #include "main_window/core/palette.h"
 
 namespace ft::design {
 
 namespace {
 
-ControlDesign& hiddenLabel(Table& t, std::string name, const std::string& parent, int l, int top, int w,
+ControlDesign& hiddenLabel(MainTable& t, std::string name, const std::string& parent, int l, int top, int w,
                            std::string text = {}) {
     ControlDesign& d = t.label(std::move(name), parent, l, top, w, 228, std::move(text));
     d.visible = false;
@@ -15,7 +18,7 @@ ControlDesign& hiddenLabel(Table& t, std::string name, const std::string& parent
 }
 
 // Two lines of the prompt with their border: 33 pixels and one to spare.
-ControlDesign& yellowPrompt(Table& t, const char* name, int l, int top) {
+ControlDesign& yellowPrompt(MainTable& t, const char* name, int l, int top) {
     ControlDesign& d = t.label(name, "", l, top, 1440, 510, "Give new value and ENTER");
     d.backColor = kEntryYellow;
     d.border = true;
@@ -24,7 +27,7 @@ ControlDesign& yellowPrompt(Table& t, const char* name, int l, int top) {
     return d;
 }
 
-ControlDesign& shape(Table& t, const char* name, const std::string& parent, int l, int top, Rgb fill) {
+ControlDesign& shape(MainTable& t, const char* name, const std::string& parent, int l, int top, Rgb fill) {
     ControlDesign& d = t.add(ControlKind::Shape, name, parent, l, top, 150, 150);
     d.backColor = fill;
     d.foreColor = fill;
@@ -32,14 +35,14 @@ ControlDesign& shape(Table& t, const char* name, const std::string& parent, int 
 }
 
 // A small upright cross: Line1(i) across, Line2(i) down.
-void legendCross(Table& t, int i, const std::string& parent, int cx, int cy, Rgb color) {
-    t.line(idx("Line1", i), parent, cx - 80, cy, cx + 80, cy, color);
-    t.line(idx("Line2", i), parent, cx, cy - 80, cx, cy + 80, color);
+void legendCross(MainTable& t, int i, const std::string& parent, int cx, int cy, Rgb color) {
+    t.line(elementName("Line1", i), parent, cx - 80, cy, cx + 80, cy, color);
+    t.line(elementName("Line2", i), parent, cx, cy - 80, cx, cy + 80, color).mayOverlap = {elementName("Line1", i)};
 }
 
 }  // namespace
 
-void addSpectrumControls(Table& t) {
+void addSpectrumControls(MainTable& t) {
     ControlDesign& spe = t.picture("pictSPE", "", 6480, 3120, 4572, 2340);
     spe.border = true;
     spe.pointer = MousePointer::Cross;
@@ -49,9 +52,9 @@ void addSpectrumControls(Table& t) {
     ControlDesign& chi = t.label("lblSP(3)", "pictSPE", 24, 24, 300, 228, "chi");
     chi.foreColor = QBColor(2);
     for (int i = 0; i <= 1; ++i) {
-        ControlDesign& cut = hiddenLabel(t, idx("lblSPCut", i), "pictSPE", 1200 + 1600 * i, 0, 700);
+        ControlDesign& cut = hiddenLabel(t, elementName("lblSPCut", i), "pictSPE", 1200 + 1600 * i, 0, 700);
         cut.foreColor = kCaptionBlue;
-        ControlDesign& pct = t.label(idx("lblSPProc", i), "pictSPE", 1200 + 1600 * i, 240, 700, 228);
+        ControlDesign& pct = t.label(elementName("lblSPProc", i), "pictSPE", 1200 + 1600 * i, 240, 700, 228);
         pct.foreColor = kCaptionBlue;
         pct.visible = i == 0;
     }
@@ -87,7 +90,7 @@ void addSpectrumControls(Table& t) {
     t.label("lblRizsa(4)", "", 8508, 7836, 500, 228, "[Ma]");
 }
 
-void addRadialAndLegendControls(Table& t) {
+void addRadialAndLegendControls(MainTable& t) {
     ControlDesign& cover = t.picture("pictBigCover", "", 6240, 3240, 252, 252);
     cover.visible = false;
 
@@ -96,14 +99,14 @@ void addRadialAndLegendControls(Table& t) {
     rad.pointer = MousePointer::Cross;
     const std::string p = "pictRAD";
     static const char* const kStandard[] = {"-2", "-1", "0", "1", "2"};
-    for (int i = 0; i <= 4; ++i) hiddenLabel(t, idx("lblRY", i), p, 60, 600 + 600 * i, 240, kStandard[i]);
-    for (int i = 0; i <= 9; ++i) hiddenLabel(t, idx("lblRX", i), p, 300 + 340 * i, 3500, 330);
+    for (int i = 0; i <= 4; ++i) hiddenLabel(t, elementName("lblRY", i), p, 60, 600 + 600 * i, 240, kStandard[i]);
+    for (int i = 0; i <= 9; ++i) hiddenLabel(t, elementName("lblRX", i), p, 300 + 340 * i, 3500, 330);
     for (int i = 0; i <= 9; ++i) {
-        ControlDesign& a = hiddenLabel(t, idx("lblRAD", i), p, 3300, 300 + 300 * i, 480);
+        ControlDesign& a = hiddenLabel(t, elementName("lblRAD", i), p, 3300, 300 + 300 * i, 480);
         if (i == 4) a.pointer = MousePointer::IBeam;
     }
     for (int i = 1; i <= 2; ++i) {
-        ControlDesign& g = hiddenLabel(t, idx("lblRL", i), p, 600 * i, 1800, 300);
+        ControlDesign& g = hiddenLabel(t, elementName("lblRL", i), p, 600 * i, 1800, 300);
         g.foreColor = QBColor(7);
         g.transparent = true;
     }

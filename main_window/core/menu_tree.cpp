@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "platform/core/element_name.h"
+
 namespace ft {
 
 namespace {
@@ -16,7 +18,7 @@ struct Entry {
 std::vector<MenuItemDef> indexed(const char* array, std::initializer_list<Entry> entries) {
     std::vector<MenuItemDef> items;
     for (const Entry& e : entries)
-        items.push_back({std::string(array) + "(" + std::to_string(e.index) + ")", e.caption, e.submenu, e.hidden});
+        items.push_back({elementName(array, e.index), e.caption, e.submenu, e.hidden});
     return items;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "main_window/core/palette.h"
+#include "platform/core/element_name.h"
 #include "platform/core/geometry_drawing.h"
 #include "platform/core/number_format.h"
 
@@ -11,7 +12,6 @@ namespace ft {
 
 namespace {
 
-std::string element(const char* array, int index) { return std::string(array) + "(" + std::to_string(index) + ")"; }
 
 // Places a label of pictRAD at (left, top) with the size its caption gives it.
 BoxExtent placeLabel(MainWindowPort& port, const std::string& label, double left, double top) {
@@ -57,7 +57,7 @@ void drawFrame(Surface& s) {
 
 void drawStandardisedScale(const Adatok1& a, MainWindowPort& port, Surface& s) {
     for (const radial::YTick& t : radial::yTicks(a.radial.RAD_Y_Range)) {
-        const std::string label = element("lblRY", t.value + 2);
+        const std::string label = elementName("lblRY", t.value + 2);
         if (!t.labelShown) port.setVisible(label, false);
         drawSegment(s, t.tick);
         const BoxExtent e = sizeOf(port, label);
@@ -70,7 +70,7 @@ void drawStandardisedScale(const Adatok1& a, MainWindowPort& port, Surface& s) {
 // others and the next pass drops them again.
 void dropGrainNumbers(Adatok1& a, MainWindowPort& port) {
     int& count = a.radial.RAD_Label_Count;
-    for (int i = 3; i <= count; ++i) port.unloadControl(element("lblRL", i));
+    for (int i = 3; i <= count; ++i) port.unloadControl(elementName("lblRL", i));
     count = 2;
 }
 
@@ -79,11 +79,11 @@ void grainNumber(Adatok1& a, MainWindowPort& port, int i, const Point& p, bool d
     m.RAD_Labels_Shown = true;
     const int labels = a.settings.RAD_Labels;
     if (labels == 0) {
-        for (int k = 1; k <= m.RAD_Label_Count; ++k) port.setVisible(element("lblRL", k), false);
+        for (int k = 1; k <= m.RAD_Label_Count; ++k) port.setVisible(elementName("lblRL", k), false);
         return;
     }
     if (labels != 1) return;
-    const std::string label = element("lblRL", i);
+    const std::string label = elementName("lblRL", i);
     if (i > 2) {
         m.RAD_Label_Count = i;
         port.loadControl(label);
@@ -121,7 +121,7 @@ void drawPoints(Adatok1& a, MainWindowPort& port, Surface& s) {
 void drawErrorScale(Adatok1& a, MainWindowPort& port, Surface& s) {
     Radial_Model& m = a.radial;
     for (int k = 0; k <= 9; ++k) {
-        const std::string label = element("lblRX", k);
+        const std::string label = elementName("lblRX", k);
         port.setVisible(label, false);
         port.setCaption(label, "");
     }
@@ -130,15 +130,15 @@ void drawErrorScale(Adatok1& a, MainWindowPort& port, Surface& s) {
         if (t.drawn) drawSegment(s, t.tick);
     // A label's width is that of the number it would show.
     const auto labels = radial::placeErrorLabels(ticks, [&port](int index, const std::string& text) {
-        const std::string label = element("lblRX", index);
+        const std::string label = elementName("lblRX", index);
         port.setCaption(label, text);
         return sizeOf(port, label).width;
     });
     m.RAD_Err_Label_Count = static_cast<int>(labels.size());
     m.RAD_Last_Err_Label_X = labels.empty() ? radial::kPrecisionX : labels.back().x;
-    for (int k = m.RAD_Err_Label_Count; k <= 9; ++k) port.setCaption(element("lblRX", k), "");
+    for (int k = m.RAD_Err_Label_Count; k <= 9; ++k) port.setCaption(elementName("lblRX", k), "");
     for (const radial::ErrorLabel& l : labels) {
-        const std::string label = element("lblRX", l.index);
+        const std::string label = elementName("lblRX", l.index);
         port.setCaption(label, std::to_string(l.percent));
         placeLabel(port, label, l.left, -4);
         port.setVisible(label, true);
@@ -153,9 +153,9 @@ void drawAgeMark(Surface& s, const radial::AgeLabel& l, int ageLine) {
 
 void drawAgeLabels(Adatok1& a, MainWindowPort& port, Surface& s) {
     Radial_Model& m = a.radial;
-    for (int k = 0; k <= 9; ++k) port.setVisible(element("lblRAD", k), false);
+    for (int k = 0; k <= 9; ++k) port.setVisible(elementName("lblRAD", k), false);
     const auto heightOf = [&port](int index, const std::string& text) {
-        const std::string label = element("lblRAD", index);
+        const std::string label = elementName("lblRAD", index);
         port.setCaption(label, text);
         return sizeOf(port, label).height;
     };
@@ -169,7 +169,7 @@ void drawAgeLabels(Adatok1& a, MainWindowPort& port, Surface& s) {
                                               m.RAD_Y_Range, heightOf);
     }
     for (const radial::AgeLabel& l : labels) {
-        const std::string label = element("lblRAD", l.index);
+        const std::string label = elementName("lblRAD", l.index);
         port.setCaption(label, l.text);
         placeLabel(port, label, l.left, l.top);
         port.setVisible(label, true);
@@ -205,7 +205,7 @@ void pictRAD_MouseDown(MainWindowPort& port, int button) {
 
 void RADIALplot(Adatok1& a, MainWindowPort& port) {
     for (const char* c : {"lblRADcentr", "lblRADcentVal", "lblRADma", "lblRADhor"}) port.setVisible(c, true);
-    for (int k = 0; k <= 4; ++k) port.setVisible(element("lblRY", k), true);
+    for (int k = 0; k <= 4; ++k) port.setVisible(elementName("lblRY", k), true);
     setSize(a, port);
     Surface* s = port.surface(kRadialBox);
     if (!s) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/core/age_equation.h"
+#include "platform/core/element_name.h"
 #include "platform/core/number_format.h"
 
 namespace ft {
@@ -14,8 +15,8 @@ constexpr double kFramePropLeft = 120;
 constexpr double kFramePropTop = 6852;
 constexpr std::size_t kPropertyCaptionChars = 8;
 
-std::string data(int index) { return "lblData(" + std::to_string(index) + ")"; }
-std::string dataName(int index) { return "lblDataName(" + std::to_string(index) + ")"; }
+std::string data(int index) { return elementName("lblData", index); }
+std::string dataName(int index) { return elementName("lblDataName", index); }
 
 // A value in its plain text form; "" when it is not finite.
 std::string asText(double v) { return std::isfinite(v) ? generalNumber(v) : std::string(); }

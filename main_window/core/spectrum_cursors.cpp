@@ -7,6 +7,7 @@
 #include "main_window/core/palette.h"
 #include "main_window/core/spectrum_geometry.h"
 #include "main_window/core/spectrum_grid.h"
+#include "platform/core/element_name.h"
 
 namespace ft {
 
@@ -132,8 +133,8 @@ void pictSPE_MouseDown(Adatok1& d, MainWindowPort& port, int button, int /*shift
     const int p = c.Spe_Cut_Pair;
     const bool mirrored = d.settings.Spe_Old_Side == 1;
     const double scaleTop = spe ? spe->scale().top : kSpectrumTop;
-    showLabel(port, "lblSPCut(" + std::to_string(p) + ")", k.ageCaption, x, scaleTop, mirrored);
-    showLabel(port, "lblSPProc(" + std::to_string(p) + ")", std::to_string(k.percent) + "%", x,
+    showLabel(port, elementName("lblSPCut", p), k.ageCaption, x, scaleTop, mirrored);
+    showLabel(port, elementName("lblSPProc", p), std::to_string(k.percent) + "%", x,
               scaleTop - kPercentLabelDrop, mirrored);
 
     c.Spe_Cut_X[2] = c.Spe_Cut_X[1];

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/element_name.h"
 #include "platform/core/number_format.h"
 #include "platform/core/text_to_number.h"
 
@@ -29,7 +30,6 @@ void enablePlots(MainWindowPort& port, const AxisControls& c, bool enabled) {
 
 bool isEmptyText(const Value& v) { return v.isEmpty() || (v.isText() && v.text().empty()); }
 
-std::string element(const char* array, int index) { return std::string(array) + "(" + std::to_string(index) + ")"; }
 
 std::string shapeName(const Value& code) {
     const std::string c = code.toText();
@@ -140,7 +140,7 @@ std::array<std::string, 15> crystalCheckTexts(const Adatok1& a, int i) {
 void Show_Crystal_Check(const Adatok1& a, MainWindowPort& port, int i) {
     const auto texts = crystalCheckTexts(a, i);
     for (int k = 0; k < 15; ++k)
-        port.setCaption("frmXYCheck." + element("lblXYcheck", k), texts[static_cast<std::size_t>(k)]);
+        port.setCaption("frmXYCheck." + elementName("lblXYcheck", k), texts[static_cast<std::size_t>(k)]);
     port.setVisible("frmXYCheck", true);
 }
 
@@ -148,8 +148,8 @@ namespace ADATOK1 {
 
 void SetXYParamChoices(Adatok1& a, MainWindowPort& port) {
     for (int code = 5; code <= 8; ++code) {
-        port.setEnabled("frmXYOptions." + element("optVER", code), true);
-        port.setEnabled("frmXYOptions." + element("optHOR", code), true);
+        port.setEnabled("frmXYOptions." + elementName("optVER", code), true);
+        port.setEnabled("frmXYOptions." + elementName("optHOR", code), true);
     }
     const Grain_Record& g = a.grains;
     const GrainArray<Value>* params[] = {&g.Gr_Cl, &g.Gr_F, &g.Gr_Dpar, &g.Gr_Length};
@@ -160,15 +160,15 @@ void SetXYParamChoices(Adatok1& a, MainWindowPort& port) {
         for (int i = 1; i <= g.N_Crystals && i <= kMaxGrains && count < 2; ++i)
             if ((*params[p])[static_cast<std::size_t>(i)].toNumber() > 0) ++count;
         if (count < 2) {
-            port.setEnabled("frmXYOptions." + element("optVER", code), false);
-            port.setEnabled("frmXYOptions." + element("optHOR", code), false);
+            port.setEnabled("frmXYOptions." + elementName("optVER", code), false);
+            port.setEnabled("frmXYOptions." + elementName("optHOR", code), false);
             if (o.XY_Vert_Par == code || o.XY_Hor_Par == code) {
                 o.XY_Vert_Par = 3;
                 o.XY_Hor_Par = 4;
                 o.XY_Plot_Count = 0;
             }
         } else {
-            port.setVisible(element("lblVan_e", p), true);
+            port.setVisible(elementName("lblVan_e", p), true);
         }
     }
     for (int i = 1; i <= g.N_Crystals && i <= kMaxGrains; ++i) {

@@ -17,14 +17,12 @@
 #include "main_window/core/help_pages.h"
 #include "main_window/core/help_texts.h"
 #include "main_window/ui/svg_picture.h"
-#include "platform/ui/message_box_service.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/widget_controls.h"
 
 namespace ft {
 
 namespace {
-
-const char* const kCaptionProperty = "caption";
 
 // The program's picture: a crystal with etched fission tracks.
 constexpr const char* kProgramPicture = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" viewBox="0 0 80 80">
@@ -53,17 +51,12 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption) {
 
 }  // namespace
 
-void FrmHelp1::setCaption(QLabel* label, const std::string& text) {
-    label->setProperty(kCaptionProperty, QString::fromStdString(text));
-    label->setText(messageDisplayText(text));
-}
+void FrmHelp1::setCaption(QLabel* label, const std::string& text) { setControlCaption(*label, text); }
 
-std::string FrmHelp1::caption(const QLabel* label) {
-    const QVariant v = label->property(kCaptionProperty);
-    return v.isValid() ? v.toString().toStdString() : label->text().toStdString();
-}
+std::string FrmHelp1::caption(const QLabel* label) { return controlCaption(*label); }
 
-FrmHelp1::FrmHelp1(SarvelContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+FrmHelp1::FrmHelp1(SarvelContext& ctx, QWidget* parent)
+    : QWidget(parent), ctx_(ctx), port_(*this, ctx.services.messages, &ctx.windows) {
     setObjectName("frmHelp1");
     setWindowTitle("Help");
     resizeInTwips(this, 9150, 6135);

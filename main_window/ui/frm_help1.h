@@ -10,6 +10,7 @@
 
 #include "common/ui/sarvel_context.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/widget_control_port.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -30,6 +31,9 @@ public:
     // line breaks.
     static void setCaption(QLabel* label, const std::string& text);
     static std::string caption(const QLabel* label);
+
+    // The window's controls by name, for the procedures that fill them ("frmHelp1.txtREF").
+    ControlPort& port() { return port_; }
 
     // Size and place of the file-format pictures, twips (width, height), for the
     // buttons 1 to 5.
@@ -77,6 +81,7 @@ private:
     void buildButtons();
 
     SarvelContext& ctx_;
+    WidgetControlPort<> port_;
 };
 
 // Registers frmHelp1 with the context's window registry (once is enough; a second

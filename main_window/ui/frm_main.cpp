@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
 
@@ -37,11 +36,12 @@
 namespace ft {
 
 FrmMainWindow::FrmMainWindow(SarvelContext& ctx, QWidget* parent)
-    : QMainWindow(parent), ctx_(ctx), host_(std::make_unique<QtCommandHost>(ctx, quitProgram)) {
-    setObjectName("frmMain");
-    setWindowTitle("SARVEL : Untitled");
+    : QMainWindow(parent),
+      Port(*this, ctx.services.messages, &ctx.windows),
+      ctx_(ctx),
+      host_(std::make_unique<QtCommandHost>(ctx, quitProgram)) {
     buildMenus();
-    buildControls();
+    buildControls();  // the name and caption too
     connectSpectrumInteraction(*this, ctx_.state, *this);
     connectPlotEvents(*this, ctx_);
     // A fixed layout: the window keeps its designed size.
@@ -103,17 +103,6 @@ void FrmMainWindow::closeEvent(QCloseEvent* event) {
 }
 
 // ---- Right-button clicks on the result and info panels -------------------------------
-
-bool FrmMainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::MouseButtonPress) return QMainWindow::eventFilter(watched, event);
-    const int button = mouseButtonCode(static_cast<QMouseEvent*>(event)->button());
-    if (watched->objectName().startsWith("lblInfo(")) {
-        infoMouseDown(button);
-    } else {
-        resultPanelMouseDown(button);
-    }
-    return true;
-}
 
 void FrmMainWindow::resultPanelMouseDown(int button) {
     if (button != kRightButton) return;

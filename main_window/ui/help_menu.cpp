@@ -17,44 +17,6 @@ namespace ft {
 
 namespace {
 
-// The help loaders put their text into "frmHelp1.txtREF" through a main-window port;
-// this one hands that control to the help window itself and everything else to the
-// main window.
-class HelpTextPort : public MainWindowPort {
-public:
-    HelpTextPort(SarvelContext& ctx, FrmHelp1& help) : ctx_(ctx), help_(help) {}
-
-    MsgAnswer message(const MessageRequest& request) override { return ctx_.services.messages.show(request); }
-    void setCaption(const std::string& control, const std::string& text) override {
-        if (control != "frmHelp1.txtREF") {
-            ctx_.mainPort().setCaption(control, text);
-            return;
-        }
-        QString t = QString::fromStdString(text);
-        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        help_.txtREF->setPlainText(t);
-    }
-    std::string caption(const std::string& control) const override {
-        if (control == "frmHelp1.txtREF") return help_.txtREF->toPlainText().toStdString();
-        return ctx_.mainPort().caption(control);
-    }
-    void setEnabled(const std::string& control, bool enabled) override {
-        ctx_.mainPort().setEnabled(control, enabled);
-    }
-    bool isEnabled(const std::string& control) const override { return ctx_.mainPort().isEnabled(control); }
-    void setVisible(const std::string& control, bool visible) override {
-        ctx_.mainPort().setVisible(control, visible);
-    }
-    void setFontStyle(const std::string& control, bool bold, bool underline) override {
-        ctx_.mainPort().setFontStyle(control, bold, underline);
-    }
-
-private:
-    SarvelContext& ctx_;
-    FrmHelp1& help_;
-};
-
 void setLeftTwips(QWidget* w, double left) {
     const TwipsRect r = twipsRectOf(w);
     placeInTwips(w, left, r.top, r.width, r.height);
@@ -80,15 +42,14 @@ void arrangeWindow(FrmHelp1& h, const help::PageFrame& frame) {
     setLeftTwips(h.cmdClose, frame.closeLeft);
 }
 
-// The text box page of FAQ and References: the loader fills it; a file it cannot read
-// leaves the page empty.
+// The text box page of FAQ and References: the loader fills "frmHelp1.txtREF" through
+// the help window's own controls; a file it cannot read leaves the page empty.
 void textPage(SarvelContext& ctx, FrmHelp1& h, bool faq) {
     h.txtREF->clear();
-    HelpTextPort port(ctx, h);
     if (faq)
-        ADATOK1::LoadFAQHelp(ctx.state, port);
+        ADATOK1::LoadFAQHelp(ctx.state, h.port());
     else
-        ADATOK1::LoadRefHelp(ctx.state, port);
+        ADATOK1::LoadRefHelp(ctx.state, h.port());
 }
 
 // The four equation pictures in order; the first that cannot be loaded ends the

@@ -11,16 +11,16 @@
 #include <string_view>
 #include <vector>
 
-namespace ft {
+#include "platform/core/element_name.h"
 
-// "lblData(3)".
-std::string controlName(std::string_view base, int index);
+
+namespace ft {
 
 // The element of a control array anywhere below root, or nullptr.
 template <class W>
 W* findControl(const QWidget* root, std::string_view base, int index) {
     if (!root) return nullptr;
-    return root->findChild<W*>(QString::fromStdString(controlName(base, index)));
+    return root->findChild<W*>(QString::fromStdString(elementName(base, index)));
 }
 
 template <class W>
@@ -37,7 +37,7 @@ public:
     }
     // Makes an existing widget element index (it gets the element's name).
     W* adopt(int index, W* widget) {
-        widget->setObjectName(QString::fromStdString(controlName(base_, index)));
+        widget->setObjectName(QString::fromStdString(elementName(base_, index)));
         items_[index] = widget;
         return widget;
     }
@@ -50,7 +50,7 @@ public:
     // Referring to an element that does not exist is an error.
     W& operator[](int index) const {
         W* w = get(index);
-        if (!w) throw std::out_of_range("Control array element '" + controlName(base_, index) + "' doesn't exist");
+        if (!w) throw std::out_of_range("Control array element '" + elementName(base_, index) + "' doesn't exist");
         return *w;
     }
     bool contains(int index) const { return get(index) != nullptr; }

@@ -5,7 +5,8 @@
 namespace ft {
 
 QFont qFontOf(const FontSpec& font) {
-    QFont f(QString::fromStdString(font.name));
+    // No name: the system's dialog face.
+    QFont f = font.name.empty() ? QFont() : QFont(QString::fromStdString(font.name));
     f.setPointSizeF(fontPoints(font));
     f.setBold(font.bold);
     f.setItalic(font.italic);

@@ -1,13 +1,12 @@
 #pragma once
 // The platform services a window needs, in one bundle passed by reference from main()
-// (QtServices) or from a test (TestServices, all scripted doubles).
+// (QtServices) or from a test (TestServices of the test support, all scripted doubles).
 #include <QString>
 
 #include "platform/ui/desktop_services.h"
 #include "platform/ui/file_dialog_service.h"
 #include "platform/ui/message_box_service.h"
 #include "platform/ui/print_setup_service.h"
-#include "platform/ui/test_doubles.h"
 
 class QWidget;
 
@@ -37,21 +36,6 @@ public:
     QtPrintSetupService printSetup;
     QtWaitCursorService waitCursor;
     QtWebService web;
-    Services services{messageBox, fileDialog, clipboard, printSetup, waitCursor, web};
-};
-
-class TestServices {
-public:
-    TestServices() = default;
-    TestServices(const TestServices&) = delete;
-    TestServices& operator=(const TestServices&) = delete;
-
-    ScriptedMessageBox messageBox;
-    ScriptedFileDialog fileDialog;
-    FakeClipboard clipboard;
-    ScriptedPrintSetup printSetup;
-    CountingWaitCursor waitCursor;
-    RecordingWeb web;
     Services services{messageBox, fileDialog, clipboard, printSetup, waitCursor, web};
 };
 

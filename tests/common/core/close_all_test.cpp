@@ -9,7 +9,7 @@
 
 #include "common/core/close_all.h"
 #include "common/core/menu_profiles.h"
-#include "common/core/recording_port.h"
+#include "tests/support/recording_port.h"
 #include "common/core/startup.h"
 
 namespace ft {

@@ -9,8 +9,9 @@
 
 #include "common/core/data_file.h"
 #include "common/core/data_file_format.h"
-#include "common/core/recording_port.h"
+#include "tests/support/recording_port.h"
 #include "file_test_support.h"
+#include "tests/support/sample_builder.h"
 
 namespace ft {
 namespace {
@@ -26,26 +27,19 @@ const std::string kHeadings =
 
 // n grains: grain i has Ns 10 i, Ni 20 i, area 5 i, comment "g<i>", nothing else.
 std::unique_ptr<Adatok1> sample(int n) {
-    auto a = std::make_unique<Adatok1>();
-    a->header = {"L", "S", "P", "St", "IRR-1", "O", "D", "M"};
-    Calibration_Record& c = a->calibration;
-    c.Zeta = 300;
-    c.Zeta_Err = 5;
-    c.Grid_Area = 100;
-    c.Rho_D = 10;
-    c.Glass_Name = "CN_5";
-    c.Mineral_Name = "Apatite";
-    for (int i = 1; i <= n; ++i) {
-        a->grains.Gr_Ns[i] = 10 * i;
-        a->grains.Gr_Ni[i] = 20 * i;
-        a->grains.Gr_Area[i] = static_cast<float>(5 * i);
-        a->grains.Gr_Comment[i] = Value("g" + std::to_string(i));
-    }
-    a->grains.N_Crystals = n;
-    a->grains.N_Accepted = n;
-    a->files.Data_File_Name = "old.apa";
-    a->flags.Data_Changed = true;
-    return a;
+    testing_support::SampleBuilder b;
+    for (int i = 1; i <= n; ++i)
+        b.grain(10 * i, 20 * i, static_cast<float>(5 * i))
+            .grainValue(&Grain_Record::Gr_Comment, Value("g" + std::to_string(i)));
+    return b.header({"L", "S", "P", "St", "IRR-1", "O", "D", "M"})
+        .mineral("Apatite")
+        .glass("CN_5")
+        .zeta(300, 5)
+        .rhoD(10, 0)
+        .gridArea(100)
+        .dataFile("old.apa")
+        .edit([](Adatok1& a) { a.flags.Data_Changed = true; })
+        .build();
 }
 
 TEST(DataFileSave, SelectedOnlyWritesTheAcceptedGrains) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/core/data_file_format.h"
-#include "common/core/recording_port.h"
+#include "tests/support/recording_port.h"
 #include "file_test_support.h"
 
 namespace ft {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "tests/support/temp_dir.h"
-#include "common/core/recording_port.h"
+#include "tests/support/recording_port.h"
 #include "platform/core/message.h"
 
 namespace ft::testing_files {

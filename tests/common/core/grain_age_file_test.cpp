@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common/core/grain_age_format.h"
-#include "common/core/recording_port.h"
+#include "tests/support/recording_port.h"
 #include "file_test_support.h"
 #include "platform/core/today.h"
 

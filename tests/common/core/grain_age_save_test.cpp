@@ -8,8 +8,9 @@
 
 #include "common/core/grain_age_file.h"
 #include "common/core/grain_age_format.h"
-#include "common/core/recording_port.h"
+#include "tests/support/recording_port.h"
 #include "file_test_support.h"
+#include "tests/support/sample_builder.h"
 
 namespace ft {
 namespace {
@@ -21,23 +22,16 @@ const std::string kHeadings18 =
     "\"F(wt%)\",\"Dpar\",\"Length\",\"Shape\",\"Colour\",\"Zoning\",\"Goodness\",\"Comment\"\r\n";
 
 std::unique_ptr<Adatok1> oneGrain() {
-    auto a = std::make_unique<Adatok1>();
-    a->header = {"Loc", "S-1", "Petro", "Strat", "IRR-1", "Obs", "Date", "Mic"};
-    Calibration_Record& c = a->calibration;
-    c.Zeta = 350;
-    c.Zeta_Err = 6.5f;
-    c.Rho_D = 10;
-    c.Grid_Area = 100;
-    c.Nd = 5000;
-    c.Glass_Name = "CN_5";
-    c.Glass_Index = 3;
-    c.Mineral_Name = "Apatite";
-    a->grains.N_Crystals = 1;
-    a->grains.Gr_Ns[1] = 10;
-    a->grains.Gr_Ni[1] = 20;
-    a->grains.Gr_Area[1] = 4;
-    a->flags.Data_State = 2;
-    return a;
+    return testing_support::SampleBuilder()
+        .header({"Loc", "S-1", "Petro", "Strat", "IRR-1", "Obs", "Date", "Mic"})
+        .mineral("Apatite")
+        .glass("CN_5")
+        .zeta(350, 6.5f)
+        .rhoD(10, 5000)
+        .gridArea(100)
+        .grain(10, 20, 4)
+        .dataState(dataState::kSample)
+        .build();
 }
 
 std::string rowOf(const std::string& bytes, int row) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/core/menu_profiles.h"
-#include "common/core/recording_port.h"
+#include "tests/support/recording_port.h"
 
 namespace ft {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "file_test_support.h"
-#include "reader_invariants.h"
+#include "tests/support/reader_invariants.h"
 
 namespace ft {
 namespace {

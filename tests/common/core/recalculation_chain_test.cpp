@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/core/grain_values.h"
-#include "common/core/recording_port.h"
+#include "tests/support/recording_port.h"
 #include "common/core/round_scale.h"
 #include "common/core/sample_statistics.h"
 #include "sample_calc_fixture.h"

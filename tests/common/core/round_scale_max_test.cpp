@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "common/core/adatok1.h"
-#include "common/core/recording_port.h"
+#include "tests/support/recording_port.h"
 #include "common/core/round_scale.h"
 
 namespace ft {

@@ -9,10 +9,11 @@
 #include <string>
 
 #include "common/core/menu_profiles.h"
-#include "common/core/recording_port.h"
+#include "tests/support/recording_port.h"
 #include "common/core/second_file.h"
 #include "common/core/startup.h"
 #include "file_test_support.h"
+#include "tests/support/sample_presets.h"
 
 namespace ft {
 namespace {
@@ -28,21 +29,11 @@ std::string loadError(const std::string& path) {
 // A loaded zeta-method sample of n grains (grain 2 rejected), with marks in the slots
 // behind it so that what an append writes or leaves shows.
 std::unique_ptr<Adatok1> loadedSample(int n = 2, int state = 2) {
-    auto a = std::make_unique<Adatok1>();
-    ADATOK1::Main(*a, "/prog");
-    Calibration_Record& c = a->calibration;
-    c.Mineral_Name = "Apatite";
-    c.Mineral_Index = 1;
-    c.Glass_Name = "CN_2";
-    c.Glass_Index = 2;
-    c.Zeta = 300;
-    c.Zeta_Err = 10;
-    c.Rho_D = 1.0;
-    c.Nd = 5000;
-    c.Grid_Area = 64;
-    c.Geom_Factor = 0.5;
-    a->settings.Glass_U = {0, 39, 50, 12, 1, 2, 3};
-    a->settings.Range_Ratio = {0, 1, 1, 1};
+    auto a = testing_support::SampleBuilder()
+                 .startUp("/prog")
+                 .apply(testing_support::firstFileCalibration)
+                 .apply(testing_support::firstFileSettings)
+                 .build();
     Grain_Record& g = a->grains;
     for (int i = 1; i <= kMaxGrains; ++i) {
         g.Gr_Label[i] = 9.999;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/core/recording_port.h"
+#include "tests/support/recording_port.h"
 #include "file_test_support.h"
 
 namespace ft {

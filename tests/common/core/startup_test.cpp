@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "common/core/recording_port.h"
+#include "tests/support/recording_port.h"
 #include "common/core/startup.h"
 
 namespace ft {

@@ -9,8 +9,8 @@
 
 #include "common/core/close_all.h"
 #include "common/core/menu_profiles.h"
-#include "fake_main_window.h"
 #include "sarvel_test_env.h"
+#include "tests/support/fake_main_window.h"
 
 using namespace ft;
 using ft::testenv::SarvelEnv;
@@ -24,6 +24,9 @@ private slots:
     void captionsOfOwnControls();
     void controlsOfOtherWindows();
     void controlsNotBuiltYetKeepTheirState();
+    void captionLineBreaksAsInTheRealWindow();
+    void hiddenMenuItemKeepsItsEnabled();
+    void unknownNamesAreErrors();
     void messagesGoThroughTheService();
     void closeAllOnRealWidgets();
     void closingEndsTheProgram();
@@ -119,6 +122,40 @@ void FakeMainWindowTest::controlsNotBuiltYetKeepTheirState() {
     port.setVisible("frmAccu", false);  // a window that does not exist yet
     port.cls("pictXY");
     port.setHeight("frmXYOptions", 5904);
+}
+
+// The same rules as the real window: a CR shows as a line break and reads back as given.
+void FakeMainWindowTest::captionLineBreaksAsInTheRealWindow() {
+    SarvelEnv env(".");
+    MainWindowPort& port = env.ctx.mainPort();
+    port.setCaption("lblData(34)", "a.apa\rb.apa");
+    QCOMPARE(env.child<QLabel>("frmMain", "lblData(34)")->text(), QString("a.apa\nb.apa"));
+    QCOMPARE(port.caption("lblData(34)"), std::string("a.apa\rb.apa"));
+}
+
+void FakeMainWindowTest::hiddenMenuItemKeepsItsEnabled() {
+    SarvelEnv env(".");
+    MainWindowPort& port = env.ctx.mainPort();
+    port.setVisible("mnuFileItem(15)", false);
+    port.setEnabled("mnuFileItem(15)", true);
+    QVERIFY(port.isEnabled("mnuFileItem(15)"));
+    port.setEnabled("mnuFileItem(15)", false);
+    QVERIFY(!port.isEnabled("mnuFileItem(15)"));
+    port.setEnabled("mnuFileItem(15)", true);
+    port.setVisible("mnuFileItem(15)", true);
+    QVERIFY(port.isEnabled("mnuFileItem(15)"));
+}
+
+// A name the window does not have is a fault of the caller, not a control to remember.
+void FakeMainWindowTest::unknownNamesAreErrors() {
+    SarvelEnv env(".");
+    MainWindowPort& port = env.ctx.mainPort();
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, port.setCaption("lblDat(3)", "1"));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, port.caption("lblDat(3)"));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, port.setEnabled("mnuFileItem(99)", true));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, port.isVisible("Frame9"));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, port.setVisible("frmSecond.lblSEC3(1)", true));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, port.setFontStyle("lblNone", true, false));
 }
 
 void FakeMainWindowTest::messagesGoThroughTheService() {

@@ -19,6 +19,7 @@
 #include "common/ui/frm_second.h"
 #include "platform/ui/twips.h"
 #include "sarvel_test_env.h"
+#include "tests/support/sample_presets.h"
 
 using namespace ft;
 using ft::testenv::SarvelEnv;
@@ -39,40 +40,29 @@ const char* const kMineralMessage =
 
 // A loaded apatite sample of 20 grains, counted with zeta 300 and RhoD 1.
 void loadSample(Adatok1& a) {
-    Calibration_Record& c = a.calibration;
-    c.Mineral_Name = "Apatite";
-    c.Mineral_Index = 1;
-    c.Glass_Name = "CN_2";
-    c.Glass_Index = 2;
-    c.Zeta = 300;
-    c.Zeta_Err = 10;
-    c.Rho_D = 1;
-    c.Nd = 5000;
-    c.Grid_Area = 64;
-    c.Geom_Factor = 0.5;
-    a.settings.Glass_U = {0, 39, 50, 12, 1, 2, 3};
-    a.settings.Range_Ratio = {0, 1, 1, 1};
-    Sample_Header& h = a.header;
-    h.Locality = "Loc A";
-    h.Sample_Code = "A-1";
-    h.Stratigraphy = "Strat A";
-    h.Petrography = "Petro A";
-    h.Sample_Irr_Code = "IRR1";
-    for (int i = 1; i <= 35; ++i) {
-        a.grains.Gr_Label[i] = (i <= 20 ? 1 : 2) + (i <= 20 ? i : i - 20) / 1000.0;
-        a.grains.Gr_Ns[i] = 10 + i;
-        a.grains.Gr_Ni[i] = 20 + i;
-        a.grains.Gr_Area[i] = 25;
-        a.grains.Gr_Age[i] = 50 + i;
-        a.grains.Gr_Age_Err[i] = 5;
-    }
-    a.grains.N_Crystals = 20;
-    a.grains.N_Accepted = 20;
-    a.flags.Data_State = 2;
-    a.composite.Comp_File_Count = 1;
-    a.files.Data_File_Name = "sample.apa";
-    a.files.Dlg_File_Name = "C:\\data\\sample.apa";
-    a.files.Default_Path = "C:\\data";
+    testing_support::SampleBuilder b;
+    // Slots 21 to 35 hold a second file's grains behind the count.
+    for (int i = 1; i <= 35; ++i)
+        b.grain(10 + i, 20 + i, 25).grainEdit([](Adatok1& s, int k) {
+            if (k > 20) s.grains.Gr_Label[k] = 2 + (k - 20) / 1000.0;
+            s.grains.Gr_Age[k] = 50 + k;
+            s.grains.Gr_Age_Err[k] = 5;
+        });
+    b.apply(testing_support::firstFileCalibration)
+        .apply(testing_support::firstFileSettings)
+        .header({"Loc A", "A-1", "Petro A", "Strat A", "IRR1", "", "", ""})
+        .dataState(dataState::kSample)
+        .dataFile("sample.apa")
+        .edit([](Adatok1& s) {
+            s.composite.Comp_File_Count = 1;
+            s.files.Dlg_File_Name = "C:\\data\\sample.apa";
+            s.files.Default_Path = "C:\\data";
+        })
+        .with([](Adatok1& s) {
+            s.grains.N_Crystals = 20;
+            s.grains.N_Accepted = 20;
+        })
+        .applyTo(a);
 }
 
 // Window sizes are given with their frame (title bar and borders: 120 x 465 twips).

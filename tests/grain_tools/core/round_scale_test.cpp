@@ -44,6 +44,44 @@ INSTANTIATE_TEST_SUITE_P(Steps, RoundScaleMaxTest, ::testing::Values(
     RoundCase{2345.6, 400, 5000, 200} // 320 -> 200
 ));
 
+class RoundScaleMaxFineSteps : public ::testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundScaleMaxFineSteps, RoundsMaximumUpInOneToEightMinimumAsBefore) {
+    const RoundCase& c = GetParam();
+    Scale_Rounding r;
+    r.Round_Max = c.max;
+    r.Round_Min = c.min;
+    RoundScaleMax(r, kStepsOneToEight);
+    EXPECT_NEAR(r.Round_Max, c.roundedMax, c.roundedMax * 1e-12) << "max " << c.max;
+    EXPECT_NEAR(r.Round_Min, c.roundedMin, c.roundedMin * 1e-12 + 1e-300) << "min " << c.min;
+}
+
+// Maximum: the next of 1, 2, 3, 4, 5, 8, 10 x 10^k above it, always strictly up.
+INSTANTIATE_TEST_SUITE_P(Steps, RoundScaleMaxFineSteps, ::testing::Values(
+    RoundCase{80.1, 12, 100, 5},      // 9.6 -> 5
+    RoundCase{99, 125, 100, 0},       // 100 -> no step below
+    RoundCase{100, 0, 200, 0},
+    RoundCase{500, 30, 800, 20},
+    RoundCase{0.25, 1, 0.3, 0.5},
+    RoundCase{29.9, 3.2, 30, 2},
+    RoundCase{31, 700, 40, 500},
+    RoundCase{45, 2.6, 50, 2},
+    RoundCase{7.9, 1.3, 8, 1},
+    RoundCase{0, 7, 1E-11, 5},
+    RoundCase{1E+10, 1E+9, 0, 5E+8}   // beyond the exponents looked at: no step
+));
+
+TEST(RoundScaleMax, StepsOfOneTwoFiveAreTheDefault) {
+    for (double max : {0.0, 0.3, 1.0, 137.0, 480.0, 999.0, 1E+10}) {
+        Scale_Rounding a, b;
+        a.Round_Max = b.Round_Max = max;
+        a.Round_Min = b.Round_Min = max / 3;
+        RoundScaleMax(a);
+        RoundScaleMax(b, kStepsOneTwoFive);
+        EXPECT_EQ(a, b) << max;
+    }
+}
+
 TEST(RoundScaleMax, KeepsTheMinimumsWorkValues) {
     Scale_Rounding r;
     r.Round_Max = 137;

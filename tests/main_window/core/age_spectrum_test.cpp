@@ -17,12 +17,12 @@ using test::recordedLines;
 using test::SpectrumGrain;
 using test::spectrumState;
 
-bool hasLine(RecordingPort& port, const std::string& box, const std::string& line) {
+bool hasLine(MainRecordingPort& port, const std::string& box, const std::string& line) {
     const auto lines = port.surfaces[box].lines();
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-bool allFinite(RecordingPort& port, const std::string& box) {
+bool allFinite(MainRecordingPort& port, const std::string& box) {
     for (const auto& l : recordedLines(port, box))
         if (!std::isfinite(l.x1) || !std::isfinite(l.y1) || !std::isfinite(l.x2) || !std::isfinite(l.y2)) return false;
     const std::string& t = port.surfaces[box].text();
@@ -31,7 +31,7 @@ bool allFinite(RecordingPort& port, const std::string& box) {
 
 class SpectrumPlotTest : public ::testing::Test {
 protected:
-    RecordingPort port;
+    MainRecordingPort port;
 };
 
 TEST_F(SpectrumPlotTest, SingleGrainPeaksAtTwoHundred) {
@@ -77,7 +77,7 @@ TEST_F(SpectrumPlotTest, GrainWithoutSpreadIsSkipped) {
     auto withZero = spectrumState({{100, 10}, {150, 0}});
     loadedWindow(port, "400");
     frmMain::SPcalculatePlot(*one, port);
-    RecordingPort other;
+    MainRecordingPort other;
     loadedWindow(other, "400");
     frmMain::SPcalculatePlot(*withZero, other);
     EXPECT_EQ(one->spectrum.Spe_Curve, withZero->spectrum.Spe_Curve);
@@ -127,7 +127,7 @@ TEST_P(OutsideCountTest, GrainsAtTheMaximumAndBelowTheLogMinimumCount) {
     auto d = spectrumState({{30, 3}, {100, 10}, {400, 20}, {700, 30}, {500, 20, 1, true}}, GetParam().speLog);
     d->spectrum.Spe_Pct_False = GetParam().pctFalse;
     d->speOptions.Spe_Log_Min = std::atof(GetParam().shownMin);  // the axis writes it into lblSpe1
-    RecordingPort port;
+    MainRecordingPort port;
     loadedWindow(port, "400", GetParam().shownMin);
     frmMain::SPcalculatePlot(*d, port);
     const std::string expected = GetParam().caption;
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OutsideCount, NoneInsideHidesTheLabel) {
     auto d = spectrumState({{100, 10}});
-    RecordingPort port;
+    MainRecordingPort port;
     loadedWindow(port, "400");
     port.visible["lblSP(2)"] = true;
     frmMain::SPcalculatePlot(*d, port);

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CountScaleTest,
 
 class BarPlotTest : public ::testing::Test {
 protected:
-    RecordingPort port;
+    MainRecordingPort port;
     void plot(Adatok1& d) {
         d.spectrum.N_Plot_Grains = d.second.N_Crystals_First > 0 ? d.second.N_Crystals_First : d.grains.N_Crystals;
         frmMain::BARplot(d, port);

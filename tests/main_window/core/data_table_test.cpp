@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/core/grain_values.h"
-#include "common/core/recording_port.h"
+#include "tests/support/recording_port.h"
 #include "main_window/core/column_text.h"
 #include "main_window/core/data_table.h"
 #include "zeta_sample.h"

@@ -30,7 +30,7 @@ TEST_P(InfoPanelTest, ShowsWhatExists) {
     d->second.N_Crystals_First = c.nFirst;
     d->flags.Data_State = c.dataState;
     d->files.Second_File_Name = "zir7.zir";
-    RecordingPort port;
+    MainRecordingPort port;
     frmMain::setINFO(*d, port);
     EXPECT_EQ(port.visible["pictInfo"], c.panel);
     const bool fixed = std::string(c.crystals) != "";
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(InfoPanel, HiddenCaptionsStay) {
     auto d = test::spectrumState({});
-    RecordingPort port;
+    MainRecordingPort port;
     port.captions["lblInfo(1)"] = "old.apa";
     frmMain::setINFO(*d, port);
     EXPECT_EQ(port.captions["lblInfo(1)"], "old.apa");

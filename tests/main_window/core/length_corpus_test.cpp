@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "length_invariants.h"
+#include "tests/support/length_invariants.h"
 #include "tests/support/temp_dir.h"
 
 namespace ft {
@@ -41,7 +41,7 @@ TEST_P(LengthCorpus, EveryFileKeepsTheInvariants) {
         EXPECT_EQ(r.check(bytes, scratch), "") << name;
         length_checks::putFile(scratch, bytes);
         auto a = std::make_unique<Adatok1>();
-        RecordingPort port;
+        MainRecordingPort port;
         const bool broken = name.rfind("broken-", 0) == 0;
         EXPECT_EQ(r.load(*a, port, scratch), !broken) << name;
         ++files;

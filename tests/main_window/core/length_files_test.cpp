@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/core/close_all.h"
-#include "common/core/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "main_window/core/length_files.h"
 
 using namespace ft;
@@ -27,7 +27,7 @@ class StageReader : public ::testing::TestWithParam<StageCase> {};
 TEST_P(StageReader, LengthsFromTheFifthColumn) {
     const StageCase c = GetParam();
     Adatok1 a;
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = fixture(c.file);
     EXPECT_EQ(ADATOK1::LoadStageLengthFile(a, port, path), c.ok) << c.file;
     EXPECT_EQ(a.lengths.N_Lengths, c.n) << c.file;
@@ -77,7 +77,7 @@ class AftSolveReader : public ::testing::TestWithParam<AftCase> {};
 TEST_P(AftSolveReader, AllOrNothing) {
     const AftCase c = GetParam();
     Adatok1 a;
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = fixture(c.file);
     EXPECT_EQ(ADATOK1::LoadAFTSolveLengthFile(a, port, path), c.ok) << c.file;
     EXPECT_EQ(a.lengths.N_Lengths, c.n);
@@ -119,12 +119,12 @@ TEST_P(FailedReadKeepsTheLoadedSet, LengthsAndFileNameStay) {
     const KeepCase c = GetParam();
     const auto load = c.stage ? ADATOK1::LoadStageLengthFile : ADATOK1::LoadAFTSolveLengthFile;
     Adatok1 a;
-    RecordingPort good;
+    MainRecordingPort good;
     ASSERT_TRUE(load(a, good, fixture(c.stage ? "stage.txt" : "aftsolve.len")));
     const Length_Data before = a.lengths;
     const std::string name = a.files.Len_File_Name;
 
-    RecordingPort port;
+    MainRecordingPort port;
     EXPECT_FALSE(load(a, port, fixture(c.bad)));
     ASSERT_EQ(port.messages.size(), 1u);
     EXPECT_EQ(port.calls, std::vector<std::string>{"repaint"});
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A good file after a larger one: only the new tracks remain, the rest is emptied.
 TEST(LengthReaders, ASmallerSetEmptiesTheTracksBeyondIt) {
     Adatok1 a;
-    RecordingPort port;
+    MainRecordingPort port;
     ASSERT_TRUE(ADATOK1::LoadAFTSolveLengthFile(a, port, fixture("aftsolve.len")));
     ASSERT_TRUE(ADATOK1::LoadStageLengthFile(a, port, fixture("stage.txt")));
     ASSERT_TRUE(ADATOK1::LoadAFTSolveLengthFile(a, port, fixture("aftsolve_300.len")));
@@ -167,7 +167,7 @@ TEST(LengthReaders, ASmallerSetEmptiesTheTracksBeyondIt) {
 
 TEST(AftSolveReader, ThreeFieldsPerTrack) {
     Adatok1 a;
-    RecordingPort port;
+    MainRecordingPort port;
     ASSERT_TRUE(ADATOK1::LoadAFTSolveLengthFile(a, port, fixture("aftsolve.len")));
     const Length_Data& d = a.lengths;
     EXPECT_EQ(d.Len_Value[1], 12.5);
@@ -183,7 +183,7 @@ TEST(AftSolveReader, ThreeFieldsPerTrack) {
 
 TEST(AftSolveReader, TheLoadedSampleFileIsNotReadAsLengths) {
     Adatok1 a;
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = fixture("aftsolve.len");
     port.captions["frmMain"] = "SARVEL : " + path;
     EXPECT_FALSE(ADATOK1::LoadAFTSolveLengthFile(a, port, path));
@@ -193,7 +193,7 @@ TEST(AftSolveReader, TheLoadedSampleFileIsNotReadAsLengths) {
 
 TEST(CloseLengthFile, EmptiesTheSetAndThePanel) {
     Adatok1 a;
-    RecordingPort port;
+    MainRecordingPort port;
     ASSERT_TRUE(ADATOK1::LoadAFTSolveLengthFile(a, port, fixture("aftsolve.len")));
     a.lengthPlot.Len_Hist[13] = 2;
     a.lengthPlot.Len_Max_Count = 2;
@@ -219,7 +219,7 @@ TEST(CloseLengthFile, EmptiesTheSetAndThePanel) {
     EXPECT_FALSE(port.visible["frmLenOptions"]);
 
     // Again with nothing loaded: the labels and the menu are reset all the same.
-    RecordingPort again;
+    MainRecordingPort again;
     again.captions["lblLENfile"] = "old.len";
     ADATOK1::CloseLengthFile(a, again);
     EXPECT_EQ(again.captions["lblLENfile"], "");

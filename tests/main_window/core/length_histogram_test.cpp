@@ -7,7 +7,9 @@
 #include <memory>
 
 #include "main_window/core/length_histogram.h"
-#include "recording_golden.h"
+#include "tests/main_window/core/main_window_names.h"
+#include "tests/support/box_recording.h"
+#include "tests/support/golden_file.h"
 
 using namespace ft;
 
@@ -121,8 +123,8 @@ TEST(LengthGeometry, NoCountsDrawsAxesAndAZero) {
     EXPECT_TRUE(g.bars.empty());
 }
 
-RecordingPort lengthPort() {
-    RecordingPort port;
+MainRecordingPort lengthPort() {
+    MainRecordingPort port;
     port.surfaces[kLengthBox].setScale({0, 1932, 2412, -1932});  // as the window sets it
     port.labelMetrics[kLengthBox] = {90, 195};
     port.captions["lblLEN15"] = "15 \xC2\xB5m";
@@ -134,7 +136,7 @@ TEST(LengthPlotGolden, TenLengths) {
     a.lengthPlot.Len_Classes = 20;
     a.lengths = lengths({12, 13, 14, 12, 15, 13, 14, 12, 13, 14});
     a.files.Len_File_Name = "kb12.len";
-    RecordingPort port = lengthPort();
+    MainRecordingPort port = lengthPort();
     port.surfaces[kLengthBox].clearRecording();
     LENplot(a, port);
     EXPECT_TRUE(port.visible[kLengthBox]);
@@ -146,19 +148,19 @@ TEST(LengthPlotGolden, TenLengths) {
     EXPECT_EQ(port.boxPlaces["lblLENse"][1], 1942 - 195 + 30);
     EXPECT_EQ(port.boxPlaces["lblLENn"][1], 1942 - 2 * 165);
     EXPECT_EQ(port.boxPlaces["lblLEN15"], (std::vector<double>{2412 - 450 - 110, 195 - 22, 450, 195}));
-    test::expectGolden(test::boxRecording(port, kLengthBox), "length_histogram.txt");
+    testing_support::expectGolden(testing_support::boxRecording(port, kLengthBox), "length_histogram.txt");
 }
 
 TEST(LengthPlotGolden, NoLengthsDrawsEmptyAxes) {
     Adatok1 a;
     a.lengthPlot.Len_Classes = 40;
-    RecordingPort port = lengthPort();
+    MainRecordingPort port = lengthPort();
     port.surfaces[kLengthBox].clearRecording();
     LENplot(a, port);
     EXPECT_EQ(port.captions["lblLENn"], "n: 0");
     EXPECT_EQ(port.captions["lblLENaver"], "0 \xC2\xB1 0 \xC2\xB5m");
     EXPECT_EQ(port.captions["lblLENside"], "0");
-    test::expectGolden(test::boxRecording(port, kLengthBox), "length_histogram_empty.txt");
+    testing_support::expectGolden(testing_support::boxRecording(port, kLengthBox), "length_histogram_empty.txt");
 }
 
 }  // namespace
@@ -173,7 +175,7 @@ TEST(LengthPlotClicks, RightButtonOpensTheOptionsWhileLengthsAreLoaded) {
     for (const Case c : {Case{2, 3, true}, Case{2, 0, false}, Case{1, 3, false}}) {
         Adatok1 a;
         a.lengths.N_Lengths = c.lengths;
-        RecordingPort port;
+        MainRecordingPort port;
         pictLen_MouseDown(a, port, c.button);
         EXPECT_EQ(port.visible.count("frmLenOptions") > 0, c.shown) << c.button << " " << c.lengths;
     }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "tests/support/temp_dir.h"
-#include "common/core/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "common/core/settings_file.h"
 #include "common/core/startup.h"
 #include "main_window/core/file_menu.h"
@@ -46,7 +46,7 @@ using testing_support::TempDir;
 // The program-wide state after start-up with the settings a lab would have read.
 struct Fixture {
     std::unique_ptr<Adatok1> state = std::make_unique<Adatok1>();
-    RecordingPort port;
+    MainRecordingPort port;
     FakeHost host;
     ModuleProcedures modules;
     MenuContext ctx{*state, port, host, modules};
@@ -56,7 +56,7 @@ struct Fixture {
         ADATOK1::Main(*state, FT_PROGRAM_DIR);
         if (!ADATOK1::ReadSettingFile(*state, port)) throw std::runtime_error("no settings file in " FT_PROGRAM_DIR);
         state->files.Default_Path = "/data/samples";
-        port = RecordingPort();
+        port = MainRecordingPort();
     }
     bool called(const std::string& procedure) const {
         for (const auto& c : port.calls)

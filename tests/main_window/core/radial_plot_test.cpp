@@ -7,7 +7,10 @@
 
 #include "main_window/core/radial_plot.h"
 #include "platform/core/recording_surface.h"
-#include "recording_golden.h"
+#include "tests/main_window/core/main_window_names.h"
+#include "tests/support/box_recording.h"
+#include "tests/support/golden_file.h"
+#include "tests/support/sample_builder.h"
 
 using namespace ft;
 
@@ -15,20 +18,14 @@ namespace {
 
 // Six grains: a zero-track grain (2) and a deselected one (3) among them.
 std::unique_ptr<Adatok1> radialSample() {
-    auto a = std::make_unique<Adatok1>();
     struct G {
         double ns, ni, age;
-        bool rejected;
     };
-    const G grains[] = {{50, 100, 20, false}, {kZeroTrackNs, 30, 0, false}, {30, 40, 30, true},
-                        {80, 60, 55, false},  {10, 25, 16, false},           {120, 150, 33, false}};
-    a->grains.N_Crystals = 6;
-    for (int i = 1; i <= 6; ++i) {
-        a->grains.Gr_Ns[i] = grains[i - 1].ns;
-        a->grains.Gr_Ni[i] = grains[i - 1].ni;
-        a->grains.Gr_Age[i] = grains[i - 1].age;
-        a->grains.Reject_Flag[i] = grains[i - 1].rejected ? 1.0f : 0.0f;
-    }
+    const G grains[] = {{50, 100, 20}, {kZeroTrackNs, 30, 0}, {30, 40, 30},
+                        {80, 60, 55},  {10, 25, 16},           {120, 150, 33}};
+    testing_support::SampleBuilder b;
+    for (const G& g : grains) b.grain(g.ns, g.ni, 0).grainValue(&Grain_Record::Gr_Age, g.age);
+    auto a = b.rejected({3}).build();
     a->radial.RAD_Central_Calc = 30;
     a->radial.RAD_X_Max = 1;
     a->radOptions.RAD_Point_Size = 2;
@@ -38,8 +35,8 @@ std::unique_ptr<Adatok1> radialSample() {
     return a;
 }
 
-RecordingPort radialPort() {
-    RecordingPort port;
+MainRecordingPort radialPort() {
+    MainRecordingPort port;
     port.labelMetrics[kRadialBox] = {2, 5};  // plot units per character, label height
     // The captions the window gives its labels.
     const char* scale[] = {"-2", "-1", "0", "1", "2"};
@@ -53,9 +50,9 @@ RecordingPort radialPort() {
 
 TEST(RadialPlotGolden, NormalSize) {
     auto a = radialSample();
-    RecordingPort port = radialPort();
+    MainRecordingPort port = radialPort();
     RADIALplot(*a, port);
-    test::expectGolden(test::boxRecording(port, kRadialBox), "radial_normal.txt");
+    testing_support::expectGolden(testing_support::boxRecording(port, kRadialBox), "radial_normal.txt");
     EXPECT_EQ(port.bounds[kRadialBox], (std::vector<int>{2280, 4080, 3920, 3920}));
     EXPECT_FALSE(port.visible["pictBigCover"]);
     EXPECT_EQ(port.fontSizes["lblRADcentr"], 9);
@@ -70,9 +67,9 @@ TEST(RadialPlotGolden, BigWithSquaresSolidRaysAndManualLabels) {
     a->radOptions.RAD_Age_Label_Mode = 1;
     a->radOptions.RAD_Age_Labels = {"20", "30", "45", "", "x", "0", "60", "70"};
     a->settings.RAD_Age_Line = 2;
-    RecordingPort port = radialPort();
+    MainRecordingPort port = radialPort();
     RADIALplot(*a, port);
-    test::expectGolden(test::boxRecording(port, kRadialBox), "radial_big.txt");
+    testing_support::expectGolden(testing_support::boxRecording(port, kRadialBox), "radial_big.txt");
     EXPECT_EQ(port.bounds[kRadialBox], (std::vector<int>{3800, 1000, 6500, 6500}));
     EXPECT_EQ(port.bounds["pictBigCover"], (std::vector<int>{2040, 300, 9492, 7692}));
     EXPECT_TRUE(port.visible["pictBigCover"]);
@@ -81,7 +78,7 @@ TEST(RadialPlotGolden, BigWithSquaresSolidRaysAndManualLabels) {
 
 TEST(RadialPlot, GrainNumbersAreDroppedBeforeTheNextPass) {
     auto a = radialSample();
-    RecordingPort port = radialPort();
+    MainRecordingPort port = radialPort();
     RADIALplot(*a, port);
     EXPECT_EQ(port.loadedControls, (std::set<std::string>{"lblRL(3)", "lblRL(4)", "lblRL(5)", "lblRL(6)"}));
     EXPECT_EQ(a->radial.RAD_Label_Count, 6);
@@ -110,7 +107,7 @@ TEST(RadialPlot, GrainNumbersAreDroppedBeforeTheNextPass) {
 
 TEST(RadialPlot, GrainNumberSitsAboveItsPoint) {
     auto a = radialSample();
-    RecordingPort port = radialPort();
+    MainRecordingPort port = radialPort();
     RADIALplot(*a, port);
     // Grain 6: s = sqrt(1/150 + 1/120); the most precise grain sits at x = 90.
     const double s = std::sqrt(1.0 / 150 + 1.0 / 120);
@@ -125,7 +122,7 @@ TEST(RadialPlot, PointsOutsideAreShownByTheWarningOnly) {
     auto a = radialSample();
     a->radOptions.RAD_X_Scale_Mode = 1;
     a->radial.RAD_X_Max = 4;  // precision 4 at x = 90: grains 1, 4 and 6 lie right of 100
-    RecordingPort port = radialPort();
+    MainRecordingPort port = radialPort();
     RADIALplot(*a, port);
     EXPECT_TRUE(port.visible["lblRADout"]);
     EXPECT_FALSE(port.visible["lblRL(1)"]);
@@ -141,7 +138,7 @@ TEST(RadialPlot, NarrowSpreadHidesTheOuterScaleLabels) {
     auto a = radialSample();
     for (int i = 1; i <= 6; ++i) a->grains.Gr_Age[i] = 30;  // every grain at the reference age
     a->grains.Gr_Ns[2] = 5;
-    RecordingPort port = radialPort();
+    MainRecordingPort port = radialPort();
     RADIALplot(*a, port);
     EXPECT_EQ(a->radial.RAD_Y_Range, 1);
     EXPECT_FALSE(port.visible["lblRY(0)"]);
@@ -156,7 +153,7 @@ TEST(RadialPlot, NarrowSpreadHidesTheOuterScaleLabels) {
 TEST(RadialPlot, NoReferenceAgeDrawsFrameAndScalesWithoutPoints) {
     auto a = radialSample();
     a->radial.RAD_Central_Calc = 0;
-    RecordingPort port = radialPort();
+    MainRecordingPort port = radialPort();
     RADIALplot(*a, port);
     const std::string text = port.surfaces[kRadialBox].text();
     EXPECT_EQ(text.find("nan"), std::string::npos);
@@ -176,7 +173,7 @@ TEST(RadialPlotClicks, RightButtonOpensTheOptionsWhileASampleIsOpen) {
         bool open, shown;
     };
     for (const Case c : {Case{2, true, true}, Case{2, false, false}, Case{1, true, false}, Case{4, true, false}}) {
-        RecordingPort port;
+        MainRecordingPort port;
         port.enabled["mnuFileItem(2)"] = c.open;
         pictRAD_MouseDown(port, c.button);
         EXPECT_EQ(port.visible.count("frmRADOptions") > 0, c.shown) << c.button << c.open;

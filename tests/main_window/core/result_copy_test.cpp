@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/core/grain_values.h"
-#include "common/core/recording_port.h"
+#include "tests/support/recording_port.h"
 #include "main_window/core/result_copy.h"
 #include "zeta_sample.h"
 

@@ -30,7 +30,7 @@ class SamplePanelTest : public testing::TestWithParam<PanelCase> {};
 TEST_P(SamplePanelTest, EveryCaptionOfTheSample) {
     const PanelCase& c = GetParam();
     Adatok1 d;
-    RecordingPort port;
+    MainRecordingPort port;
     test::startState(d);
     test::loadCounts(d, port, test::sixGrains(), c.deselected);
     ASSERT_TRUE(port.messages.empty()) << c.name;
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ResultPanel, DescriptionRowAndTheDateOfTheRedraw) {
     Adatok1 d;
-    RecordingPort port;
+    MainRecordingPort port;
     test::startState(d);
     d.header.Count_Date = "12 Jan. 99";  // the counting date is not shown
     writeResultPanel(d, port, {2007, 12, 31}, true);
@@ -110,7 +110,7 @@ class CalibrationCaptionTest : public testing::TestWithParam<GlassCase> {};
 TEST_P(CalibrationCaptionTest, CaptionsAndValuesByGlass) {
     const GlassCase& c = GetParam();
     Adatok1 d;
-    RecordingPort port;
+    MainRecordingPort port;
     test::startState(d);
     Calibration_Record& cal = d.calibration;
     cal.Glass_Index = c.glass;
@@ -162,7 +162,7 @@ class DistinctionLegendTest : public testing::TestWithParam<LegendCase> {};
 TEST_P(DistinctionLegendTest, FramesAndLabels) {
     const LegendCase& c = GetParam();
     Adatok1 d;
-    RecordingPort port;
+    MainRecordingPort port;
     test::startState(d);
     d.xyRule.XY_Distinction = c.distinction;
     d.xyOptions.XY_Rest_Mode = c.restMode;
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Legends, DistinctionLegendTest,
 
 TEST(ResultPanel, SwitchingFromPropertyToNoneHidesBothFrames) {
     Adatok1 d;
-    RecordingPort port;
+    MainRecordingPort port;
     test::startState(d);
     d.xyRule.XY_Distinction = 2;
     writeResultPanel(d, port, kDay, true);
@@ -211,7 +211,7 @@ TEST(ResultPanel, SwitchingFromPropertyToNoneHidesBothFrames) {
 
 TEST(ResultPanel, TextsInPlaceOfNumbersAndKeptCaptions) {
     Adatok1 d;
-    RecordingPort port;
+    MainRecordingPort port;
     test::startState(d);
     d.ages.Chi_Square = "---";
     d.ages.Chi_Prob = "---";
@@ -263,7 +263,7 @@ TEST(ResultPanel, NeverShowsAnInfinityOrNaN) {
     EXPECT_EQ(panelValue(Value("---"), "0.0#"), "---");
 
     Adatok1 d;
-    RecordingPort port;
+    MainRecordingPort port;
     test::startState(d);
     d.ages.Pooled_Age = NAN;
     d.stats.Pooled_RhoS = INFINITY;
@@ -277,7 +277,7 @@ TEST(ResultPanel, NeverShowsAnInfinityOrNaN) {
 
 TEST(ResultPanel, CountsShowTheirWholePartsAndTheAcceptedForm) {
     Adatok1 d;
-    RecordingPort port;
+    MainRecordingPort port;
     test::startState(d);
     d.grains.N_Crystals = 20;
     d.grains.N_Accepted = 17;

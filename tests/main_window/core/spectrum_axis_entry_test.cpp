@@ -15,7 +15,7 @@ const char* const kFrozen[] = {"pictXY", "pictSPE", "pictBAR", "pictRAD", "lblX"
 
 class AxisEntryTest : public ::testing::Test {
 protected:
-    RecordingPort port;
+    MainRecordingPort port;
     std::unique_ptr<Adatok1> d;
     void SetUp() override {
         // Grains from 20 to 300 Ma.

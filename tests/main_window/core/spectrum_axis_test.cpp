@@ -88,7 +88,7 @@ TEST(LogTicks, StepsStartAtTheMinimum) {
 
 class DrawScaleTest : public ::testing::Test {
 protected:
-    RecordingPort port;
+    MainRecordingPort port;
 };
 
 TEST_F(DrawScaleTest, LinearAxisOldSideRight) {

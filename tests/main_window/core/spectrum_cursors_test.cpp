@@ -48,7 +48,7 @@ TEST(LogCursor, MiddleOfTenToThousand) {
 
 class CursorClickTest : public ::testing::Test {
 protected:
-    RecordingPort port;
+    MainRecordingPort port;
     std::unique_ptr<Adatok1> d;
 
     void setUpSample(const std::string& axisMax, int speLog = 0, int oldSide = 0) {

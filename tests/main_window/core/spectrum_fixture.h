@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "common/core/adatok1.h"
-#include "common/core/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
+#include "tests/support/sample_builder.h"
 
 namespace ft::test {
 
@@ -21,26 +22,28 @@ struct SpectrumGrain {
 
 inline std::unique_ptr<Adatok1> spectrumState(const std::vector<SpectrumGrain>& grains, int speLog = 0,
                                               int oldSide = 0, int mode = 0) {
-    auto d = std::make_unique<Adatok1>();
-    d->settings.Spe_Log = speLog;
-    d->settings.Spe_Old_Side = oldSide;
-    d->settings.Spe_Mode = mode;
-    d->settings.Bar_Width = 10;
-    d->speOptions.Spe_StDev = 1;
-    d->speOptions.Spe_Log_Min = 10;
-    d->flags.Spe_Recalc = true;
-    d->grains.N_Crystals = static_cast<int>(grains.size());
+    testing_support::SampleBuilder b;
+    for (const SpectrumGrain& g : grains)
+        b.grain({0, 0, 0, g.rejected ? 1.0f : 0.0f}).grainEdit([g](Adatok1& a, int i) {
+            a.spectrum.Stat_Age[i] = g.age;
+            a.spectrum.Stat_Age_Err[i] = g.err;
+            a.grains.Gr_Ratio_W[i] = g.weight;
+        });
+    auto d = b.edit([=](Adatok1& a) {
+                  a.settings.Spe_Log = speLog;
+                  a.settings.Spe_Old_Side = oldSide;
+                  a.settings.Spe_Mode = mode;
+                  a.settings.Bar_Width = 10;
+                  a.speOptions.Spe_StDev = 1;
+                  a.speOptions.Spe_Log_Min = 10;
+                  a.flags.Spe_Recalc = true;
+              })
+                 .build();
     d->spectrum.Age_Min = 1e300;
-    for (std::size_t n = 0; n < grains.size(); ++n) {
-        const int i = static_cast<int>(n) + 1;
-        d->spectrum.Stat_Age[i] = grains[n].age;
-        d->spectrum.Stat_Age_Err[i] = grains[n].err;
-        d->grains.Gr_Ratio_W[i] = grains[n].weight;
-        d->grains.Reject_Flag[i] = grains[n].rejected ? 1.0f : 0.0f;
-        if (grains[n].rejected) continue;
-        ++d->grains.N_Accepted;
-        d->spectrum.Age_Max = std::max(d->spectrum.Age_Max, grains[n].age);
-        d->spectrum.Age_Min = std::min(d->spectrum.Age_Min, grains[n].age);
+    for (const SpectrumGrain& g : grains) {
+        if (g.rejected) continue;
+        d->spectrum.Age_Max = std::max(d->spectrum.Age_Max, g.age);
+        d->spectrum.Age_Min = std::min(d->spectrum.Age_Min, g.age);
     }
     return d;
 }
@@ -48,7 +51,7 @@ inline std::unique_ptr<Adatok1> spectrumState(const std::vector<SpectrumGrain>& 
 // The window's design: pictSPE at 6480, 3120, 4550 x 2340 twips with its strips and the
 // histogram under it; labels of fixed widths; label sizes in the spectrum box of 8 units
 // per character and 23 high.
-inline void loadedWindow(RecordingPort& port, const std::string& axisMax, const std::string& shownMin = "0") {
+inline void loadedWindow(MainRecordingPort& port, const std::string& axisMax, const std::string& shownMin = "0") {
     port.enabled["mnuFileItem(2)"] = true;
     port.captions["lblSpe3"] = axisMax;
     port.captions["lblSpe1"] = shownMin;
@@ -74,7 +77,7 @@ inline void loadedWindow(RecordingPort& port, const std::string& axisMax, const 
 }
 
 // The recorded lines of a box that start with a word ("line", "fill", ...).
-inline std::vector<std::string> linesStarting(RecordingPort& port, const std::string& box, const std::string& word) {
+inline std::vector<std::string> linesStarting(MainRecordingPort& port, const std::string& box, const std::string& word) {
     std::vector<std::string> out;
     for (const std::string& l : port.surfaces[box].lines())
         if (l.rfind(word + " ", 0) == 0) out.push_back(l);
@@ -87,7 +90,7 @@ struct RecordedLine {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     std::string rest;
 };
-inline std::vector<RecordedLine> recordedLines(RecordingPort& port, const std::string& box) {
+inline std::vector<RecordedLine> recordedLines(MainRecordingPort& port, const std::string& box) {
     std::vector<RecordedLine> out;
     for (const std::string& l : linesStarting(port, box, "line")) {
         std::istringstream in(l.substr(5));

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "main_window/core/age_spectrum.h"
-#include "recording_golden.h"
 #include "spectrum_fixture.h"
+#include "tests/support/golden_file.h"
 
 namespace ft {
 namespace {
@@ -20,7 +20,7 @@ std::string escaped(const std::string& s) {
 }
 
 // Every box of the spectrum, then the labels around it.
-std::string spectrumRecording(RecordingPort& port) {
+std::string spectrumRecording(MainRecordingPort& port) {
     std::string out;
     for (const char* box : {"pictSPE", "pictSPscale", "pictBAR", "pictBARscale", "pictVertBar"}) {
         out += "== " + std::string(box) + "\n" + port.surfaces[box].text();
@@ -66,36 +66,36 @@ TEST(SpectrumGolden, LinearOldSideRightWithFixedSpectrum) {
         d->fixedSpectrum.Fix_Curve[l] = l <= 300 ? l / 2.0 : 0;
         d->fixedSpectrum.Fix_Cum[l] = l;
     }
-    RecordingPort port;
+    MainRecordingPort port;
     loadedWindow(port, "300");
     frmMain::SPcalculatePlot(*d, port);
-    test::expectGolden(spectrumRecording(port), "spectrum_linear_right.txt");
+    testing_support::expectGolden(spectrumRecording(port), "spectrum_linear_right.txt");
 }
 
 TEST(SpectrumGolden, LinearOldSideLeft) {
     auto d = smallSample(0, 1, 0);
-    RecordingPort port;
+    MainRecordingPort port;
     loadedWindow(port, "300");
     frmMain::SPcalculatePlot(*d, port);
-    test::expectGolden(spectrumRecording(port), "spectrum_linear_left.txt");
+    testing_support::expectGolden(spectrumRecording(port), "spectrum_linear_left.txt");
 }
 
 TEST(SpectrumGolden, LogarithmicAxis) {
     auto d = smallSample(1, 0, 2);
     d->settings.Bar_Width = 5;
-    RecordingPort port;
+    MainRecordingPort port;
     loadedWindow(port, "500", "10");
     frmMain::SPcalculatePlot(*d, port);
-    test::expectGolden(spectrumRecording(port), "spectrum_log_right.txt");
+    testing_support::expectGolden(spectrumRecording(port), "spectrum_log_right.txt");
 }
 
 TEST(SpectrumGolden, SecondSample) {
     auto d = smallSample(0, 0, 0);
     d->second.N_Crystals_First = 3;
-    RecordingPort port;
+    MainRecordingPort port;
     loadedWindow(port, "300");
     frmMain::SPcalculatePlot(*d, port);
-    test::expectGolden(spectrumRecording(port), "spectrum_second_sample.txt");
+    testing_support::expectGolden(spectrumRecording(port), "spectrum_second_sample.txt");
 }
 
 TEST(SpectrumGolden, ChiSquareGroup) {
@@ -107,11 +107,11 @@ TEST(SpectrumGolden, ChiSquareGroup) {
         d->chiTable.Chi_Table[7][r] = Value(rows[r - 1][2]);
     }
     d->chiTable.Chi_Pass_N = "3";
-    RecordingPort port;
+    MainRecordingPort port;
     loadedWindow(port, "300");
     port.visible["lblSP(3)"] = true;
     frmMain::SPcalculatePlot(*d, port);
-    test::expectGolden(spectrumRecording(port), "spectrum_chi_group.txt");
+    testing_support::expectGolden(spectrumRecording(port), "spectrum_chi_group.txt");
 }
 
 }  // namespace

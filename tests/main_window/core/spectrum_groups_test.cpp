@@ -21,14 +21,14 @@ void tableRow(Adatok1& d, int row, int slot, const char* age, const char* err) {
     d.chiTable.Chi_Table[7][row] = Value(err);
 }
 
-int countLines(RecordingPort& port, const std::string& box, const std::string& rest) {
+int countLines(MainRecordingPort& port, const std::string& box, const std::string& rest) {
     const auto lines = recordedLines(port, box);
     return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const auto& l) { return l.rest == rest; }));
 }
 
 class GroupCurveTest : public ::testing::Test {
 protected:
-    RecordingPort port;
+    MainRecordingPort port;
 };
 
 TEST_F(GroupCurveTest, HigherSecondSampleSetsTheCommonScale) {

@@ -4,15 +4,15 @@
 
 #include <memory>
 
-#include "common/core/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "main_window/core/xy_pick.h"
 
 using namespace ft;
 
 namespace {
 
-RecordingPort openSamplePort() {
-    RecordingPort port;
+MainRecordingPort openSamplePort() {
+    MainRecordingPort port;
     port.enabled["mnuFileItem(2)"] = true;
     port.captions["lblX"] = "40";
     port.captions["lblY"] = "25";
@@ -21,12 +21,12 @@ RecordingPort openSamplePort() {
 }
 
 TEST(XYAxisEntry, StartsOnlyWithASampleOpen) {
-    RecordingPort closed;
+    MainRecordingPort closed;
     startXYAxisEntry(closed, XYAxis::Horizontal);
     EXPECT_TRUE(closed.visible.empty());
     EXPECT_TRUE(closed.enabled.empty());
 
-    RecordingPort port = openSamplePort();
+    MainRecordingPort port = openSamplePort();
     startXYAxisEntry(port, XYAxis::Vertical);
     for (const char* c : {"pictXY", "pictSPE", "pictBAR", "pictRAD", "lblX", "lblSpe1", "lblSpe3"})
         EXPECT_FALSE(port.enabled[c]) << c;
@@ -47,7 +47,7 @@ class XYAxisEntryEnter : public ::testing::TestWithParam<EntryCase> {};
 
 TEST_P(XYAxisEntryEnter, AcceptsUpTo30000) {
     const EntryCase c = GetParam();
-    RecordingPort port = openSamplePort();
+    MainRecordingPort port = openSamplePort();
     startXYAxisEntry(port, c.axis);
     port.surfaces["pictXY"].clearRecording();
     const bool horizontal = c.axis == XYAxis::Horizontal;
@@ -146,7 +146,7 @@ TEST(XYPick, MouseDownShowsTheGrainOrTheOptions) {
     auto a = pickSample();
     a->grains.Gr_Ns[3] = 25;
     a->grains.Gr_Ni[3] = 40;
-    RecordingPort port = openSamplePort();
+    MainRecordingPort port = openSamplePort();
     EXPECT_EQ(pictXY_MouseDown(*a, port, 1, 20.3, 20.2), 3);
     EXPECT_TRUE(port.visible["frmXYCheck"]);
     EXPECT_EQ(port.captions["frmXYCheck.lblXYcheck(0)"], "3");
@@ -156,7 +156,7 @@ TEST(XYPick, MouseDownShowsTheGrainOrTheOptions) {
     EXPECT_EQ(pictXY_MouseDown(*a, port, 2, 20.3, 20.2), 0);
     EXPECT_TRUE(port.visible["frmXYOptions"]);
 
-    RecordingPort closed;  // no sample: the right button does nothing
+    MainRecordingPort closed;  // no sample: the right button does nothing
     EXPECT_EQ(pictXY_MouseDown(*a, closed, 2, 1, 1), 0);
     EXPECT_FALSE(closed.visible.count("frmXYOptions"));
     EXPECT_EQ(pictXY_MouseDown(*a, port, 4, 20.3, 20.2), 0);  // middle button
@@ -209,7 +209,7 @@ TEST(SetXYParamChoices, TwoGrainsWithAValueMakeAParameterAvailable) {
     a.xyOptions.XY_Vert_Par = 5;  // chlorine chosen before
     a.xyOptions.XY_Hor_Par = 8;
     a.xyOptions.XY_Plot_Count = 3;
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::SetXYParamChoices(a, port);
     for (const char* arr : {"optVER", "optHOR"}) {
         const std::string base = std::string("frmXYOptions.") + arr;
@@ -236,7 +236,7 @@ TEST(SetXYParamChoices, AvailableChoiceKeepsTheAxes) {
     a.xyOptions.XY_Vert_Par = 7;
     a.xyOptions.XY_Hor_Par = 9;
     a.xyOptions.XY_Plot_Count = 2;
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::SetXYParamChoices(a, port);
     EXPECT_EQ(a.xyOptions.XY_Vert_Par, 7);
     EXPECT_EQ(a.xyOptions.XY_Hor_Par, 9);

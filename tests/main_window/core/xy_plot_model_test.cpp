@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "common/core/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "main_window/core/xy_geometry.h"
 #include "main_window/core/xy_plot_model.h"
 
@@ -57,7 +57,7 @@ class AutomaticMaxTest : public testing::TestWithParam<AutoMaxCase> {};
 // 1.02 times the largest value, rounded up to 1, 2, 5 or 10 times a power of ten.
 TEST_P(AutomaticMaxTest, RoundsUpFromTwoPercentAbove) {
     Adatok1 d;
-    RecordingPort port;
+    MainRecordingPort port;
     const std::optional<double> w = xyAutomaticMax(GetParam().dataMax, d, port);
     if (GetParam().expected == 0) {
         EXPECT_FALSE(w.has_value());

@@ -4,15 +4,14 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "main_window/core/xy_plot.h"
 #include "main_window/core/xy_plot_model.h"
 #include "tests/main_window/core/xy_sample_fixture.h"
+#include "tests/support/golden_file.h"
 
 namespace ft {
 namespace {
@@ -26,7 +25,7 @@ const char* const kMessage =
 
 struct Plot {
     Adatok1 d;
-    RecordingPort port;
+    MainRecordingPort port;
     Plot() { test::startState(d); }
     void run() { ADATOK1::XYplot(d, port, kDay); }
     RecordingSurface& box() { return port.surfaces["pictXY"]; }
@@ -502,7 +501,7 @@ TEST(XYPlotFailure, CentralRatioOfOneStopsThePanelThere) {
 }
 
 TEST(XYPlotFailure, NoPictureBoxStillComputesAndWritesThePanel) {
-    struct NoBoxPort : RecordingPort {
+    struct NoBoxPort : MainRecordingPort {
         Surface* surface(const std::string&) override { return nullptr; }
     } port;
     Adatok1 d;
@@ -517,25 +516,6 @@ TEST(XYPlotFailure, NoPictureBoxStillComputesAndWritesThePanel) {
 
 // ---- golden recording -----------------------------------------------------------
 
-std::string goldenPath(const std::string& name) { return std::string(FT_TEST_DATA_DIR) + "/golden/" + name; }
-
-// FT_REGENERATE_GOLDEN=1 writes the file from the current drawing; review the diff.
-void compareGolden(const std::string& name, const std::string& actual) {
-    const std::string path = goldenPath(name);
-    const char* regenerate = std::getenv("FT_REGENERATE_GOLDEN");
-    if (regenerate != nullptr && std::string(regenerate) == "1") {
-        std::ofstream out(path, std::ios::binary);
-        out << actual;
-        ASSERT_TRUE(out.good()) << path;
-        return;
-    }
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in.good()) << "missing golden file " << path << " (FT_REGENERATE_GOLDEN=1 writes it)";
-    std::stringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(actual, expected.str()) << "drawing differs from " << path;
-}
-
 // The six-grain sample with grain 3 deselected and a zero-track grain 7, after the
 // recalculation chain, RhoS against RhoI with both lines.
 TEST(XYPlotGolden, SixGrainSample) {
@@ -548,7 +528,7 @@ TEST(XYPlotGolden, SixGrainSample) {
     p.run();
     EXPECT_TRUE(p.port.messages.empty());
     EXPECT_EQ(p.port.caption("lblXYwarn1"), "1 crystal with zero tracks !");
-    compareGolden("xy_plot_six_grains.txt", p.box().text());
+    testing_support::expectGolden(p.box().text(), "xy_plot_six_grains.txt");
 }
 
 }  // namespace

@@ -7,33 +7,29 @@
 
 #include "common/core/adatok1.h"
 #include "common/core/grain_values.h"
-#include "common/core/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "common/core/startup.h"
+#include "tests/support/sample_builder.h"
 
 namespace ft::test {
 
 inline void startState(Adatok1& d) {
-    ADATOK1::Main(d, "/nonexistent/program");
-    d.settings.Glass_U[1] = 39.0;
-    d.settings.Range_Ratio[1] = 0.52;
-    Calibration_Record& c = d.calibration;
-    c.Mineral_Name = "Apatite";
-    c.Mineral_Index = 1;
-    c.Glass_Name = "CN_1";
-    c.Glass_Index = 1;
-    c.Zeta = 350;
-    c.Zeta_Err = 10;
-    c.Rho_D = 10;
-    c.Nd = 5000;
-    c.Grid_Area = 100;
-    c.Geom_Factor = 0.5;
-    d.header.Locality = "Mecsek";
-    d.header.Sample_Code = "MK-7";
-    d.header.Petrography = "sandstone";
-    d.header.Stratigraphy = "Triassic";
-    d.header.Sample_Irr_Code = "IRR-12";
-    d.files.Data_File_Name = "mk7.apa";
-    d.flags.Data_State = 2;
+    testing_support::SampleBuilder()
+        .startUp()
+        .mineral("Apatite")
+        .glass("CN_1")
+        .zeta(350, 10)
+        .rhoD(10, 5000)
+        .gridArea(100)
+        .geometryFactor(0.5)
+        .edit([](Adatok1& a) {
+            a.settings.Glass_U[1] = 39.0;
+            a.settings.Range_Ratio[1] = 0.52;
+        })
+        .header({"Mecsek", "MK-7", "sandstone", "Triassic", "IRR-12", "", "", ""})
+        .dataFile("mk7.apa")
+        .dataState(dataState::kSample)
+        .applyTo(d);
 }
 
 // X-Y tests: the plotted arrays set directly (RhoI horizontal, RhoS vertical by
@@ -69,21 +65,11 @@ inline const std::vector<CountRow>& sixGrains() {
     return rows;
 }
 
-inline void loadCounts(Adatok1& d, RecordingPort& port, const std::vector<CountRow>& rows,
+inline void loadCounts(Adatok1& d, MainRecordingPort& port, const std::vector<CountRow>& rows,
                        const std::vector<int>& deselected = {}) {
-    Grain_Record& g = d.grains;
-    g.N_Crystals = static_cast<int>(rows.size());
-    for (int i = 1; i <= g.N_Crystals; ++i) {
-        const CountRow& r = rows[static_cast<std::size_t>(i - 1)];
-        g.Gr_Label[i] = i;
-        g.Gr_Ns[i] = r.ns;
-        g.Gr_Ni[i] = r.ni;
-        g.Gr_Area[i] = r.area;
-        g.Gr_Goodness[i] = r.goodness;
-        g.Reject_Flag[i] = 0;
-    }
-    for (int i : deselected) g.Reject_Flag[i] = 1;
-    g.N_Accepted = g.N_Crystals - static_cast<int>(deselected.size());
+    testing_support::SampleBuilder b;
+    for (const CountRow& r : rows) b.grain({r.ns, r.ni, r.area, 0, Value(r.goodness)});
+    b.rejected(deselected).applyTo(d);
     ADATOK1::CalcBasicValues(d, port);
 }
 

@@ -5,15 +5,16 @@
 #include "common/ui/sarvel_context.h"
 #include "main_window/ui/copy_menu.h"
 #include "platform/ui/services.h"
+#include "tests/support/program_env.h"
+#include "tests/support/test_doubles.h"
 
 namespace ft {
 namespace {
 
 using Handler = void (*)(SarvelContext&);
 
-struct Program {
+struct Program : testing_support::ProgramEnv {
     Program() {
-        state = std::make_unique<Adatok1>();
         Adatok1& s = *state;
         s.files.Data_File_Name = "a.apa";
         s.header.Locality = "L";
@@ -24,12 +25,7 @@ struct Program {
         s.stats.Sum_Ns = 40 + 1e-7;
         s.stats.Sum_Ni = 60;
         s.ages.Chi_Prob = "---";
-        ctx = std::make_unique<SarvelContext>(SarvelContext{*state, services.services, windows});
     }
-    std::unique_ptr<Adatok1> state;
-    TestServices services;
-    WindowRegistry windows;
-    std::unique_ptr<SarvelContext> ctx;
 };
 
 }  // namespace
@@ -60,7 +56,7 @@ void CopyMenuTest::eachCommandReplacesTheClipboard() {
     Program prog;
     FakeClipboard& clip = prog.services.clipboard;
     clip.setText("old content");
-    reinterpret_cast<Handler>(handler)(*prog.ctx);
+    reinterpret_cast<Handler>(handler)(prog.ctx);
     QCOMPARE(clip.clears, 1);
     QCOMPARE(clip.setTexts.size(), std::size_t{2});
     const QString text = QString::fromStdString(clip.content);

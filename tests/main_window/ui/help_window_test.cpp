@@ -21,6 +21,7 @@
 #include "main_window/ui/svg_picture.h"
 #include "platform/ui/services.h"
 #include "platform/ui/twips.h"
+#include "tests/support/test_doubles.h"
 
 namespace ft {
 namespace {

@@ -2,18 +2,13 @@
 // The first program as main() puts it together, over scripted services: start window,
 // main window and the other windows of the registry, one fresh set per test.
 #include <QAction>
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
-#include <cstdlib>
-#include <memory>
 #include <string>
 
-#include "common/core/startup.h"
-#include "common/ui/sarvel_context.h"
 #include "main_window/ui/frm_main.h"
-#include "platform/ui/services.h"
+#include "tests/support/program_env.h"
 
 namespace ft::mainenv {
 
@@ -23,16 +18,10 @@ public:
     explicit Placeholder(const char* name) { setObjectName(name); }
 };
 
-struct Env {
-    explicit Env(const std::string& programFolder = FT_PROGRAM_DIR) : state(std::make_unique<Adatok1>()) {
-        ADATOK1::Main(*state, programFolder);
-        registerSarvelWindows(ctx);
+struct Env : testing_support::ProgramEnv {
+    explicit Env(const std::string& programFolder = FT_PROGRAM_DIR) : ProgramEnv(programFolder) {
         registerMainWindow(ctx);
     }
-    std::unique_ptr<Adatok1> state;
-    TestServices services;
-    WindowRegistry windows;
-    SarvelContext ctx{*state, services.services, windows};
     int ends = 0;
 
     // Start window, default settings: the main window opens.
@@ -48,10 +37,6 @@ struct Env {
     void stand(const char* name) {
         windows.registerWindow(name, [name] { return new Placeholder(name); });
     }
-    bool shown(const char* name) const {
-        const QWidget* w = windows.loaded(name);
-        return w && w->isVisible();
-    }
     void click(const char* item) {
         QAction* a = main().menuItem(item);
         QVERIFY2(a, item);
@@ -65,11 +50,6 @@ struct Env {
 
 inline std::string samplePath() { return std::string(FT_TEST_DATA_DIR) + "/main_window/sample_a.apa"; }
 
-// With FT_SCREENSHOT_DIR set, the window's picture is saved there for a person to look at.
-inline void saveScreenshot(QWidget& w, const char* name) {
-    const char* dir = std::getenv("FT_SCREENSHOT_DIR");
-    if (!dir) return;
-    w.grab().save(QDir(dir).filePath(name));
-}
+using testing_support::saveScreenshot;
 
 }  // namespace ft::mainenv

@@ -16,54 +16,39 @@
 #include "main_window/ui/print_menu.h"
 #include "platform/core/today.h"
 #include "platform/ui/services.h"
+#include "tests/support/program_env.h"
+#include "tests/support/test_doubles.h"
+#include "tests/support/sample_builder.h"
 
 namespace ft {
 namespace {
 
-struct Program {
-    Program() {
-        state = std::make_unique<Adatok1>();
-        ADATOK1::Main(*state, FT_PROGRAM_DIR);
-        ctx = std::make_unique<SarvelContext>(SarvelContext{*state, services.services, windows});
-    }
-    std::unique_ptr<Adatok1> state;
-    TestServices services;
-    WindowRegistry windows;
-    std::unique_ptr<SarvelContext> ctx;
+struct Program : testing_support::ProgramEnv {
     QPrinter& printer() { return services.printSetup.printer(); }
 };
 
 // A sample of n grains with values of every size class (below 1, whole, large).
 void fillSample(Adatok1& s, int n) {
-    s.files.Data_File_Name = "sample.apa";
-    s.header.Locality = "Loc";
-    s.header.Sample_Code = "Code";
-    s.header.Petrography = "Petro";
-    s.header.Stratigraphy = "Strat";
-    s.header.Sample_Irr_Code = "IRR-07";
-    s.calibration.Mineral_Name = "Apatite";
-    s.calibration.Glass_Name = "CN_5";
-    s.calibration.Glass_Index = 3;
-    s.calibration.Zeta = 350.5;
-    s.calibration.Zeta_Err = 12.3f;
-    s.calibration.Rho_D = 10.12;
-    s.calibration.Nd = 2345;
-    s.calibration.Grid_Area = 100;
-    Grain_Record& g = s.grains;
-    g.N_Crystals = n;
-    g.N_Accepted = n;
-    for (int i = 1; i <= n; ++i) {
-        g.Gr_Ns[i] = i % 7 == 0 ? 1e-7 : i;
-        g.Gr_Ni[i] = 2 * i + 3;
-        g.Gr_Area[i] = static_cast<float>(10 + i % 9);
-        g.Gr_RhoS[i] = i / 10.0;
-        g.Gr_RhoI[i] = 1 + i / 7.0;
-        g.Gr_Age[i] = 50 + i * 0.37;
-        g.Gr_Age_Err[i] = 4 + i * 0.013;
-        g.Gr_U[i] = 0.5 + i * 0.21;
-        s.stats.Sum_Ns += g.Gr_Ns[i];
-        s.stats.Sum_Ni += g.Gr_Ni[i];
-    }
+    testing_support::SampleBuilder b;
+    for (int i = 1; i <= n; ++i)
+        b.grain(i % 7 == 0 ? 1e-7 : i, 2 * i + 3, static_cast<float>(10 + i % 9)).grainEdit([](Adatok1& a, int k) {
+            Grain_Record& g = a.grains;
+            g.Gr_RhoS[k] = k / 10.0;
+            g.Gr_RhoI[k] = 1 + k / 7.0;
+            g.Gr_Age[k] = 50 + k * 0.37;
+            g.Gr_Age_Err[k] = 4 + k * 0.013;
+            g.Gr_U[k] = 0.5 + k * 0.21;
+            a.stats.Sum_Ns += g.Gr_Ns[k];
+            a.stats.Sum_Ni += g.Gr_Ni[k];
+        });
+    b.dataFile("sample.apa")
+        .header({"Loc", "Code", "Petro", "Strat", "IRR-07", "", "", ""})
+        .mineral("Apatite")
+        .glass("CN_5")
+        .zeta(350.5, 12.3f)
+        .rhoD(10.12, 2345)
+        .gridArea(100)
+        .applyTo(s);
 }
 
 QString pdfText(const QString& pdf) {
@@ -175,7 +160,7 @@ void PrintMenuTest::dataTableIsPrintedLineByLine() {
     const QString pdf = dir.filePath("table.pdf");
     prog.printer().setOutputFileName(pdf);
     QWidget window;
-    mnuPrintItem_Click(*prog.ctx, window, 2);
+    mnuPrintItem_Click(prog.ctx, window, 2);
     QVERIFY(prog.services.messageBox.shown.empty());
     QVERIFY(QFile::exists(pdf));
     // For a person's look at the pages.
@@ -236,7 +221,7 @@ void PrintMenuTest::failingJobIsEndedWithAMessage() {
     QWidget window;
     window.resize(120, 80);
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    mnuPrintItem_Click(*prog.ctx, window, item);
+    mnuPrintItem_Click(prog.ctx, window, item);
     auto& shown = prog.services.messageBox.shown;
     QCOMPARE(shown.size(), std::size_t{1});
     QCOMPARE(QString::fromStdString(shown[0].text), message);
@@ -246,7 +231,7 @@ void PrintMenuTest::failingJobIsEndedWithAMessage() {
 
     const QString good = dir.filePath("out.pdf");
     prog.printer().setOutputFileName(good);
-    mnuPrintItem_Click(*prog.ctx, window, item);
+    mnuPrintItem_Click(prog.ctx, window, item);
     QCOMPARE(shown.size(), std::size_t{1});
     QVERIFY(QFile::exists(good));
     QCOMPARE(pageCount(good), 1);
@@ -263,7 +248,7 @@ void PrintMenuTest::windowImageIsPrinted() {
     QPalette p = window.palette();
     p.setColor(QPalette::Window, QColor(255, 0, 0));
     window.setPalette(p);
-    mnuPrintItem_Click(*prog.ctx, window, 1);
+    mnuPrintItem_Click(prog.ctx, window, 1);
     QVERIFY(prog.services.messageBox.shown.empty());
     QCOMPARE(pageCount(pdf), 1);
 
@@ -293,7 +278,7 @@ void PrintMenuTest::withAPrinterNoFileIsAsked() {
     prog.printer().setOutputFileName(dir.filePath("printer.pdf"));
     QWidget window;
     window.resize(120, 80);
-    for (int item : {1, 2}) mnuPrintItem_Click(*prog.ctx, window, item);
+    for (int item : {1, 2}) mnuPrintItem_Click(prog.ctx, window, item);
     QVERIFY(prog.services.fileDialog.calls.empty());
     QVERIFY(prog.services.messageBox.shown.empty());
     QVERIFY(QFile::exists(dir.filePath("printer.pdf")));
@@ -323,7 +308,7 @@ void PrintMenuTest::withoutPrinterThePdfIsNamed() {
     prog.services.fileDialog.choose(dir.filePath(typed).toStdString());
     QWidget window;
     window.resize(120, 80);
-    mnuPrintItem_Click(*prog.ctx, window, item);
+    mnuPrintItem_Click(prog.ctx, window, item);
 
     const auto& calls = prog.services.fileDialog.calls;
     QCOMPARE(calls.size(), std::size_t{1});
@@ -342,7 +327,7 @@ void PrintMenuTest::withoutPrinterThePdfIsNamed() {
     QCOMPARE(prog.services.waitCursor.depth, 0);
 
     // The next printout proposes the same file.
-    mnuPrintItem_Click(*prog.ctx, window, item);
+    mnuPrintItem_Click(prog.ctx, window, item);
     QCOMPARE(calls.size(), std::size_t{2});
     QCOMPARE(calls[1].request.fileName, written.toStdString());
     QCOMPARE(QDir(QString::fromStdString(calls[1].request.initDir)), QDir(dir.path()));
@@ -362,7 +347,7 @@ void PrintMenuTest::withoutPrinterCancelPrintsNothing() {
     prog.services.fileDialog.cancel();
     QWidget window;
     window.resize(120, 80);
-    mnuPrintItem_Click(*prog.ctx, window, item);
+    mnuPrintItem_Click(prog.ctx, window, item);
     QCOMPARE(prog.services.fileDialog.calls.size(), std::size_t{1});
     QVERIFY(prog.services.messageBox.shown.empty());
     QVERIFY(prog.printer().outputFileName().isEmpty());  // no document was started anywhere
@@ -383,7 +368,7 @@ void PrintMenuTest::withoutPrinterAnExistingFileIsKept() {
     prog.services.fileDialog.choose(pdf.toStdString());
     prog.services.messageBox.answer(MsgAnswer::No);
     QWidget window;
-    mnuPrintItem_Click(*prog.ctx, window, 2);
+    mnuPrintItem_Click(prog.ctx, window, 2);
     const auto& shown = prog.services.messageBox.shown;
     QCOMPARE(shown.size(), std::size_t{1});
     QVERIFY(shown[0] == overwriteQuestion());
@@ -417,7 +402,7 @@ void PrintMenuTest::fineDrawingSetupAndHandOver() {
     });
     for (int a : answers) prog.services.printSetup.answer({a != 0, a == 2, {}});
     QWidget window;
-    mnuPrintItem_Click(*prog.ctx, window, 0);
+    mnuPrintItem_Click(prog.ctx, window, 0);
     QCOMPARE(prog.services.printSetup.shown, dialogs);
     auto& shown = prog.services.messageBox.shown;
     QCOMPARE(shown.size(), std::size_t{warned ? 1u : 0u});
@@ -437,7 +422,7 @@ void PrintMenuTest::fineDrawingWithoutPrintWindowEndsQuietly() {
     Program prog;
     prog.services.printSetup.answer({true, false, {}});
     QWidget window;
-    mnuPrintItem_Click(*prog.ctx, window, 0);
+    mnuPrintItem_Click(prog.ctx, window, 0);
     QCOMPARE(prog.services.printSetup.shown, 1);
     QVERIFY(prog.services.messageBox.shown.empty());
     QVERIFY(!prog.windows.isLoaded("frmPrint"));
@@ -448,7 +433,7 @@ void PrintMenuTest::hiddenSetupItemDoesNothing() {
     QTemporaryDir dir;
     prog.printer().setOutputFileName(dir.filePath("none.pdf"));
     QWidget window;
-    mnuPrintItem_Click(*prog.ctx, window, 3);
+    mnuPrintItem_Click(prog.ctx, window, 3);
     QCOMPARE(prog.services.printSetup.shown, 0);
     QVERIFY(prog.services.messageBox.shown.empty());
     QVERIFY(!QFile::exists(dir.filePath("none.pdf")));

@@ -18,6 +18,7 @@
 
 #include "platform/ui/numeric_entry.h"
 #include "platform/ui/services.h"
+#include "tests/support/test_doubles.h"
 
 using ft::MessageRequest;
 using ft::MsgAnswer;

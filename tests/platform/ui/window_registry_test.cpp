@@ -106,7 +106,7 @@ void WindowRegistryTest::controlNames() {
     QFETCH(QString, base);
     QFETCH(int, index);
     QFETCH(QString, name);
-    QCOMPARE(QString::fromStdString(ft::controlName(base.toStdString(), index)), name);
+    QCOMPARE(QString::fromStdString(ft::elementName(base.toStdString(), index)), name);
 }
 
 void WindowRegistryTest::controlArrayMayHaveGaps() {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/core/recording_surface.h"
-#include "tests/main_window/core/recording_golden.h"
+#include "tests/support/golden_file.h"
 #include "statistics/core/accumulation_geometry.h"
 #include "statistics/core/accumulation_series.h"
 #include "statistics/core/chi_square_table.h"
@@ -215,7 +215,7 @@ TEST(AccumulationPlot, GoldenRecording) {
     Chi_Square_Work work;
     RecordingSurface s;
     drawAccumulation(s, accumulationPlot(accumulationSeries(*d, work), 2));
-    test::expectGolden(s.text(), "accumulation_five_grains.txt");
+    testing_support::expectGolden(s.text(), "accumulation_five_grains.txt");
 }
 
 }  // namespace

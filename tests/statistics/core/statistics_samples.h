@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "common/core/grain_values.h"
-#include "common/core/recording_port.h"
+#include "tests/support/recording_port.h"
 #include "tests/common/core/sample_calc_fixture.h"
 
 namespace ft::testing {

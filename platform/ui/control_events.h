@@ -1,0 +1,34 @@
+#pragma once
+// The events a window's handlers take, turned from Qt's: a left click on any control
+// (a label has no click signal of its own), a mouse button pressed on a control, a key
+// typed into a control as its character code, a control losing the focus, and Enter or
+// Escape pressing a window's default or cancel button. Each adapter lives as long as
+// its control.
+#include <functional>
+
+class QAbstractButton;
+class QKeyEvent;
+class QWidget;
+
+namespace ft {
+
+// A left click (released over the control); buttons take their clicked signal.
+void onClick(QWidget* control, std::function<void()> handler);
+// A mouse button pressed on the control: button 1 left, 2 right, 4 middle; shift 1
+// Shift, 2 Ctrl, 4 Alt. The press goes no further.
+void onMouseDown(QWidget* control, std::function<void(int button, int shift)> handler);
+// A key typed into the control, as the character it types (13 for Enter); keys that
+// type nothing (arrows, Shift) are not handed on. The handler returns whether it took
+// the key; a key it leaves goes into the control as usual.
+void onKeyPress(QWidget* control, std::function<bool(int keyAscii)> handler);
+// The control lost the keyboard focus.
+void onLostFocus(QWidget* control, std::function<void()> handler);
+// Enter (key 13) or Escape (27) anywhere in window presses the button while it is
+// shown and enabled; a control that takes the key itself keeps it.
+void pressOnEnter(QWidget& window, QAbstractButton* button);
+void pressOnEscape(QWidget& window, QAbstractButton* button);
+
+// The character code of a key press (13 for Enter and Return), 0 when it types nothing.
+int keyAsciiOf(const QKeyEvent& event);
+
+}  // namespace ft

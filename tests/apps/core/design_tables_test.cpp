@@ -1,0 +1,41 @@
+// Every window's design table keeps the invariants of a design: unique names,
+// containers before what they hold, every control inside its container or the window,
+// no overlap of shown siblings that a row does not allow. A new window adds its table
+// to the list.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/core/frm_second_design.h"
+#include "common/core/frm_start_design.h"
+#include "main_window/core/main_window_design.h"
+#include "platform/core/design_check.h"
+
+namespace ft {
+namespace {
+
+struct DesignEntry {
+    const char* window;
+    const WindowDesign& (*design)();
+};
+
+const DesignEntry kEveryWindow[] = {
+    {"frmMain", &frmMainDesign},
+    {"frmStart", &frmStartDesign},
+    {"frmSecond", &frmSecondDesign},
+};
+
+class EveryDesignTable : public ::testing::TestWithParam<DesignEntry> {};
+
+TEST_P(EveryDesignTable, KeepsTheInvariants) {
+    const WindowDesign& w = GetParam().design();
+    EXPECT_EQ(w.name, GetParam().window);
+    EXPECT_FALSE(w.controls.empty());
+    for (const std::string& fault : designFaults(w)) ADD_FAILURE() << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryDesignTable, ::testing::ValuesIn(kEveryWindow),
+                         [](const auto& p) { return std::string(p.param.window); });
+
+}  // namespace
+}  // namespace ft

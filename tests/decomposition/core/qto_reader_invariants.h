@@ -1,0 +1,135 @@
+#pragma once
+// Any bytes through Qualto's three readers: what must hold afterwards, whatever the
+// input. Used by the fuzz targets and by the test that replays their corpus, so each
+// finding stays a test. Every check returns the first violation, or "" when all hold.
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "decomposition/core/close_all.h"
+#include "decomposition/core/csv_reader.h"
+#include "decomposition/core/grain_age_reader.h"
+#include "decomposition/core/sample_reader.h"
+#include "decomposition/core/startup.h"
+#include "qto_recording_port.h"
+
+namespace ft::qto::reader_checks {
+
+inline void putFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// A program started in the fission-track mode with settings that know the irradiation
+// codes "IRR-1", "IRR-2" and the empty one, so that samples reach their ages; or in
+// the general mode. Kept and rebuilt in place: the fuzzers run many inputs a second.
+inline QtoData& freshProgram(bool generalMode) {
+    static std::unique_ptr<QtoData> models[2] = {std::make_unique<QtoData>(), std::make_unique<QtoData>()};
+    QtoData& d = *models[generalMode ? 1 : 0];
+    std::destroy_at(&d);
+    std::construct_at(&d);
+    RecordingQtoPort port;
+    Qto_DATA::Main(d, port, "/nonexistent");
+    if (generalMode) {
+        startInGeneralMode(d, port);
+        return d;
+    }
+    Settings_Record& s = d.settings;
+    s.Irr_Code[0] = "IRR-1";
+    s.Irr_Nd[0] = 5000;
+    s.Irr_Code[1] = "IRR-2";
+    s.Irr_Nd[1] = 4321;
+    s.Irr_Code[2] = "";
+    s.Irr_Nd[2] = 3000;
+    s.Irr_Last = 2;
+    for (int g = 1; g <= 6; ++g) s.Glass_U[g] = 10 + g;
+    for (int m = 1; m <= 3; ++m) {
+        s.Range_Ratio[m] = 1;
+        s.Acti_Const[m] = 1000;
+    }
+    d.calibration.Lambda_F = 0.846;
+    return d;
+}
+
+inline bool finite(double x) { return std::isfinite(x); }
+
+// No number on screen may read as infinite or undefined (the panel's texts are the
+// file's own).
+inline std::string captionsInvariants(const RecordingQtoPort& port) {
+    for (const auto& [control, text] : port.captions)
+        if (control.rfind("lblWhat", 0) != 0 &&
+            (text.find("Inf") != std::string::npos || text.find("NaN") != std::string::npos ||
+             text.find("nan") != std::string::npos || text.find("inf") != std::string::npos))
+            return "caption " + control + " shows " + text;
+    return "";
+}
+
+// The data set after a read that loaded it.
+inline std::string loadedInvariants(const QtoData& d, const RecordingQtoPort& port) {
+    const Grain_Age_Set& a = d.ages;
+    const int n = a.N_Crystals;
+    if (n < 1 || n > kMaxGrains) return "N_Crystals out of 1..300 after a load";
+    if (a.N_Accepted != n) return "not every grain accepted after a load";
+    if (a.N_Zero_Ns < 0 || a.N_Zero_Ns > n) return "N_Zero_Ns out of 0..N_Crystals";
+    int held = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (a.Reject_Flag[i] != 0) return "a grain rejected after a load";
+        if (!finite(a.Gr_Age[i]) || !finite(a.Gr_Age_Err[i]) || !finite(a.Stat_Age[i]) || !finite(a.Stat_Age_Err[i]))
+            return "an age or error not finite";
+        if (d.grains.Gr_Ns[i] == kZeroTrackNs) ++held;
+    }
+    if (a.N_Zero_Ns > held) return "N_Zero_Ns above the grains held at Ns 1E-07";
+    for (int k = 1; k < n; ++k)
+        if (a.Age_Sorted[k] > a.Age_Sorted[k + 1]) return "sorted ages not ascending";
+    if (!finite(a.Round_Max) || a.Round_Max < 0) return "axis maximum not a finite value of 0 or more";
+    if (d.flags.Data_State != kDataSetLoaded && d.flags.Data_State != kCompositeLoaded) return "Data_State after a load";
+    if (!port.isEnabled("mnuFileItem(2)") || port.isEnabled("mnuFileItem(1)")) return "menus not those of a load";
+    if (!port.isVisible("frmQTO")) return "main window not shown after a load";
+    return captionsInvariants(port);
+}
+
+// A refused file: one message and nothing changed, or, for a sample whose
+// irradiation is unknown, its message and the data set closed.
+inline std::string refusedInvariants(const QtoData& before, const QtoData& after, const RecordingQtoPort& port) {
+    if (port.messages.size() != 1) return "a refused file without exactly one message";
+    if (port.calls.front() != "message") return "the window changed before the message";
+    if (port.calls.size() == 1) return after == before ? "" : "state changed by a refused file";
+    auto closed = std::make_unique<QtoData>(before);
+    RecordingQtoPort closing;
+    Qto_DATA::CloseAll(*closed, closing);
+    if (after != *closed) return "state after the irradiation message is not the closed one";
+    if (port.messages[0].text.rfind("The opened data file contains an irradiation code: ", 0) != 0)
+        return "window changed after a refusal";
+    return "";
+}
+
+using Reader = bool (*)(QtoData&, QtoWindowPort&, const std::string&);
+
+inline std::string checkRead(Reader read, bool generalMode, const std::string& bytes, const std::string& path) {
+    putFile(path, bytes);
+    QtoData& d = freshProgram(generalMode);
+    const auto before = std::make_unique<QtoData>(d);
+    RecordingQtoPort port;
+    const bool ok = read(d, port, path);
+    if (!ok) return refusedInvariants(*before, d, port);
+    if (!port.messages.empty() && port.messages[0].text.rfind("The actual default", 0) != 0)
+        return "a message for a file that loaded";
+    if (d.files.Dlg_File_Name != path) return "Dlg_File_Name not the loaded path";
+    return loadedInvariants(d, port);
+}
+
+inline std::string checkSample(const std::string& bytes, const std::string& path) {
+    return checkRead(Qto_DATA::OpenDataFile, false, bytes, path);
+}
+
+inline std::string checkGrainAge(const std::string& bytes, const std::string& path) {
+    return checkRead(Qto_DATA::ImportGrainAgeFile, false, bytes, path);
+}
+
+inline std::string checkCsv(const std::string& bytes, const std::string& path) {
+    return checkRead(Qto_DATA::ReadCsvFile, true, bytes, path);
+}
+
+}  // namespace ft::qto::reader_checks

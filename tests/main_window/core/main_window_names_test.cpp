@@ -1,0 +1,37 @@
+// The recording port of the main-window tests refuses names the window does not have,
+// as the window itself does, and takes every name it has.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "tests/main_window/core/main_window_names.h"
+
+namespace ft {
+namespace {
+
+TEST(MainRecordingPort, TakesTheWindowsNames) {
+    MainRecordingPort port;
+    for (const char* name : {"lblData(3)", "pictXY", "Frame1", "mnuFileItem(2)", "mnuFile", "mnuImport",
+                             "frmMain", "frmZeta.cmdActual", "lblRL(2)"})
+        EXPECT_NO_THROW(port.setCaption(name, "x")) << name;
+    // An element made at run time is the window's once it is loaded.
+    EXPECT_THROW(port.setVisible("lblRL(7)", true), std::out_of_range);
+    port.loadControl("lblRL(7)");
+    EXPECT_NO_THROW(port.setVisible("lblRL(7)", true));
+}
+
+TEST(MainRecordingPort, RefusesNamesTheWindowLacks) {
+    MainRecordingPort port;
+    EXPECT_THROW(port.setCaption("lblDat(3)", "1"), std::out_of_range);
+    EXPECT_THROW(port.caption("lblData(99)"), std::out_of_range);
+    EXPECT_THROW(port.setEnabled("mnuFileItem(30)", true), std::out_of_range);
+    EXPECT_THROW(port.isVisible("pictXZ"), std::out_of_range);
+    EXPECT_THROW(port.surface("pictNone"), std::out_of_range);
+    EXPECT_TRUE(port.captions.empty());
+    // The plain recording port takes every name.
+    RecordingPort plain;
+    EXPECT_NO_THROW(plain.setCaption("lblDat(3)", "1"));
+}
+
+}  // namespace
+}  // namespace ft
