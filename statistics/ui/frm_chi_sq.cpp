@@ -10,7 +10,11 @@
 #include <QTableWidget>
 
 #include "platform/core/color.h"
+#include "platform/ui/control_events.h"
 #include "platform/ui/twips.h"
+#include "statistics/core/chi_square_commands.h"
+#include "statistics/core/frm_chi_sq_design.h"
+#include "statistics/core/statistics_handlers.h"
 
 namespace ft {
 
@@ -27,21 +31,21 @@ constexpr int kTextColour = 2;  // green
 
 }  // namespace
 
-FrmChiSq::FrmChiSq(SarvelContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx_(ctx) {
-    controls_.build(this, chiSquareDesign());
-    grid_ = qobject_cast<QTableWidget*>(controls_.control("Grid2"));
+FrmChiSq::FrmChiSq(SarvelContext& ctx, QWidget* parent) : StatisticsWindow(ctx, frmChiSqDesign(), parent) {
+    grid_ = designed<QTableWidget>("Grid2");
     setUpGrid();
-    connect(controls_.button("cmdPlot"), &QPushButton::clicked, this, &FrmChiSq::cmdPlot_Click);
-    connect(controls_.button("cmdReject"), &QPushButton::clicked, this, &FrmChiSq::cmdReject_Click);
-    connect(controls_.button("cmdRejectOld"), &QPushButton::clicked, this, &FrmChiSq::cmdRejectOld_Click);
-    connect(controls_.button("cmdRestore"), &QPushButton::clicked, this, &FrmChiSq::cmdRestore_Click);
-    connect(controls_.button("cmdCopy"), &QPushButton::clicked, this, &FrmChiSq::cmdCopy_Click);
-    connect(controls_.button("cmdClose"), &QPushButton::clicked, this, &FrmChiSq::cmdClose_Click);
+    onClick(designed<QPushButton>("cmdPlot"), [this] { cmdPlot_Click(); });
+    onClick(designed<QPushButton>("cmdReject"), [this] { cmdReject_Click(); });
+    onClick(designed<QPushButton>("cmdRejectOld"), [this] { cmdRejectOld_Click(); });
+    onClick(designed<QPushButton>("cmdRestore"), [this] { cmdRestore_Click(); });
+    onClick(designed<QPushButton>("cmdCopy"), [this] { cmdCopy_Click(); });
+    onClick(designed<QPushButton>("cmdClose"), [this] { cmdClose_Click(); });
     // Centred on the screen.
     if (const QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
 }
 
 void FrmChiSq::setUpGrid() {
+    // The heading row and the number column of the designed 301 x 11 are the headers.
     // The columns are narrow: a smaller font keeps headings and ages whole.
     QFont gridFont = grid_->font();
     gridFont.setPointSizeF(7.5);
@@ -97,31 +101,23 @@ void FrmChiSq::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) Form_Activate();
 }
 
+std::string FrmChiSq::boxText(const char* box) const { return designed<QLineEdit>(box)->text().toStdString(); }
+
 void FrmChiSq::finish(const ChiCommandOutcome& out, const char* box) {
-    if (out.refusal) ctx_.services.messages.show(*out.refusal);
-    if (out.refusal || out.clearBox) {
-        QLineEdit* e = controls_.textBox(box);
-        e->clear();
-        e->setFocus();
-    }
-    if (out.unload) unloadWindow(ctx_, this);
+    if (finishChiCommand(out, port(), box)) unload();
 }
 
-namespace {
-std::string boxText(const StatControls& c, const char* box) { return c.textBox(box)->text().toStdString(); }
-}  // namespace
-
 void FrmChiSq::cmdPlot_Click() {
-    finish(frmCHI_SQ::cmdPlot_Click(ctx_.state, ctx_.mainPort(), boxText(controls_, "txtnCHI")), "txtnCHI");
+    finish(frmCHI_SQ::cmdPlot_Click(ctx_.state, ctx_.mainPort(), boxText("txtnCHI")), "txtnCHI");
 }
 
 void FrmChiSq::cmdReject_Click() {
-    finish(frmCHI_SQ::cmdReject_Click(ctx_.state, rows_, ctx_.mainPort(), boxText(controls_, "txtNreject")),
+    finish(frmCHI_SQ::cmdReject_Click(ctx_.state, rows_, ctx_.mainPort(), boxText("txtNreject")),
            "txtNreject");
 }
 
 void FrmChiSq::cmdRejectOld_Click() {
-    finish(frmCHI_SQ::cmdRejectOld_Click(ctx_.state, rows_, ctx_.mainPort(), boxText(controls_, "txtNold")),
+    finish(frmCHI_SQ::cmdRejectOld_Click(ctx_.state, rows_, ctx_.mainPort(), boxText("txtNold")),
            "txtNold");
 }
 
@@ -132,6 +128,6 @@ void FrmChiSq::cmdCopy_Click() {
     ctx_.services.clipboard.setText(frmCHI_SQ::copyText(ctx_.state));
 }
 
-void FrmChiSq::cmdClose_Click() { unloadWindow(ctx_, this); }
+void FrmChiSq::cmdClose_Click() { unload(); }
 
 }  // namespace ft

@@ -1,22 +1,18 @@
 #pragma once
 // frmCHI_SQ, the chi-square age window: the table of the accepted crystals by age,
 // rebuilt at every activation, and the Plot, rejection, Restore and Copy buttons.
-#include <QWidget>
-
-#include "common/ui/sarvel_context.h"
 #include "statistics/core/chi_square_commands.h"
-#include "statistics/ui/stat_controls.h"
+#include "statistics/ui/statistics_window.h"
 
 class QTableWidget;
 
 namespace ft {
 
-class FrmChiSq : public QWidget {
+class FrmChiSq : public StatisticsWindow {
     Q_OBJECT
 public:
     explicit FrmChiSq(SarvelContext& ctx, QWidget* parent = nullptr);
 
-    QWidget* control(const std::string& name) const { return controls_.control(name); }
     const Chi_Rows& rows() const { return rows_; }
 
     void Form_Activate();
@@ -34,11 +30,9 @@ protected:
 private:
     void setUpGrid();
     void fillGrid();
-    // Shows a refusal and empties and focuses the box; unloads when the outcome says so.
+    std::string boxText(const char* box) const;
     void finish(const ChiCommandOutcome& out, const char* box);
 
-    SarvelContext& ctx_;
-    StatControls controls_;
     QTableWidget* grid_ = nullptr;
     Chi_Rows rows_;
 };

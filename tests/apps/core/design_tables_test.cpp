@@ -10,6 +10,9 @@
 #include "common/core/frm_start_design.h"
 #include "main_window/core/main_window_design.h"
 #include "platform/core/design_check.h"
+#include "statistics/core/frm_accu_design.h"
+#include "statistics/core/frm_chi_sq_design.h"
+#include "statistics/core/frm_pearson_design.h"
 
 namespace ft {
 namespace {
@@ -23,6 +26,9 @@ const DesignEntry kEveryWindow[] = {
     {"frmMain", &frmMainDesign},
     {"frmStart", &frmStartDesign},
     {"frmSecond", &frmSecondDesign},
+    {"frmCHI_SQ", &frmChiSqDesign},
+    {"frmAccu", &frmAccuDesign},
+    {"frmPearson", &frmPearsonDesign},
 };
 
 class EveryDesignTable : public ::testing::TestWithParam<DesignEntry> {};

@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "statistics/core/statistics_designs.h"
+#include "statistics/core/frm_accu_design.h"
+#include "statistics/core/frm_chi_sq_design.h"
+#include "statistics/core/frm_pearson_design.h"
 #include "statistics/ui/frm_accu.h"
 #include "statistics/ui/frm_chi_sq.h"
 #include "statistics/ui/frm_pearson.h"
@@ -42,18 +44,20 @@ bool buttonWhole(const QPushButton* b) {
     return lines * fm.height() + 4 <= b->height();
 }
 
-void checkWindow(QWidget* w, const StatWindowDesign& design) {
-    for (const StatControl& c : design.controls) {
+void checkWindow(QWidget* w, const WindowDesign& design) {
+    for (const ControlDesign& c : design.controls) {
         QWidget* widget = w->findChild<QWidget*>(QString::fromStdString(c.name));
         QVERIFY2(widget, c.name.c_str());
         if (!c.visible) continue;
         if (auto* l = qobject_cast<QLabel*>(widget); l && !l->text().isEmpty())
             QVERIFY2(labelWhole(l), c.name.c_str());
         if (auto* b = qobject_cast<QPushButton*>(widget)) QVERIFY2(buttonWhole(b), c.name.c_str());
-        if (c.kind == StatControlKind::Line || c.kind == StatControlKind::Shape) continue;
-        for (const StatControl& o : design.controls) {
-            if (&o == &c || o.parent != c.parent || !o.visible || o.kind == StatControlKind::Line ||
-                o.kind == StatControlKind::Shape || o.name.rfind("lblAccu", 0) == 0 || c.name.rfind("lblAccu", 0) == 0)
+        if (c.kind == ControlKind::Line || c.kind == ControlKind::Shape) continue;
+        for (const ControlDesign& o : design.controls) {
+            // Placed as designed, checked by the design table test; here as built, after
+            // the accumulation plot has placed its labels.
+            if (&o == &c || o.parent != c.parent || !o.visible || o.kind == ControlKind::Line ||
+                o.kind == ControlKind::Shape)
                 continue;
             QWidget* other = w->findChild<QWidget*>(QString::fromStdString(o.name));
             QVERIFY2(!widget->geometry().intersects(other->geometry()), (c.name + " / " + o.name).c_str());
@@ -75,9 +79,9 @@ private slots:
         env.click("mnuCalcItem(4)");
         env.click("mnuPlotItem(5)");
         env.click("mnuPlotItem(6)");
-        checkWindow(env.windows.loaded("frmCHI_SQ"), chiSquareDesign());
-        checkWindow(env.windows.loaded("frmAccu"), accumulationDesign());
-        checkWindow(env.windows.loaded("frmPearson"), pearsonDesign());
+        checkWindow(env.windows.loaded("frmCHI_SQ"), frmChiSqDesign());
+        checkWindow(env.windows.loaded("frmAccu"), frmAccuDesign());
+        checkWindow(env.windows.loaded("frmPearson"), frmPearsonDesign());
         // The longest caption of the Test button: a test without mark and the next one.
         auto* test = env.windows.loaded("frmPearson")->findChild<QPushButton*>("cmdTest");
         test->setText("No mark by n-1 data: under four grains\nTest the distribution type by n-2 data");
