@@ -5,10 +5,11 @@
 #include "common/core/startup.h"
 #include "common/ui/sarvel_context.h"
 #include "main_window/ui/frm_main.h"
+#include "platform/ui/guarded_application.h"
 #include "statistics/ui/statistics_windows.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    ft::GuardedApplication app(argc, argv);
     QApplication::setApplicationName("SARVEL");
 
     // The program-wide state lives as long as the program; it is large, so not on the stack.
