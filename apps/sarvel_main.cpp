@@ -4,6 +4,7 @@
 
 #include "common/core/startup.h"
 #include "common/ui/sarvel_context.h"
+#include "dxf/ui/frm_dxf_options.h"
 #include "main_window/ui/frm_main.h"
 #include "platform/ui/guarded_application.h"
 #include "statistics/ui/statistics_windows.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
     ft::registerSarvelWindows(ctx);
     ft::registerStatisticsWindows(ctx);
     ft::registerMainWindow(ctx);
+    ft::registerDxfWindows(ctx);
     windows.window("frmStart").show();
 
     // --quit-after-start lets the smoke test check a clean start and exit.

@@ -8,6 +8,7 @@
 
 #include "common/core/frm_second_design.h"
 #include "common/core/frm_start_design.h"
+#include "dxf/core/frm_dxf_options_design.h"
 #include "main_window/core/main_window_design.h"
 #include "platform/core/design_check.h"
 #include "statistics/core/frm_accu_design.h"
@@ -29,6 +30,7 @@ const DesignEntry kEveryWindow[] = {
     {"frmCHI_SQ", &frmChiSqDesign},
     {"frmAccu", &frmAccuDesign},
     {"frmPearson", &frmPearsonDesign},
+    {"frmDXFOptions", &frmDXFOptionsDesign},
 };
 
 class EveryDesignTable : public ::testing::TestWithParam<DesignEntry> {};
