@@ -2,8 +2,10 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include "platform/ui/guarded_application.h"
+
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    ft::GuardedApplication app(argc, argv);
     QApplication::setApplicationName("QUALTO");
     QMainWindow window;
     window.setObjectName("frmQTO");

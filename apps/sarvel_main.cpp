@@ -4,11 +4,14 @@
 
 #include "common/core/startup.h"
 #include "common/ui/sarvel_context.h"
+#include "dxf/ui/frm_dxf_options.h"
 #include "editor/ui/frm_data_in.h"
 #include "main_window/ui/frm_main.h"
+#include "platform/ui/guarded_application.h"
+#include "statistics/ui/statistics_windows.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    ft::GuardedApplication app(argc, argv);
     QApplication::setApplicationName("SARVEL");
 
     // The program-wide state lives as long as the program; it is large, so not on the stack.
@@ -20,7 +23,9 @@ int main(int argc, char* argv[]) {
     ft::SarvelContext ctx{*state, qt.services, windows};
     ft::registerSarvelWindows(ctx);
     ft::registerEditorWindows(ctx);
+    ft::registerStatisticsWindows(ctx);
     ft::registerMainWindow(ctx);
+    ft::registerDxfWindows(ctx);
     windows.window("frmStart").show();
 
     // --quit-after-start lets the smoke test check a clean start and exit.

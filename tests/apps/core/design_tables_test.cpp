@@ -9,8 +9,12 @@
 #include "common/core/frm_second_design.h"
 #include "common/core/frm_start_design.h"
 #include "editor/core/editor_design.h"
+#include "dxf/core/frm_dxf_options_design.h"
 #include "main_window/core/main_window_design.h"
 #include "platform/core/design_check.h"
+#include "statistics/core/frm_accu_design.h"
+#include "statistics/core/frm_chi_sq_design.h"
+#include "statistics/core/frm_pearson_design.h"
 
 namespace ft {
 namespace {
@@ -28,6 +32,10 @@ const DesignEntry kEveryWindow[] = {
     {"frmDATA_HLP", &frmDataHlpDesign},
     {"frmPaste", &frmPasteDesign},
     {"frmReject", &frmRejectDesign},
+    {"frmCHI_SQ", &frmChiSqDesign},
+    {"frmAccu", &frmAccuDesign},
+    {"frmPearson", &frmPearsonDesign},
+    {"frmDXFOptions", &frmDXFOptionsDesign},
 };
 
 class EveryDesignTable : public ::testing::TestWithParam<DesignEntry> {};

@@ -1,0 +1,31 @@
+#include "dxf/core/screen_values.h"
+
+#include <cmath>
+
+#include "dxf/core/dxf_writer.h"
+#include "main_window/core/spectrum_axis.h"
+#include "main_window/core/spectrum_grid.h"
+
+namespace ft::dxf {
+
+double spectrumAxisMaximum(MainWindowPort& port) {
+    const double m = axisMaximumFromCaption(port.caption("lblSpe3"));
+    if (!(m > 0) || !std::isfinite(m)) throw DxfError("the spectrum has no axis maximum");
+    return m;
+}
+
+double widthTwips(const MainWindowPort& port, const std::string& label) { return port.controlBounds(label).width; }
+
+double scaleWidth(MainWindowPort& port, const std::string& box, const Adatok1& a) {
+    if (const Surface* s = port.surface(box)) {
+        const double w = std::abs(s->scale().width);
+        if (w > 0 && std::isfinite(w)) return w;
+    }
+    const auto scales = axisScales(a.settings.Spe_Log, a.settings.Spe_Old_Side);
+    if (!scales) return 400;
+    if (box == "pictSPscale") return std::abs(scales->speStripWidth);
+    if (box == "pictBAR") return std::abs(scales->barWidth);
+    return std::abs(scales->speWidth);
+}
+
+}  // namespace ft::dxf
