@@ -5,9 +5,11 @@
 #include "common/core/startup.h"
 #include "common/ui/sarvel_context.h"
 #include "dxf/ui/frm_dxf_options.h"
+#include "editor/ui/frm_data_in.h"
 #include "exchange/ui/frm_table.h"
 #include "main_window/ui/frm_main.h"
 #include "platform/ui/guarded_application.h"
+#include "statistics/ui/statistics_windows.h"
 
 int main(int argc, char* argv[]) {
     ft::GuardedApplication app(argc, argv);
@@ -21,6 +23,8 @@ int main(int argc, char* argv[]) {
     ft::WindowRegistry windows;
     ft::SarvelContext ctx{*state, qt.services, windows};
     ft::registerSarvelWindows(ctx);
+    ft::registerEditorWindows(ctx);
+    ft::registerStatisticsWindows(ctx);
     ft::registerMainWindow(ctx);
     ft::registerExchangeWindows(ctx);
     ft::registerDxfWindows(ctx);

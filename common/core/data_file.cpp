@@ -116,8 +116,20 @@ bool OpenDataFile(Adatok1& a, MainWindowPort& port, const std::string& path) {
     return true;
 }
 
+int acceptedGrainCount(const Adatok1& a) {
+    const Grain_Record& g = a.grains;
+    int n = 0;
+    for (int i = 1; i <= std::clamp(g.N_Crystals, 0, kMaxGrains); ++i)
+        if (g.Reject_Flag[i] < 1) ++n;
+    return n;
+}
+
 bool SaveDataFile(Adatok1& a, MainWindowPort& port, const std::string& path) {
     port.repaint();
+    if (a.flags.Save_Selected && acceptedGrainCount(a) < 1) {
+        port.message(exclamation(kNoSelectedGrainText));
+        return false;
+    }
     if (fileExists(path) && port.message(overwriteQuestion()) != MsgAnswer::Yes) return false;
     port.setCaption("lblWhat(0)", a.files.Data_File_Name);
 

@@ -19,7 +19,16 @@ namespace ft::ADATOK1 {
 // model is as it was before).
 bool OpenDataFile(Adatok1& a, MainWindowPort& port, const std::string& path);
 
-// Writes the sample (with Save_Selected only the accepted grains, then clears it).
+// A file of the selected grains alone needs at least one: readers refuse a sample
+// without grains.
+inline constexpr const char* kNoSelectedGrainText =
+    "Every crystal is deselected: a file of the selected crystals would hold no data and could not be opened. "
+    "Select at least one crystal, please.";
+// The grains 1..N_Crystals not marked rejected.
+int acceptedGrainCount(const Adatok1& a);
+
+// Writes the sample (with Save_Selected only the accepted grains, then clears it;
+// with no accepted grain it refuses with kNoSelectedGrainText and writes nothing).
 // Asks before replacing an existing file; writes atomically. Returns whether the
 // file was written; on failure the save error was shown, the old file is untouched
 // and the model (Data_Changed, Save_Selected ...) is as it was.

@@ -1,10 +1,12 @@
 #pragma once
 // Program-wide values kept for the other windows: accumulation plot, exports, printing,
-// the table-from-more-files run and the sample editor's grid store.
+// the table-from-more-files run; the sample editor's grid store (Editor_Grid_State) is
+// the shared grain-grid store.
 #include <array>
 #include <string>
 
 #include "common/core/sample_model.h"
+#include "grain_tools/core/editor_grid.h"
 #include "platform/core/value.h"
 
 namespace ft {
@@ -36,15 +38,6 @@ struct Table_Run {
     int Table_Done = 0;
     int List_Count = 0;                  // names of the list file; above 0 during a run
     std::array<std::string, kMaxGrains + 1> List_Files{};  // 1..List_Count, names without folder
-};
-
-// The sample editor's grid store: columns 0..14 by rows 0..300; row r is grain r.
-inline constexpr int kGridColumns = 15;
-struct Editor_Grid_State {
-    std::array<std::array<Value, kMaxGrains + 1>, kGridColumns> Grid_Cells{};  // [column][row]
-    short N_Rows = 0;
-    Value Grid_Sum_Ns;  // emptied when the sample is closed
-    Value Grid_Sum_Ni;
 };
 
 }  // namespace ft

@@ -9,9 +9,13 @@
 #include "common/core/frm_second_design.h"
 #include "common/core/frm_start_design.h"
 #include "dxf/core/frm_dxf_options_design.h"
+#include "editor/core/editor_design.h"
 #include "exchange/core/export_dialogs.h"
 #include "main_window/core/main_window_design.h"
 #include "platform/core/design_check.h"
+#include "statistics/core/frm_accu_design.h"
+#include "statistics/core/frm_chi_sq_design.h"
+#include "statistics/core/frm_pearson_design.h"
 
 namespace ft {
 namespace {
@@ -29,6 +33,13 @@ const DesignEntry kEveryWindow[] = {
     {"frmAFTSolveOpti", &frmAFTSolveOptiDesign},
     {"frmAFTInvOpti", &frmAFTInvOptiDesign},
     {"frmHeFTyOpti", &frmHeFTyOptiDesign},
+    {"frmDATA_IN", &frmDataInDesign},
+    {"frmDATA_HLP", &frmDataHlpDesign},
+    {"frmPaste", &frmPasteDesign},
+    {"frmReject", &frmRejectDesign},
+    {"frmCHI_SQ", &frmChiSqDesign},
+    {"frmAccu", &frmAccuDesign},
+    {"frmPearson", &frmPearsonDesign},
     {"frmDXFOptions", &frmDXFOptionsDesign},
 };
 

@@ -42,6 +42,25 @@ std::unique_ptr<Adatok1> sample(int n) {
         .build();
 }
 
+// A selected-only file of no grain could never be opened again: refused, nothing written.
+TEST(DataFileSave, SelectedOnlyWithEveryGrainDeselectedIsRefused) {
+    TempDir dir;
+    auto a = sample(3);
+    for (int i = 1; i <= 3; ++i) a->grains.Reject_Flag[i] = 1;
+    a->grains.N_Accepted = 0;
+    a->flags.Save_Selected = true;
+    RecordingPort port;
+    const std::string path = dir.file("none.apa");
+    EXPECT_FALSE(ADATOK1::SaveDataFile(*a, port, path));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    ASSERT_EQ(port.messages.size(), 1u);
+    EXPECT_EQ(port.messages[0].text, ADATOK1::kNoSelectedGrainText);
+    EXPECT_TRUE(a->flags.Data_Changed);
+    EXPECT_EQ(port.caption("frmMain"), "");
+    a->flags.Save_Selected = false;  // all grains may still be saved
+    EXPECT_TRUE(ADATOK1::SaveDataFile(*a, port, path));
+}
+
 TEST(DataFileSave, SelectedOnlyWritesTheAcceptedGrains) {
     TempDir dir;
     auto a = sample(5);

@@ -1,0 +1,124 @@
+#include "editor/ui/editor_windows.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/core/close_all.h"
+#include "editor/core/crystal_selection.h"
+#include "editor/core/editor_design.h"
+#include "editor/core/editor_help.h"
+#include "editor/ui/frm_data_in.h"
+#include "platform/ui/design_controls.h"
+
+namespace ft {
+
+namespace {
+
+void showWindow(QWidget& w) {
+    w.show();
+    w.raise();
+    w.activateWindow();
+}
+
+}  // namespace
+
+// ---- frmDATA_HLP
+
+FrmDataHlp::FrmDataHlp(SarvelContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+    const WindowDesign& design = frmDataHlpDesign();
+    applyWindowDesign(*this, *this, design);
+    const auto controls = makeControls(design, *this);
+    lblWas_ = designedControl<QLabel>(controls, "lblWas");
+    lblWas_->setWordWrap(false);
+    // The longest line (67 characters) and eighteen lines in the font as it renders.
+    const QFontMetrics m(lblWas_->font());
+    lblWas_->resize(m.horizontalAdvance(QString(68, QLatin1Char('M'))), m.lineSpacing() * 19);
+    auto* close = designedControl<QPushButton>(controls, "cmdClose");
+    close->move(lblWas_->x() + lblWas_->width() - close->width(), lblWas_->y() + lblWas_->height() + 8);
+    resize(lblWas_->x() * 2 + lblWas_->width(), close->y() + close->height() + 12);
+    connect(close, &QPushButton::clicked, this, [this] { unloadWindow(ctx_, this); });
+}
+
+void FrmDataHlp::Form_Activate() {
+    QString t = QString::fromStdString(editorHelpText());
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    lblWas_->setText(t);
+}
+
+void FrmDataHlp::showEvent(QShowEvent* event) {
+    Form_Activate();
+    QWidget::showEvent(event);
+}
+
+// ---- frmPaste
+
+FrmPaste::FrmPaste(SarvelContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+    const WindowDesign& design = frmPasteDesign();
+    applyWindowDesign(*this, *this, design);
+    const auto controls = makeControls(design, *this);
+    connect(designedControl<QPushButton>(controls, "cmdPaste"), &QPushButton::clicked, this, &FrmPaste::cmdPaste_Click);
+    connect(designedControl<QPushButton>(controls, "cmdClose"), &QPushButton::clicked, this, &FrmPaste::cmdClose_Click);
+}
+
+void FrmPaste::cmdPaste_Click() {
+    auto& editor = ctx_.windows.get<FrmDataIn>("frmDATA_IN");
+    editor.clearGridTexts();
+    ADATOK1::CloseAll(ctx_.state, ctx_.mainPort());
+    editor.PasteFromClipboard();
+    unloadWindow(ctx_, this);
+}
+
+void FrmPaste::cmdClose_Click() { unloadWindow(ctx_, this); }
+
+// ---- frmReject
+
+FrmReject::FrmReject(SarvelContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+    const WindowDesign& design = frmRejectDesign();
+    applyWindowDesign(*this, *this, design);
+    const auto controls = makeControls(design, *this);
+    txtREre_ = designedControl<QLineEdit>(controls, "txtREre");
+    txtREre_re_ = designedControl<QLineEdit>(controls, "txtREre_re");
+    txtREre_->installEventFilter(this);
+    txtREre_re_->installEventFilter(this);
+    connect(designedControl<QPushButton>(controls, "cmdRejectAll"), &QPushButton::clicked, this,
+            &FrmReject::cmdRejectAll_Click);
+    connect(designedControl<QPushButton>(controls, "cmdRestore"), &QPushButton::clicked, this,
+            &FrmReject::cmdRestore_Click);
+    connect(designedControl<QPushButton>(controls, "cmdOK"), &QPushButton::clicked, this, &FrmReject::cmdOK_Click);
+}
+
+bool FrmReject::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || (watched != txtREre_ && watched != txtREre_re_))
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    auto* box = static_cast<QLineEdit*>(watched);
+    if (auto refusal = markCrystalByNumber(ctx_.state, box->text().toStdString(), box == txtREre_))
+        ctx_.services.messages.show(exclamation(*refusal, std::string()));
+    box->clear();
+    return true;
+}
+
+void FrmReject::cmdRejectAll_Click() { markAllCrystals(ctx_.state, false); }
+
+void FrmReject::cmdRestore_Click() { markAllCrystals(ctx_.state, true); }
+
+bool FrmReject::cmdOK_Click() {
+    MainWindowPort& port = ctx_.mainPort();
+    if (!finishCrystalSelection(ctx_.state, port)) return false;
+    showWindow(ctx_.windows.window("frmMain"));
+    finishing_ = true;
+    unloadWindow(ctx_, this);
+    return true;
+}
+
+// The close box works as OK: below two selected crystals the window stays.
+void FrmReject::closeEvent(QCloseEvent* event) {
+    if (finishing_ || cmdOK_Click()) event->accept();
+    else event->ignore();
+}
+
+}  // namespace ft
