@@ -51,8 +51,8 @@ TEST(DxfWriter, SinglePrecisionValuesHaveSevenDigits) {
 TEST(DxfWriter, FixedTextsStandAsTheyAre) { EXPECT_EQ(Num("86.60254").line(), "86.60254"); }
 
 TEST(DxfWriter, ANumberThatIsNotFiniteEndsTheDrawing) {
-    EXPECT_THROW((void)Num(std::numeric_limits<double>::infinity()), dxf::DxfError);
-    EXPECT_THROW((void)Num(std::nan("")), dxf::DxfError);
+    EXPECT_THROW(static_cast<void>(Num(std::numeric_limits<double>::infinity())), dxf::DxfError);
+    EXPECT_THROW(static_cast<void>(Num(std::nan(""))), dxf::DxfError);
 }
 
 TEST(DxfWriter, EntitiesInTheirGroupOrder) {
