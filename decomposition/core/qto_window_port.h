@@ -1,7 +1,7 @@
 #pragma once
-// What Qualto's procedures need of its windows: captions, enabled and visible states,
-// bold labels, messages, and the drawing procedures of the main window. frmQTO
-// implements it; tests use a recording fake.
+// What Qualto's procedures need of its windows: the controls by name (captions, enabled
+// and visible states, bold labels, messages) and the drawing procedures of the main
+// window. frmQTO implements it; tests use a recording double.
 //
 // Controls are named as in the windows: "frmQTO" is the main window itself,
 // "mnuFileItem(2)", "lblWhat(0)", "lblData(15)", "cmdSimplex"; a control of another
@@ -9,28 +9,14 @@
 // its caption here.
 #include <string>
 
-#include "platform/core/message.h"
+#include "platform/core/control_port.h"
 
 namespace ft::qto {
 
-class QtoWindowPort {
+class QtoWindowPort : public ControlPort {
 public:
-    virtual ~QtoWindowPort() = default;
-
-    virtual MsgAnswer message(const MessageRequest& request) = 0;
-
-    virtual void setCaption(const std::string& control, const std::string& text) = 0;
-    virtual std::string caption(const std::string& control) const = 0;
-    virtual void setEnabled(const std::string& control, bool enabled) = 0;
-    virtual bool isEnabled(const std::string& control) const = 0;
-    // A window's Visible shows or hides it ("frmQTO").
-    virtual void setVisible(const std::string& control, bool visible) = 0;
-    virtual bool isVisible(const std::string& control) const = 0;
-    virtual void setBold(const std::string& control, bool bold) = 0;
-    // A control's height in twips (the outline of the result panel).
-    virtual void setHeight(const std::string& control, int twips) = 0;
-    // Clears a picture box.
-    virtual void cls(const std::string& box) = 0;
+    // Labels are made bold and back, never underlined.
+    void setBold(const std::string& control, bool bold) { setFontStyle(control, bold, false); }
 
     // The component diagrams and the model's curves and misfits; they draw nothing
     // until the diagrams exist.

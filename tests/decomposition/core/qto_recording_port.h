@@ -1,28 +1,24 @@
 #pragma once
-// A port of Qualto's windows that records everything, in order, and answers messages
-// as scripted.
-#include <deque>
-#include <map>
+// A port of Qualto's windows that records everything as the shared recording controls
+// do, plus every call in order, and answers messages as scripted.
 #include <string>
 #include <vector>
 
 #include "decomposition/core/qto_window_port.h"
+#include "tests/support/recording_controls.h"
 
 namespace ft::qto {
 
-class RecordingQtoPort : public QtoWindowPort {
+class RecordingQtoPort : public RecordingControls<QtoWindowPort> {
+    using Base = RecordingControls<QtoWindowPort>;
+
 public:
-    std::vector<MessageRequest> messages;
-    std::deque<MsgAnswer> answers;  // popped per message; OK when empty
-    std::map<std::string, std::string> captions;
-    std::map<std::string, bool> enabled;
-    std::map<std::string, bool> visible;
-    std::map<std::string, bool> bold;
-    std::map<std::string, int> heights;
     // Every call in order: "caption lblWhat(0)=...", "enabled cmdSimplex=1",
-    // "visible frmQTO=1", "cls pictSPE", "Plot_Cumm", "message".
+    // "visible frmQTO=1", "bold lblRMS=1", "height Shape1=852", "cls pictSPE",
+    // "Plot_Cumm", "message".
     std::vector<std::string> calls;
 
+    // OK when no answer is scripted, whatever the buttons.
     MsgAnswer message(const MessageRequest& r) override {
         messages.push_back(r);
         calls.push_back("message");
@@ -32,38 +28,26 @@ public:
         return a;
     }
     void setCaption(const std::string& c, const std::string& t) override {
-        captions[c] = t;
+        Base::setCaption(c, t);
         calls.push_back("caption " + c + "=" + t);
     }
-    std::string caption(const std::string& c) const override {
-        const auto it = captions.find(c);
-        return it == captions.end() ? std::string() : it->second;
-    }
     void setEnabled(const std::string& c, bool e) override {
-        enabled[c] = e;
+        Base::setEnabled(c, e);
         calls.push_back("enabled " + c + "=" + (e ? "1" : "0"));
     }
-    bool isEnabled(const std::string& c) const override {
-        const auto it = enabled.find(c);
-        return it != enabled.end() && it->second;
-    }
     void setVisible(const std::string& c, bool v) override {
-        visible[c] = v;
+        Base::setVisible(c, v);
         calls.push_back("visible " + c + "=" + (v ? "1" : "0"));
     }
-    bool isVisible(const std::string& c) const override {
-        const auto it = visible.find(c);
-        return it != visible.end() && it->second;
-    }
-    void setBold(const std::string& c, bool b) override {
-        bold[c] = b;
+    void setFontStyle(const std::string& c, bool b, bool u) override {
+        Base::setFontStyle(c, b, u);
         calls.push_back("bold " + c + "=" + (b ? "1" : "0"));
     }
     void setHeight(const std::string& c, int twips) override {
-        heights[c] = twips;
+        Base::setHeight(c, twips);
         calls.push_back("height " + c + "=" + std::to_string(twips));
     }
-    void cls(const std::string& box) override { calls.push_back("cls " + box); }
+    void cls(const std::string& box) override { calls.push_back("cls " + known(box)); }
 
     void InitComponentPlot() override { calls.push_back("InitComponentPlot"); }
     void Calc_Differences() override { calls.push_back("Calc_Differences"); }
