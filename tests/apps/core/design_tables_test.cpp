@@ -8,6 +8,8 @@
 
 #include "common/core/frm_second_design.h"
 #include "common/core/frm_start_design.h"
+#include "decomposition/core/frm_qto_design.h"
+#include "decomposition/core/frm_start_design.h"
 #include "dxf/core/frm_dxf_options_design.h"
 #include "editor/core/editor_design.h"
 #include "exchange/core/export_dialogs.h"
@@ -23,6 +25,7 @@ namespace {
 struct DesignEntry {
     const char* window;
     const WindowDesign& (*design)();
+    const char* program = "";  // the second program's windows, where a name is in both
 };
 
 const DesignEntry kEveryWindow[] = {
@@ -41,6 +44,8 @@ const DesignEntry kEveryWindow[] = {
     {"frmAccu", &frmAccuDesign},
     {"frmPearson", &frmPearsonDesign},
     {"frmDXFOptions", &frmDXFOptionsDesign},
+    {"frmStart", &qto::frmStartDesign, "Qualto_"},
+    {"frmQTO", &qto::frmQtoDesign, "Qualto_"},
 };
 
 class EveryDesignTable : public ::testing::TestWithParam<DesignEntry> {};
@@ -53,7 +58,7 @@ TEST_P(EveryDesignTable, KeepsTheInvariants) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryDesignTable, ::testing::ValuesIn(kEveryWindow),
-                         [](const auto& p) { return std::string(p.param.window); });
+                         [](const auto& p) { return std::string(p.param.program) + p.param.window; });
 
 }  // namespace
 }  // namespace ft

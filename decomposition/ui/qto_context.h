@@ -1,0 +1,38 @@
+#pragma once
+// What Qualto's windows share: the program-wide state, the platform services, the
+// window registry and the way to end the program. main() (or a test) owns them and the
+// context outlives every window.
+#include <functional>
+#include <string>
+
+#include "decomposition/core/qto_data.h"
+#include "decomposition/core/qto_window_port.h"
+#include "platform/ui/services.h"
+#include "platform/ui/window_registry.h"
+
+class QWidget;
+
+namespace ft::qto {
+
+struct QtoContext {
+    QtoData& state;
+    Services& services;
+    WindowRegistry& windows;
+    // Ends the program (main() quits the event loop).
+    std::function<void()> endProgram;
+
+    // The main window as Qualto's procedures see it (loaded hidden when not open).
+    QtoWindowPort& mainPort();
+};
+
+// Registers frmQTO and frmStart with the context's registry.
+void registerQualtoWindows(QtoContext& ctx);
+
+// The start-up: the program-wide state, the main window created hidden, the start
+// window shown.
+void startQualto(QtoContext& ctx, const std::string& programFolder);
+
+// Unloads a window of the registry, or hides and deletes one made outside of it.
+void unloadWindow(QtoContext& ctx, QWidget* window);
+
+}  // namespace ft::qto
