@@ -55,12 +55,17 @@ void applyMenuSwitches(QtoWindowPort& port, const MenuSwitches& switches) {
     for (const auto& [control, on] : switches) port.setEnabled(control, on);
 }
 
-MenuStates::MenuStates() {
-    for (const MenuDef& m : qtoMenuTree()) {
-        if (m.topLevel) enabled_[m.name] = m.designEnabled;
-        for (const MenuItemDef& i : m.items)
-            if (!i.isSeparator()) enabled_[i.name] = i.designEnabled;
+MenuSwitches designMenuSwitches() {
+    MenuSwitches out;
+    for (const std::string& name : switchableMenuNames()) {
+        const MenuDef* menu = findMenu(name);
+        out.emplace_back(name, menu ? menu->designEnabled : findMenuItem(name)->designEnabled);
     }
+    return out;
+}
+
+MenuStates::MenuStates() {
+    for (const auto& [name, on] : designMenuSwitches()) enabled_[name] = on;
 }
 
 void MenuStates::apply(const MenuSwitches& switches) {

@@ -28,6 +28,9 @@ const std::vector<MenuStateRow>& menuStateTable();
 
 using MenuSwitches = std::vector<std::pair<std::string, bool>>;  // control, enabled
 MenuSwitches menuSwitches(MenuMoment moment);
+// The design state of every name of switchableMenuNames, in its order: what a freshly
+// built menu bar is switched to before the table's first row.
+MenuSwitches designMenuSwitches();
 // The options dialog's OK: the user-spectrum item follows "Plot prompt".
 MenuSwitches optionsConfirmedSwitches(bool spectrumShown);
 

@@ -118,4 +118,14 @@ std::vector<std::string> switchableMenuNames() {
     return names;
 }
 
+std::vector<ft::MenuDef> menuBarTree() {
+    std::vector<ft::MenuDef> bar;
+    for (const MenuDef& m : qtoMenuTree()) {
+        ft::MenuDef menu{m.name, m.caption, m.topLevel, {}};
+        for (const MenuItemDef& i : m.items) menu.items.push_back({i.name, i.caption, i.submenu, i.hidden});
+        bar.push_back(std::move(menu));
+    }
+    return bar;
+}
+
 }  // namespace ft::qto

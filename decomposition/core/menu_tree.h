@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/menu_design.h"
+
 namespace ft::qto {
 
 struct MenuItemDef {
@@ -28,6 +30,9 @@ struct MenuDef {
 
 // The five top-level menus in bar order, then the Import and Export submenus.
 const std::vector<MenuDef>& qtoMenuTree();
+// The same tree as the platform builds menu bars from (names, captions, submenus,
+// hidden items); the design states are switched on through the window's port.
+std::vector<ft::MenuDef> menuBarTree();
 
 const MenuDef* findMenu(const std::string& name);
 const MenuItemDef* findMenuItem(const std::string& name);

@@ -1,7 +1,12 @@
 #include "decomposition/ui/frm_qto.h"
 
+#include <QMenuBar>
+
 #include "decomposition/core/frm_qto_design.h"
+#include "decomposition/core/menu_states.h"
+#include "decomposition/core/menu_tree.h"
 #include "platform/ui/design_controls.h"
+#include "platform/ui/menu_bar.h"
 
 namespace ft::qto {
 
@@ -12,6 +17,11 @@ FrmQto::FrmQto(QtoContext& ctx, QWidget* parent)
     applyWindowDesign(*this, *client, frmQtoDesign());
     setCentralWidget(client);
     controls().adopt(makeControls(frmQtoDesign(), *client));
+
+    // The menus as designed, then as the window's creation leaves them.
+    buildMenuBar(*menuBar(), menuBarTree());
+    applyMenuSwitches(*this, designMenuSwitches());
+    applyMenuSwitches(*this, menuSwitches(MenuMoment::WindowCreated));
 }
 
 }  // namespace ft::qto

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -161,6 +162,46 @@ TEST(QtoMenuStates, AppliedToTheWindowInColumnOrder) {
                               "enabled mnuFileItem(5)=1", "enabled mnuEditPaste=0", "enabled mnuEditItem(0)=1",
                               "enabled mnuEditItem(1)=1", "enabled mnuEditItem(2)=1", "enabled mnuEditItem(3)=1",
                               "enabled mnuCalc=1"}));
+}
+
+}  // namespace
+}  // namespace ft::qto
+
+namespace ft::qto {
+namespace {
+
+TEST(QtoMenuDesign, EverySwitchableNameInTreeOrder) {
+    std::vector<std::string> names;
+    for (const auto& [name, on] : designMenuSwitches()) names.push_back(name);
+    EXPECT_EQ(names, switchableMenuNames());
+    for (const auto& [name, on] : designMenuSwitches()) {
+        if (const MenuItemDef* item = findMenuItem(name); item && item->alwaysDisabled) {
+            EXPECT_FALSE(on) << name;
+        }
+    }
+    const MenuSwitches design = designMenuSwitches();
+    // Only the Calculations menu starts disabled among the menus of the bar.
+    for (const char* menu : {"mnuFile", "mnuEdit", "mnuSettings", "mnuHelp"})
+        EXPECT_TRUE(std::count(design.begin(), design.end(), std::pair<std::string, bool>{menu, true})) << menu;
+    EXPECT_TRUE(std::count(design.begin(), design.end(), std::pair<std::string, bool>{"mnuCalc", false}));
+}
+
+TEST(QtoMenuDesign, BarTreeKeepsNamesCaptionsSubmenusAndHiddenItems) {
+    const std::vector<ft::MenuDef> bar = menuBarTree();
+    ASSERT_EQ(bar.size(), qtoMenuTree().size());
+    for (std::size_t m = 0; m < bar.size(); ++m) {
+        const MenuDef& def = qtoMenuTree()[m];
+        EXPECT_EQ(bar[m].name, def.name);
+        EXPECT_EQ(bar[m].caption, def.caption);
+        EXPECT_EQ(bar[m].topLevel, def.topLevel);
+        ASSERT_EQ(bar[m].items.size(), def.items.size());
+        for (std::size_t i = 0; i < def.items.size(); ++i) {
+            EXPECT_EQ(bar[m].items[i].name, def.items[i].name);
+            EXPECT_EQ(bar[m].items[i].caption, def.items[i].caption);
+            EXPECT_EQ(bar[m].items[i].submenu, def.items[i].submenu);
+            EXPECT_EQ(bar[m].items[i].hidden, def.items[i].hidden);
+        }
+    }
 }
 
 }  // namespace
