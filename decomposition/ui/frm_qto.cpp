@@ -15,6 +15,7 @@ FrmQto::FrmQto(QtoContext& ctx, QWidget* parent)
     auto* client = new QWidget(this);
     client->setObjectName("client");
     applyWindowDesign(*this, *client, frmQtoDesign());
+    client->setFixedSize(client->size());  // the design size; the bar adds its height
     setCentralWidget(client);
     controls().adopt(makeControls(frmQtoDesign(), *client));
 
