@@ -9,6 +9,7 @@
 #include "exchange/ui/frm_table.h"
 #include "main_window/ui/frm_main.h"
 #include "platform/ui/guarded_application.h"
+#include "plot_options/ui/frm_len_options.h"
 #include "statistics/ui/statistics_windows.h"
 
 int main(int argc, char* argv[]) {
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
     ft::registerMainWindow(ctx);
     ft::registerExchangeWindows(ctx);
     ft::registerDxfWindows(ctx);
+    ft::registerPlotOptionWindows(ctx);
     windows.window("frmStart").show();
 
     // --quit-after-start lets the smoke test check a clean start and exit.

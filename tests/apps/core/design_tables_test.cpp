@@ -13,6 +13,7 @@
 #include "exchange/core/export_dialogs.h"
 #include "main_window/core/main_window_design.h"
 #include "platform/core/design_check.h"
+#include "plot_options/core/length_options.h"
 #include "statistics/core/frm_accu_design.h"
 #include "statistics/core/frm_chi_sq_design.h"
 #include "statistics/core/frm_pearson_design.h"
@@ -41,6 +42,7 @@ const DesignEntry kEveryWindow[] = {
     {"frmAccu", &frmAccuDesign},
     {"frmPearson", &frmPearsonDesign},
     {"frmDXFOptions", &frmDXFOptionsDesign},
+    {"frmLenOptions", &frmLenOptionsDesign},
 };
 
 class EveryDesignTable : public ::testing::TestWithParam<DesignEntry> {};
