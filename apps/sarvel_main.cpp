@@ -2,6 +2,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "calibration/ui/calibration_windows.h"
 #include "common/core/startup.h"
 #include "common/ui/sarvel_context.h"
 #include "dxf/ui/frm_dxf_options.h"
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
     ft::registerSarvelWindows(ctx);
     ft::registerEditorWindows(ctx);
     ft::registerStatisticsWindows(ctx);
+    ft::registerCalibrationWindows(ctx);
     ft::registerMainWindow(ctx);
     ft::registerExchangeWindows(ctx);
     ft::registerDxfWindows(ctx);

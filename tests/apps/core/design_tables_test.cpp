@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "calibration/core/frm_age_acti_design.h"
+#include "calibration/core/frm_age_design.h"
 #include "common/core/frm_second_design.h"
 #include "common/core/frm_start_design.h"
 #include "dxf/core/frm_dxf_options_design.h"
@@ -43,6 +45,8 @@ const DesignEntry kEveryWindow[] = {
     {"frmPearson", &frmPearsonDesign},
     {"frmDXFOptions", &frmDXFOptionsDesign},
     {"frmLenOptions", &frmLenOptionsDesign},
+    {"frmAge", &frmAgeDesign},
+    {"frmAge_Acti", &frmAgeActiDesign},
 };
 
 class EveryDesignTable : public ::testing::TestWithParam<DesignEntry> {};
