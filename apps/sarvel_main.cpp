@@ -2,6 +2,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "calibration/ui/calibration_windows.h"
 #include "common/core/startup.h"
 #include "common/ui/sarvel_context.h"
 #include "dxf/ui/frm_dxf_options.h"
@@ -9,6 +10,7 @@
 #include "exchange/ui/frm_table.h"
 #include "main_window/ui/frm_main.h"
 #include "platform/ui/guarded_application.h"
+#include "plot_options/ui/frm_len_options.h"
 #include "statistics/ui/statistics_windows.h"
 
 int main(int argc, char* argv[]) {
@@ -25,9 +27,11 @@ int main(int argc, char* argv[]) {
     ft::registerSarvelWindows(ctx);
     ft::registerEditorWindows(ctx);
     ft::registerStatisticsWindows(ctx);
+    ft::registerCalibrationWindows(ctx);
     ft::registerMainWindow(ctx);
     ft::registerExchangeWindows(ctx);
     ft::registerDxfWindows(ctx);
+    ft::registerPlotOptionWindows(ctx);
     windows.window("frmStart").show();
 
     // --quit-after-start lets the smoke test check a clean start and exit.

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "calibration/core/frm_age_acti_design.h"
+#include "calibration/core/frm_age_design.h"
 #include "common/core/frm_second_design.h"
 #include "common/core/frm_start_design.h"
 #include "decomposition/core/frm_qto_design.h"
@@ -15,6 +17,7 @@
 #include "exchange/core/export_dialogs.h"
 #include "main_window/core/main_window_design.h"
 #include "platform/core/design_check.h"
+#include "plot_options/core/length_options.h"
 #include "statistics/core/frm_accu_design.h"
 #include "statistics/core/frm_chi_sq_design.h"
 #include "statistics/core/frm_pearson_design.h"
@@ -44,6 +47,9 @@ const DesignEntry kEveryWindow[] = {
     {"frmAccu", &frmAccuDesign},
     {"frmPearson", &frmPearsonDesign},
     {"frmDXFOptions", &frmDXFOptionsDesign},
+    {"frmLenOptions", &frmLenOptionsDesign},
+    {"frmAge", &frmAgeDesign},
+    {"frmAge_Acti", &frmAgeActiDesign},
     {"frmStart", &qto::frmStartDesign, "Qualto_"},
     {"frmQTO", &qto::frmQtoDesign, "Qualto_"},
 };

@@ -1,0 +1,13 @@
+#include "calibration/ui/calibration_windows.h"
+
+#include "calibration/ui/frm_age.h"
+#include "calibration/ui/frm_age_acti.h"
+
+namespace ft {
+
+void registerCalibrationWindows(SarvelContext& ctx) {
+    ctx.windows.registerWindow("frmAge", [&ctx] { return new FrmAge(ctx); });
+    ctx.windows.registerWindow("frmAge_Acti", [&ctx] { return new FrmAgeActi(ctx); });
+}
+
+}  // namespace ft
