@@ -8,6 +8,8 @@
 #include "platform/ui/control_events.h"
 #include "platform/ui/design_controls.h"
 #include "plot_options/core/length_options.h"
+#include "plot_options/ui/frm_rad_options.h"
+#include "plot_options/ui/frm_spect_options.h"
 
 namespace ft {
 
@@ -44,6 +46,8 @@ void FrmLenOptions::cmdCancel_Click() { unloadWindow(ctx_, this); }
 
 void registerPlotOptionWindows(SarvelContext& ctx) {
     ctx.windows.registerWindow("frmLenOptions", [&ctx] { return new FrmLenOptions(ctx); });
+    ctx.windows.registerWindow("frmSpectOptions", [&ctx] { return new FrmSpectOptions(ctx); });
+    ctx.windows.registerWindow("frmRADOptions", [&ctx] { return new FrmRADOptions(ctx); });
 }
 
 }  // namespace ft
