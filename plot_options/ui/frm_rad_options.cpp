@@ -12,22 +12,11 @@
 #include "platform/ui/design_controls.h"
 #include "plot_options/core/frm_rad_options_design.h"
 #include "plot_options/ui/entry_colour.h"
+#include "plot_options/ui/option_group.h"
 
 namespace ft {
 
 namespace {
-
-int chosenIn(const ControlArray<QRadioButton>& group) {
-    for (int i : group.indexes())
-        if (group[i].isChecked()) return i;
-    return -1;
-}
-
-void choose(ControlArray<QRadioButton>& group, int index) {
-    for (int i : group.indexes()) group[i].setAutoExclusive(false);
-    for (int i : group.indexes()) group[i].setChecked(i == index);
-    for (int i : group.indexes()) group[i].setAutoExclusive(true);
-}
 
 // The option groups with their chosen button in the View.
 struct GroupField {
@@ -93,7 +82,7 @@ frmRADOptions::View FrmRADOptions::read() {
         v.txtRageLab[static_cast<std::size_t>(i)] =
             designedControl<QLineEdit>(controls_, elementName("txtRageLab", i))->text().toStdString();
     v.ageLabelsEnabled = designedControl<QLineEdit>(controls_, "txtRageLab(0)")->isEnabled();
-    for (const GroupField& f : kGroups) v.*f.chosen = chosenIn(group(f.name));
+    for (const GroupField& f : kGroups) v.*f.chosen = chosenOption(group(f.name));
     v.chkRlabel = designedControl<QCheckBox>(controls_, "chkRlabel")->isChecked();
     v.chkRbig = designedControl<QCheckBox>(controls_, "chkRbig")->isChecked();
     v.pointsEnabled = group("optPoint")[0].isEnabled();
@@ -113,7 +102,7 @@ void FrmRADOptions::showView(const frmRADOptions::View& v) {
         box->setText(QString::fromStdString(v.txtRageLab[static_cast<std::size_t>(i)]));
         box->setEnabled(v.ageLabelsEnabled);
     }
-    for (const GroupField& f : kGroups) choose(group(f.name), v.*f.chosen);
+    for (const GroupField& f : kGroups) chooseOption(group(f.name), v.*f.chosen);
     designedControl<QCheckBox>(controls_, "chkRlabel")->setChecked(v.chkRlabel);
     designedControl<QCheckBox>(controls_, "chkRbig")->setChecked(v.chkRbig);
     for (int i = 0; i < 3; ++i) group("optPoint")[i].setEnabled(v.pointsEnabled);

@@ -16,24 +16,9 @@
 #include "plot_options/core/frm_spect_options_design.h"
 #include "plot_options/core/spectrum_export.h"
 #include "plot_options/core/spectrum_fix.h"
+#include "plot_options/ui/option_group.h"
 
 namespace ft {
-
-namespace {
-
-int chosenIn(const ControlArray<QRadioButton>& group) {
-    for (int i : group.indexes())
-        if (group[i].isChecked()) return i;
-    return -1;
-}
-
-void choose(ControlArray<QRadioButton>& group, int index) {
-    for (int i : group.indexes()) group[i].setAutoExclusive(false);
-    for (int i : group.indexes()) group[i].setChecked(i == index);
-    for (int i : group.indexes()) group[i].setAutoExclusive(true);
-}
-
-}  // namespace
 
 FrmSpectOptions::FrmSpectOptions(SarvelContext& ctx, QWidget* parent)
     : QWidget(parent, Qt::Window), ctx_(ctx), port_(*this, ctx.services.messages, &ctx.windows) {
@@ -80,9 +65,9 @@ frmSpectOptions::View FrmSpectOptions::read() const {
     frmSpectOptions::View v;
     v.txtSPOpt = designedControl<QLineEdit>(controls_, "txtSPOpt")->text().toStdString();
     v.txtSPwidth = designedControl<QLineEdit>(controls_, "txtSPwidth")->text().toStdString();
-    v.optSP = chosenIn(optSP_);
-    v.optSPold = chosenIn(optSPold_);
-    v.optSPlin = chosenIn(optSPlin_);
+    v.optSP = chosenOption(optSP_);
+    v.optSPold = chosenOption(optSPold_);
+    v.optSPlin = chosenOption(optSPlin_);
     v.chkSPweigh = designedControl<QCheckBox>(controls_, "chkSPweigh")->isChecked();
     v.cmdFixEnabled = port_.isEnabled("cmdFix");
     v.cmdClearCHIEnabled = port_.isEnabled("cmdClearCHI");
@@ -96,9 +81,9 @@ frmSpectOptions::View FrmSpectOptions::read() const {
 void FrmSpectOptions::showView(const frmSpectOptions::View& v) {
     designedControl<QLineEdit>(controls_, "txtSPOpt")->setText(QString::fromStdString(v.txtSPOpt));
     designedControl<QLineEdit>(controls_, "txtSPwidth")->setText(QString::fromStdString(v.txtSPwidth));
-    choose(optSP_, v.optSP);
-    choose(optSPold_, v.optSPold);
-    choose(optSPlin_, v.optSPlin);
+    chooseOption(optSP_, v.optSP);
+    chooseOption(optSPold_, v.optSPold);
+    chooseOption(optSPlin_, v.optSPlin);
     designedControl<QCheckBox>(controls_, "chkSPweigh")->setChecked(v.chkSPweigh);
     port_.setEnabled("cmdFix", v.cmdFixEnabled);
     port_.setEnabled("cmdClearCHI", v.cmdClearCHIEnabled);
