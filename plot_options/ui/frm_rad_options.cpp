@@ -116,7 +116,7 @@ void FrmRADOptions::Form_Activate() {
 
 void FrmRADOptions::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+    if (event->type() == QEvent::ActivationChange && activation_.activationChanged(*this)) Form_Activate();
 }
 
 // Shown by a command: also where the window system does not activate the window.

@@ -10,6 +10,7 @@
 #include "common/ui/sarvel_context.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/widget_control_port.h"
+#include "plot_options/ui/form_activation.h"
 #include "plot_options/core/frm_rad_options.h"
 
 class QRadioButton;
@@ -39,6 +40,7 @@ private:
     SarvelContext& ctx_;
     std::map<std::string, QWidget*> controls_;
     WidgetControlPort<> port_;
+    FormActivation activation_;
     std::map<std::string, ControlArray<QRadioButton>> groups_;
 };
 

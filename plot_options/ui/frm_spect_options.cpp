@@ -101,7 +101,7 @@ void FrmSpectOptions::Form_Activate() {
 
 void FrmSpectOptions::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+    if (event->type() == QEvent::ActivationChange && activation_.activationChanged(*this)) Form_Activate();
 }
 
 // Shown by a command: also where the window system does not activate the window.

@@ -1,8 +1,9 @@
 #pragma once
 // frmSpectOptions, "AGE-SPECTRUM OPTIONS": the spectrum's and bar histogram's options
 // with their pending choices, the fixed reference spectrum, the chi-square group's
-// clearing and the export of the spectrum file. Loaded once per showing; a window only
-// hidden (by the close of a sample) keeps its controls and runs only its activation.
+// clearing and the export of the spectrum file. Loaded at its first showing, unloaded by
+// OK, Cancel, the chi-square clearing and the export; a window only hidden (by the close
+// of a sample) keeps its controls and its next showing runs only its activation.
 #include <QWidget>
 #include <map>
 #include <string>
@@ -10,6 +11,7 @@
 #include "common/ui/sarvel_context.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/widget_control_port.h"
+#include "plot_options/ui/form_activation.h"
 #include "plot_options/core/frm_spect_options.h"
 
 class QCheckBox;
@@ -46,6 +48,7 @@ private:
     SarvelContext& ctx_;
     std::map<std::string, QWidget*> controls_;
     WidgetControlPort<> port_;
+    FormActivation activation_;
     ControlArray<QRadioButton> optSP_{"optSP"};
     ControlArray<QRadioButton> optSPold_{"optSPold"};
     ControlArray<QRadioButton> optSPlin_{"optSPlin"};

@@ -4,6 +4,7 @@
 // age-label mode, which is in force at once); a refused OK; the activation refill.
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -144,9 +145,20 @@ void FrmRADOptionsTest::refusedFontSizeIsResetAndEditable() {
 void FrmRADOptionsTest::activationRefillsTheBoxes() {
     Loaded t;
     t.rightClick();
+    QWidget* dialog = t.dialog();
     const QString pointSize = t.box(4)->text();
+    QApplication::setActiveWindow(dialog);
     t.type(4, "3.5");
-    static_cast<FrmRADOptions*>(t.dialog())->Form_Activate();
+    // Back from a message box: what was typed stays.
+    QMessageBox box(dialog);
+    box.show();
+    QApplication::setActiveWindow(&box);
+    QApplication::setActiveWindow(dialog);
+    QCOMPARE(t.box(4)->text(), QString("3.5"));
+    box.hide();
+    // Back from the main window: the values in use replace it.
+    QApplication::setActiveWindow(&t.env.main());
+    QApplication::setActiveWindow(dialog);
     QCOMPARE(t.box(4)->text(), pointSize);
 }
 

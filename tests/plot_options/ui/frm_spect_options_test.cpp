@@ -68,6 +68,7 @@ private slots:
     void fixAndClearTheReferenceSpectrum();
     void exportWritesTheSpectrumFile();
     void cancelledExportWritesNothing();
+    void failedExportKeepsTheOldFile();
     void plotsMenuOpensItAndAHiddenWindowKeepsItsChoices();
 };
 
@@ -207,6 +208,27 @@ void FrmSpectOptionsTest::cancelledExportWritesNothing() {
     QVERIFY(t.dialog() && t.dialog()->isVisible());
     QCOMPARE(t.env.state->files.Dlg_File_Name, before);
     QVERIFY(std::filesystem::is_empty(dir.path()));
+}
+
+void FrmSpectOptionsTest::failedExportKeepsTheOldFile() {
+    Loaded t;
+    testing_support::TempDir dir;
+    const std::filesystem::path target = dir.path() / "kept.spe";
+    {
+        std::ofstream old(target, std::ios::binary);
+        old << "kept\r\n";
+    }
+    // A cumulative curve without a total cannot give its percentages.
+    t.env.state->spectrum.Spe_Cum.fill(0);
+    t.env.state->spectrum.Spe_Pct_False = false;
+    t.rightClick();
+    t.env.services.fileDialog.choose(target.string());
+    t.env.services.messageBox.answer(MsgAnswer::Yes);
+    t.press("cmdSaveSpectrum");
+    QCOMPARE(t.env.services.messageBox.lastText(),
+             std::string("Error occurred while trying to save age-spectrum file, please retry."));
+    QCOMPARE(fileText(target), std::string("kept\r\n"));
+    QCOMPARE(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
 }
 
 void FrmSpectOptionsTest::plotsMenuOpensItAndAHiddenWindowKeepsItsChoices() {
