@@ -8,6 +8,7 @@
 #include "platform/ui/control_events.h"
 #include "platform/ui/design_controls.h"
 #include "plot_options/core/length_options.h"
+#include "plot_options/ui/frm_xy_options.h"
 
 namespace ft {
 
@@ -43,6 +44,7 @@ void FrmLenOptions::cmdOK_Click() {
 void FrmLenOptions::cmdCancel_Click() { unloadWindow(ctx_, this); }
 
 void registerPlotOptionWindows(SarvelContext& ctx) {
+    registerXYOptionWindows(ctx);
     ctx.windows.registerWindow("frmLenOptions", [&ctx] { return new FrmLenOptions(ctx); });
 }
 

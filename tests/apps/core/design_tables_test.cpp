@@ -17,6 +17,7 @@
 #include "exchange/core/export_dialogs.h"
 #include "main_window/core/main_window_design.h"
 #include "platform/core/design_check.h"
+#include "plot_options/core/frm_xy_options_design.h"
 #include "plot_options/core/length_options.h"
 #include "statistics/core/frm_accu_design.h"
 #include "statistics/core/frm_chi_sq_design.h"
@@ -48,6 +49,8 @@ const DesignEntry kEveryWindow[] = {
     {"frmPearson", &frmPearsonDesign},
     {"frmDXFOptions", &frmDXFOptionsDesign},
     {"frmLenOptions", &frmLenOptionsDesign},
+    {"frmXYOptions", &frmXYOptionsDesign},
+    {"frmOutlierReport", &frmOutlierReportDesign},
     {"frmAge", &frmAgeDesign},
     {"frmAge_Acti", &frmAgeActiDesign},
     {"frmStart", &qto::frmStartDesign, "Qualto_"},
