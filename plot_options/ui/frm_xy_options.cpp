@@ -58,6 +58,16 @@ void fillCombo(QComboBox* c, const std::vector<QString>& items, const std::strin
     c->setEditText(q(text));
 }
 
+// A greyed choice must look greyed, although its frame keeps its own colours when
+// disabled (and hands that palette down).
+void greyWhenDisabled(QWidget* w) {
+    const QPalette app = QApplication::palette();
+    QPalette pal = w->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(QPalette::Disabled, role, app.color(QPalette::Disabled, role));
+    w->setPalette(pal);
+}
+
 }  // namespace
 
 template <class W>
@@ -78,6 +88,9 @@ FrmXYOptions::FrmXYOptions(SarvelContext& ctx, QWidget* parent)
     controls_ = makeControls(design, *this);
     port_.controls().adopt(controls_);
 
+    for (int k = 0; k < kXYAxisChoices; ++k) greyWhenDisabled(option("optHOR", k));
+    for (int i = 0; i < 3; ++i) greyWhenDisabled(option("optRest", i));
+    for (const char* name : {"lblRizsa(1)", "lblRizsa(2)"}) greyWhenDisabled(designed<QWidget>(name));
     for (int k = 0; k < kXYAxisChoices; ++k) {
         onClick(option("optVER", k), [this] { frmXYOptions::optAxis_Click(ctx_.state); });
         onClick(option("optHOR", k), [this] { frmXYOptions::optAxis_Click(ctx_.state); });

@@ -1,5 +1,6 @@
-// Expected statistics and classes were worked out by a separate script from the
-// shipped table rows (mean, s, T and the Dixon ratio by hand formulas).
+// Expected statistics and classes were worked out independently by
+// tests/tools/outlier_reference.py: T and R by their formulas, Grubbs' critical values
+// from Student's t, Dixon's from the published rows.
 #include "plot_options/core/outlier_tests.h"
 
 #include <cmath>
