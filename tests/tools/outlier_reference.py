@@ -6,8 +6,9 @@ Grubbs' T and Dixon's R from the textbook formulas, and the classes from critica
 values worked out here, not read from the shipped tables:
   - Grubbs: T_crit = (n-1)/sqrt(n) * sqrt(t^2/(n-2+t^2)), t the upper alpha/n point of
     Student's t with n-2 degrees of freedom (Grubbs 1969), by mpmath;
-  - Dixon: the published one-sided points (Dixon 1951, with the corrections of
-    Rorabacher 1991) for the rows the cases use, typed below.
+  - Dixon: the published one-sided points (Dixon 1951; r10 as in Rorabacher 1991) for
+    the rows the cases use, typed below, with the 1 and 0.5 per cent points at n = 20
+    and 21 from scripts/dixon_quantiles.cpp (the printed ones are too low there).
 Run: python3 tests/tools/outlier_reference.py"""
 from mpmath import mp, mpf, sqrt, betainc
 
@@ -36,8 +37,8 @@ def grubbs_crit(n):
 # One-sided upper points at 10, 5, 2, 1 and 0.5 %: r10 (n=3), r22 (n=20, 21, 25).
 DIXON = {
     3: [0.886, 0.941, 0.976, 0.988, 0.994],
-    20: [0.401, 0.450, 0.502, 0.535, 0.562],
-    21: [0.391, 0.440, 0.491, 0.524, 0.551],
+    20: [0.401, 0.450, 0.502, 0.538, 0.568],
+    21: [0.391, 0.440, 0.491, 0.524, 0.556],
     25: [0.360, 0.406, 0.457, 0.489, 0.516],
 }
 
