@@ -227,10 +227,12 @@ void FrmXYOptions::unload() {
 void FrmXYOptions::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange) return;
-    // Coming back from one of the dialog's own message boxes is no return from another
-    // window: what the user chose stays.
+    // Coming back from one of the dialog's own message boxes, or from the report of its
+    // outlier tests, is no return from another window: what the user chose stays.
     if (!isActiveWindow()) {
-        lostToMessage_ = QApplication::activeModalWidget() != nullptr;
+        const QWidget* now = QApplication::activeWindow();
+        lostToMessage_ = QApplication::activeModalWidget() != nullptr ||
+                         (now && now->objectName() == QLatin1String("frmOutlierReport"));
         return;
     }
     if (lostToMessage_) {
