@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <locale>
 #include <functional>
 
 #include "plot_options/core/frm_xy_options_design.h"
@@ -279,9 +280,16 @@ TEST(XYOptionsOk, FocusAndEmptiedBoxOfTheRefusal) {
     EXPECT_EQ(t.d.xyRule.XY_Cut_Value, 0);
 }
 
+// A decimal comma, as a Hungarian or German system would have it.
+struct CommaDecimals : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+
 // A cut value with a point is read the same in any locale and shown with a point again.
 TEST(XYOptionsOk, CutValueWithAPointInAnyLocale) {
     const std::string before = std::setlocale(LC_ALL, nullptr);
+    const std::locale global;
+    std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
     for (const char* locale : {"C", "de_DE.UTF-8", "hu_HU.UTF-8"}) {
         if (!std::setlocale(LC_ALL, locale)) continue;
         XYDialog t;
@@ -296,6 +304,7 @@ TEST(XYOptionsOk, CutValueWithAPointInAnyLocale) {
         EXPECT_EQ(again.v.cutText, "12.5") << locale;
     }
     std::setlocale(LC_ALL, before.c_str());
+    std::locale::global(global);
 }
 
 // ---- lists ---------------------------------------------------------------------
