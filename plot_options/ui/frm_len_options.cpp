@@ -10,6 +10,7 @@
 #include "plot_options/core/length_options.h"
 #include "plot_options/ui/frm_rad_options.h"
 #include "plot_options/ui/frm_spect_options.h"
+#include "plot_options/ui/frm_xy_options.h"
 
 namespace ft {
 
@@ -45,6 +46,7 @@ void FrmLenOptions::cmdOK_Click() {
 void FrmLenOptions::cmdCancel_Click() { unloadWindow(ctx_, this); }
 
 void registerPlotOptionWindows(SarvelContext& ctx) {
+    registerXYOptionWindows(ctx);
     ctx.windows.registerWindow("frmLenOptions", [&ctx] { return new FrmLenOptions(ctx); });
     ctx.windows.registerWindow("frmSpectOptions", [&ctx] { return new FrmSpectOptions(ctx); });
     ctx.windows.registerWindow("frmRADOptions", [&ctx] { return new FrmRADOptions(ctx); });

@@ -19,6 +19,7 @@
 #include "platform/core/design_check.h"
 #include "plot_options/core/frm_rad_options_design.h"
 #include "plot_options/core/frm_spect_options_design.h"
+#include "plot_options/core/frm_xy_options_design.h"
 #include "plot_options/core/length_options.h"
 #include "statistics/core/frm_accu_design.h"
 #include "statistics/core/frm_chi_sq_design.h"
@@ -52,6 +53,8 @@ const DesignEntry kEveryWindow[] = {
     {"frmLenOptions", &frmLenOptionsDesign},
     {"frmSpectOptions", &frmSpectOptionsDesign},
     {"frmRADOptions", &frmRADOptionsDesign},
+    {"frmXYOptions", &frmXYOptionsDesign},
+    {"frmOutlierReport", &frmOutlierReportDesign},
     {"frmAge", &frmAgeDesign},
     {"frmAge_Acti", &frmAgeActiDesign},
     {"frmStart", &qto::frmStartDesign, "Qualto_"},

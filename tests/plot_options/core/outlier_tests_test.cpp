@@ -1,5 +1,6 @@
-// Expected statistics and classes were worked out by a separate script from the
-// shipped table rows (mean, s, T and the Dixon ratio by hand formulas).
+// Expected statistics and classes were worked out independently by
+// tests/tools/outlier_reference.py: T and R by their formulas, Grubbs' critical values
+// from Student's t, Dixon's from the published rows.
 #include "plot_options/core/outlier_tests.h"
 
 #include <cmath>
@@ -151,6 +152,13 @@ TEST(OutlierTests, ShippedTablesFirstAndLastRows) {
     EXPECT_EQ(dixonCriticalValues(kTables + "/dixon.dat", 3), (std::vector<double>{0.886, 0.941, 0.976, 0.988, 0.994}));
     EXPECT_EQ(dixonCriticalValues(kTables + "/dixon.dat", 25), (std::vector<double>{0.36, 0.406, 0.457, 0.489, 0.516}));
     EXPECT_FALSE(dixonCriticalValues(kTables + "/dixon.dat", 26));
+    // The 0.5 % point of r10 for four grains is 0.921 (by numerical integration,
+    // scripts/dixon_r10_exact.py); the printed tables' 0.926 made a ratio between the two
+    // look less extreme than it is.
+    const auto four = dixonCriticalValues(kTables + "/dixon.dat", 4);
+    ASSERT_TRUE(four);
+    EXPECT_EQ(*four, (std::vector<double>{0.679, 0.765, 0.846, 0.889, 0.921}));
+    EXPECT_EQ(dixonClass(0.9235, *four), "< .5");
     EXPECT_EQ(grubbsCriticalValues(kTables + "/grubbs.dat", 3), (std::vector<double>{1.1484, 1.1511, 1.1531, 1.1543, 1.1546}));
 }
 
