@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kCodeLength = 8;  // characters of an irradiation code
 constexpr int kNdLength = 5;    // characters of a typed Nd
+constexpr int kUnlimitedLength = 32767;
 
 }  // namespace
 
@@ -117,11 +118,14 @@ void FrmSettings::connectIrradiationTab() {
     auto* code = designed<QLineEdit>("txtIrrad");
     connect(code, &QLineEdit::textChanged, this, [this] { frmSettings::txtIrrad_Change(port_); });
     onClick(code, [this] { frmSettings::txtIrrad_Click(port_); });
-    onClick(designed<QPushButton>("cmdModify"), [this, list] {
+    onClick(designed<QPushButton>("cmdModify"), [this, list, code] {
+        // A code from the file may be longer than a typed one; it must show whole.
+        code->setMaxLength(kUnlimitedLength);
         frmSettings::cmdModify_Click(ctx_.state.settings, port_, irradiations_, list->currentRow());
     });
-    onClick(designed<QPushButton>("cmdAccept"), [this, list] {
+    onClick(designed<QPushButton>("cmdAccept"), [this, list, code] {
         const frmSettings::ListChange change = frmSettings::cmdAccept_Click(ctx_.state.settings, port_, irradiations_);
+        if (code->isEnabled()) code->setMaxLength(kCodeLength);
         const QString line = QString::fromStdString(change.line);
         if (change.kind == frmSettings::ListChange::Kind::Append) list->addItem(line);
         if (change.kind == frmSettings::ListChange::Kind::Replace) list->item(change.index)->setText(line);
