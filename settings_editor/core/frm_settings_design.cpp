@@ -80,7 +80,7 @@ void constantFrame(design::Table& t, const std::string& frame, int left, const c
 }
 
 void uraniumTab(design::Table& t) {
-    wrapped(onPage(t.label("lblCIM", kTabs, 120, 120, 9600, 650), 2));
+    wrapped(onPage(t.label("lblCIM", kTabs, 120, 120, 12000, 650), 2));
     onPage(t.frame("frmU(0)", kTabs, 120, 900, 3000, 3700, "U content - natural (ppm)"), 2);
     const char* glasses[6] = {"CN 1", "CN 2", "CN 5", "", "NBS962", "NBS963"};
     for (int g = 1; g <= 6; ++g) {
@@ -155,8 +155,8 @@ void irradiationTab(design::Table& t) {
     accept.isDefault = true;
     accept.enabled = false;
     onPage(t.button("cmdModify", kTabs, 2000, 2800, 1300, 400, "&Modify ND"), 5).enabled = false;
-    onPage(t.label("lblND(5)", kTabs, 5600, 800, 2000, kRow, "Irradiation code"), 5);
-    onPage(t.label("lblND(6)", kTabs, 7700, 800, 1000, kRow, "Nd"), 5);
+    onPage(t.label("lblND(5)", kTabs, 5600, 800, 1250, kRow, "Irradiation code"), 5);
+    onPage(t.label("lblND(6)", kTabs, 6900, 800, 650, kRow, "Nd"), 5).align = TextAlign::Right;
     onPage(t.listBox("lstIrr", kTabs, 5600, 1150, 3800, 3500), 5).font = kListFont;
 }
 
@@ -165,7 +165,7 @@ void irradiationTab(design::Table& t) {
 const WindowDesign& frmSettingsDesign() {
     static const WindowDesign design = [] {
         design::Table t(design::rowsIn(kFont, VerticalAlign::Middle));
-        t.tabs(kTabs, "", 120, 120, 9960, 5400,
+        t.tabs(kTabs, "", 120, 120, 12360, 5400,
                {"Working Directory", "Zeta", "Uranium calculation", "Graphical Settings",
                 "Lambda F,    Geometry factor", "ND values of Irradiations"});
         workingDirectoryTab(t);
@@ -178,20 +178,20 @@ const WindowDesign& frmSettingsDesign() {
         t.frame("Frame8", "", 120, 5640, 4200, 1000, "For the age calculation Zeta from ...");
         t.option("optZetaFrom(0)", "Frame8", 200, 300, 3800, 280, "... Data File");
         t.option("optZetaFrom(1)", "Frame8", 200, 620, 3800, 280, "... Setting File");
-        t.label("Label3", "", 4500, 5700, 3900, kRow, "Area of microscope grid unit (square micrometer):");
-        yellow(t.textBox("Text1", "", 8500, 5700, 1200, kRow));
+        t.label("Label3", "", 4500, 5700, 4000, kRow, "Area of microscope grid unit (square micrometer):");
+        yellow(t.textBox("Text1", "", 8550, 5700, 1200, kRow));
         t.label("Label4", "", 4500, 6120, 2300, kRow, "Comments for this settings:");
-        t.textBox("Text6", "", 6850, 6120, 3230, kRow);
+        t.textBox("Text6", "", 6850, 6120, 5630, kRow);
         t.label("Label5", "", 120, 6800, 500, kRow, "File:");
         t.label("lblSetFileName", "", 650, 6800, 5700, kRow);
         t.label("Label2", "", 120, 7250, 3500, kRow, "(Yellow fields must be filled.)");
-        t.button("cmdClose", "", 6800, 7200, 1500, 420, "Cancel");
-        t.button("cmdSave", "", 8500, 7200, 1500, 420, "Save As");
+        t.button("cmdClose", "", 9200, 7200, 1500, 420, "Cancel");
+        t.button("cmdSave", "", 10900, 7200, 1500, 420, "Save As");
 
         WindowDesign w;
         w.name = "frmSettings";
         w.caption = "Setting User's Preferences";
-        w.sizes = {{10200, 7800}};
+        w.sizes = {{12600, 7800}};
         w.controls = t.take();
         return w;
     }();

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -41,6 +42,9 @@ FrmSettings::FrmSettings(SarvelContext& ctx, QWidget* parent)
     port_.controls().adopt(controls_);
     designed<QLineEdit>("txtIrrad")->setMaxLength(kCodeLength);
     designed<QLineEdit>("txtND")->setMaxLength(kNdLength);
+    // The labels' access keys (&Irradiation, &Nd) lead to their boxes.
+    designed<QLabel>("lblND(1)")->setBuddy(designed<QLineEdit>("txtIrrad"));
+    designed<QLabel>("lblND(2)")->setBuddy(designed<QLineEdit>("txtND"));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect r = screen->availableGeometry();
         move(r.center() - rect().center());
