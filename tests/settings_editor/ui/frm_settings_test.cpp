@@ -236,6 +236,48 @@ private slots:
         QCOMPARE(env.w<QListWidget>("lstIrr")->count(), 5);
     }
 
+    void loadingRunsTheOptionsClickHandlers() {
+        SettingsEnv env;
+        env.start();
+        env.state->settings.Spe_Log = 1;
+        env.state->settings.Spe_Old_Side = 1;
+        env.state->settings.Spe_Mode = 7;  // hand-edited: shown as the last choice
+        env.state->radOptions.RAD_Age_Line_New = 0;
+        env.open();
+        QVERIFY(env.services.messageBox.shown.empty());
+        QCOMPARE(env.settings().choices().Spe_Log_Choice, 1);
+        QCOMPARE(env.settings().choices().Spe_Old_Side_Choice, 1);
+        QCOMPARE(env.settings().choices().Spe_Mode_Choice, 2);
+        QVERIFY(env.w<QRadioButton>("optSP(2)")->isChecked());
+        QCOMPARE(env.state->radOptions.RAD_Age_Line_New, 1);  // the default file's dashed line
+    }
+
+    void irradiationDuplicatesAndTheFullList() {
+        SettingsEnv env;
+        env.start();
+        env.open();
+        env.page(5);
+        env.accept("IRR-2021", "100");  // fits the box; differs from IRR-2021-1
+        QCOMPARE(env.w<QListWidget>("lstIrr")->count(), 5);
+        env.accept("IRR-2021", "200");
+        QCOMPARE(env.services.messageBox.lastText(), std::string("The entered irradiation code already exist!"));
+        QCOMPARE(env.w<QLineEdit>("txtIrrad")->text(), QString());
+        QCOMPARE(env.w<QListWidget>("lstIrr")->count(), 5);
+        env.press("cmdClose");
+
+        Settings_Record& s = env.state->settings;
+        for (int i = s.Irr_Last + 1; i < kMaxIrradiations; ++i) s.Irr_Code[static_cast<std::size_t>(i)] = "F" + std::to_string(i);
+        s.Irr_Last = kMaxIrradiations - 1;
+        env.open();
+        env.page(5);
+        QCOMPARE(env.w<QListWidget>("lstIrr")->count(), 301);
+        env.accept("ONE-MORE", "100");
+        QCOMPARE(env.services.messageBox.lastText(),
+                 std::string("The irradiation list is full: it holds at most 301 irradiations."));
+        QCOMPARE(s.Irr_Last, 300);
+        QCOMPARE(env.w<QListWidget>("lstIrr")->count(), 301);
+    }
+
     void saveChecksFocusTheFieldOnItsTab() {
         SettingsEnv env;
         env.start();
