@@ -33,7 +33,8 @@ std::string irradiationLine(const std::string& code, const std::string& ndText) 
     return code + std::string(static_cast<std::size_t>(blanks), ' ') + ndText;
 }
 
-void fillList(const Settings_Record& s, IrradiationTab& tab) {
+void fillList(Settings_Record& s, IrradiationTab& tab) {
+    s.Irr_Modify = false;
     tab.Irr_Lines.clear();
     for (int j = 0; j <= s.Irr_Last && j < kMaxIrradiations; ++j) {
         const auto i = static_cast<std::size_t>(j);

@@ -35,8 +35,10 @@ struct ListChange {
     std::string line;
 };
 
-// The display lines of entries 0..Irr_Last, from the plain number text of each Nd.
-void fillList(const Settings_Record& s, IrradiationTab& tab);
+// The display lines of entries 0..Irr_Last, from the plain number text of each Nd. A
+// fresh window starts in new input, also after one closed while modifying an entry
+// (else its first Accept would overwrite an entry it never offered).
+void fillList(Settings_Record& s, IrradiationTab& tab);
 
 void lstIrr_Click(ControlPort& port);
 void txtIrrad_Change(ControlPort& port);

@@ -137,6 +137,23 @@ TEST(IrradiationList, ModifyKeepsTheCodeAndReplacesTheNdInPlace) {
     EXPECT_EQ(f.s.Irr_Nd[2], 100000.25);
 }
 
+TEST(IrradiationList, AWindowClosedWhileModifyingReopensInNewInput) {
+    ListFixture f;
+    frmSettings::cmdModify_Click(f.s, f.w, f.tab, 0);
+    ASSERT_TRUE(f.s.Irr_Modify);
+    // Cancel, then the window is loaded again.
+    frmSettings::IrradiationTab fresh;
+    frmSettings::fillList(f.s, fresh);
+    EXPECT_FALSE(f.s.Irr_Modify);
+    auto w = settingsWindow();
+    w.captions["txtIrrad"] = "NEW";
+    w.captions["txtND"] = "77";
+    EXPECT_EQ(frmSettings::cmdAccept_Click(f.s, w, fresh).kind, ListChange::Kind::Append);
+    EXPECT_EQ(f.s.Irr_Code[0], "AB");
+    EXPECT_EQ(f.s.Irr_Nd[0], 1234);
+    EXPECT_EQ(f.s.Irr_Code[2], "NEW");
+}
+
 TEST(IrradiationList, AFullListRefusesANewEntry) {
     ListFixture f(std::vector<std::pair<std::string, double>>{});
     for (int i = 0; i < kMaxIrradiations; ++i) {
