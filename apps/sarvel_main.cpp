@@ -11,6 +11,7 @@
 #include "main_window/ui/frm_main.h"
 #include "platform/ui/guarded_application.h"
 #include "plot_options/ui/frm_len_options.h"
+#include "settings_editor/ui/settings_editor_windows.h"
 #include "statistics/ui/statistics_windows.h"
 
 int main(int argc, char* argv[]) {
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
     ft::registerEditorWindows(ctx);
     ft::registerStatisticsWindows(ctx);
     ft::registerCalibrationWindows(ctx);
+    ft::registerSettingsEditorWindows(ctx);
     ft::registerMainWindow(ctx);
     ft::registerExchangeWindows(ctx);
     ft::registerDxfWindows(ctx);

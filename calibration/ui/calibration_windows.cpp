@@ -2,12 +2,14 @@
 
 #include "calibration/ui/frm_age.h"
 #include "calibration/ui/frm_age_acti.h"
+#include "calibration/ui/frm_zeta.h"
 
 namespace ft {
 
 void registerCalibrationWindows(SarvelContext& ctx) {
     ctx.windows.registerWindow("frmAge", [&ctx] { return new FrmAge(ctx); });
     ctx.windows.registerWindow("frmAge_Acti", [&ctx] { return new FrmAgeActi(ctx); });
+    ctx.windows.registerWindow("frmZeta", [&ctx] { return new FrmZeta(ctx); });
 }
 
 }  // namespace ft

@@ -1,6 +1,7 @@
 #pragma once
-// Registers the calculators (frmAge, frmAge_Acti) with the program's window registry,
-// so that the main window's Calculation menu opens them by name.
+// Registers the calculators (frmAge, frmAge_Acti) and the zeta calibration (frmZeta)
+// with the program's window registry: the Calculation menu opens them by name, and the
+// procedures that enable "Take Values from the Actual File" reach frmZeta's button.
 #include "common/ui/sarvel_context.h"
 
 namespace ft {

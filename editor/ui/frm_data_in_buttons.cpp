@@ -32,7 +32,7 @@ void FrmDataIn::cmdOK_Click() {
     storeEditedSample(ctx_.state, f, grid_);
     MainWindowPort& port = ctx_.mainPort();
     menus::editorTookOver().applyTo(port);
-    port.setEnabled("frmZeta.cmdActual", true);  // a no-op until the zeta window exists
+    port.setEnabled("frmZeta.cmdActual", true);
     Adatok1& a = ctx_.state;
     unload();
     port.SetXYParamChoices();

@@ -2,11 +2,10 @@
 // The numeric-entry test shared by every dialog with number fields.
 #include <string_view>
 
+#include "platform/core/numeric_message.h"
 #include "platform/ui/message_box_service.h"
 
 namespace ft {
-
-inline constexpr const char* kNotNumericMessage = "The entered valaue is not numeric!";
 
 // Returns the failed flag: 0 when the text is empty or numeric; 1 when it is not, after
 // a beep and the message (exclamation icon, OK, empty title). The text itself is left

@@ -9,7 +9,7 @@
 // children by object name, the window itself by its name, and the program's other
 // windows ("frmSecond", "frmSecond.lblSEC2(1)"; a window that is not open is loaded
 // hidden). A name nothing answers to is an error (std::out_of_range), except a window
-// this build does not have yet ("frmZeta.cmdActual"): its captions and states are kept
+// this build does not have yet ("frmSpectOptions.Label4"): its captions and states are kept
 // as given, so that they read back.
 #include <QPointer>
 #include <map>

@@ -8,6 +8,7 @@
 
 #include "calibration/core/frm_age_acti_design.h"
 #include "calibration/core/frm_age_design.h"
+#include "calibration/core/frm_zeta_design.h"
 #include "common/core/frm_second_design.h"
 #include "common/core/frm_start_design.h"
 #include "decomposition/core/frm_qto_design.h"
@@ -21,6 +22,7 @@
 #include "plot_options/core/frm_spect_options_design.h"
 #include "plot_options/core/frm_xy_options_design.h"
 #include "plot_options/core/length_options.h"
+#include "settings_editor/core/frm_settings_design.h"
 #include "statistics/core/frm_accu_design.h"
 #include "statistics/core/frm_chi_sq_design.h"
 #include "statistics/core/frm_pearson_design.h"
@@ -57,6 +59,8 @@ const DesignEntry kEveryWindow[] = {
     {"frmOutlierReport", &frmOutlierReportDesign},
     {"frmAge", &frmAgeDesign},
     {"frmAge_Acti", &frmAgeActiDesign},
+    {"frmZeta", &frmZetaDesign},
+    {"frmSettings", &frmSettingsDesign},
     {"frmStart", &qto::frmStartDesign, "Qualto_"},
     {"frmQTO", &qto::frmQtoDesign, "Qualto_"},
 };
