@@ -11,6 +11,8 @@ QtoWindowPort& QtoContext::mainPort() { return windows.get<FrmQto>("frmQTO"); }
 void registerQualtoWindows(QtoContext& ctx) {
     ctx.windows.registerWindow("frmQTO", [&ctx] { return new FrmQto(ctx); });
     ctx.windows.registerWindow("frmStart", [&ctx] { return new FrmStart(ctx); });
+    registerDialogWindows(ctx);
+    registerDataWindows(ctx);
 }
 
 void startQualto(QtoContext& ctx, const std::string& programFolder) {
