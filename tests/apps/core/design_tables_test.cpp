@@ -11,6 +11,7 @@
 #include "calibration/core/frm_zeta_design.h"
 #include "common/core/frm_second_design.h"
 #include "common/core/frm_start_design.h"
+#include "decomposition/core/frm_help_qto_design.h"
 #include "decomposition/core/frm_qto_design.h"
 #include "decomposition/core/frm_start_design.h"
 #include "dxf/core/frm_dxf_options_design.h"
@@ -63,6 +64,7 @@ const DesignEntry kEveryWindow[] = {
     {"frmSettings", &frmSettingsDesign},
     {"frmStart", &qto::frmStartDesign, "Qualto_"},
     {"frmQTO", &qto::frmQtoDesign, "Qualto_"},
+    {"frmHelp_QTO", &qto::frmHelpQtoDesign, "Qualto_"},
 };
 
 class EveryDesignTable : public ::testing::TestWithParam<DesignEntry> {};
