@@ -11,6 +11,7 @@
 #include "main_window/ui/frm_main.h"
 #include "platform/ui/guarded_application.h"
 #include "plot_options/ui/frm_len_options.h"
+#include "printing/ui/frm_print.h"
 #include "statistics/ui/statistics_windows.h"
 
 int main(int argc, char* argv[]) {
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
     ft::registerExchangeWindows(ctx);
     ft::registerDxfWindows(ctx);
     ft::registerPlotOptionWindows(ctx);
+    ft::registerPrintWindow(ctx);
     windows.window("frmStart").show();
 
     // --quit-after-start lets the smoke test check a clean start and exit.
