@@ -147,7 +147,7 @@ void C_Print_XY(PrintWork& w) {
         w.s.setDrawWidth(1);
         w.s.setDrawStyle(LineStyle::Dotted);
         foreColor(w, 8);
-        const double rs = SW / ST * (d.XY_Sum_Y / d.XY_Sum_X);
+        const double rs = finiteOr(SW / ST * (d.XY_Sum_Y / d.XY_Sum_X), "origin line slope");
         const double yR = B - S * rs;
         if (yR > T) {
             w.s.lineFore(L, B, L + S, yR, BoxKind::Line);
