@@ -18,6 +18,7 @@
 #include "main_window/core/main_window_design.h"
 #include "platform/core/design_check.h"
 #include "plot_options/core/length_options.h"
+#include "printing/core/frm_print_design.h"
 #include "statistics/core/frm_accu_design.h"
 #include "statistics/core/frm_chi_sq_design.h"
 #include "statistics/core/frm_pearson_design.h"
@@ -45,6 +46,7 @@ const DesignEntry kEveryWindow[] = {
     {"frmReject", &frmRejectDesign},
     {"frmCHI_SQ", &frmChiSqDesign},
     {"frmAccu", &frmAccuDesign},
+    {"frmPrint", &frmPrintDesign},
     {"frmPearson", &frmPearsonDesign},
     {"frmDXFOptions", &frmDXFOptionsDesign},
     {"frmLenOptions", &frmLenOptionsDesign},
