@@ -12,6 +12,10 @@
 
 namespace ft {
 
+namespace {
+constexpr double kPrinterDotsPerInch = 300;
+}  // namespace
+
 FrmPrint::FrmPrint(SarvelContext& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx_(ctx) {
     const WindowDesign& design = frmPrintDesign();
     applyWindowDesign(*this, *this, design);
@@ -28,15 +32,21 @@ bool FrmPrint::Form_Load() {
         port.message(exclamation(kNoPrinterMessage));
         return false;
     }
-    FiniteSurface surface(job.surface());
-    PrintWork work(ctx_.state, port, surface);
-    const bool whole = runPrintJob(work, job.pageWidthTwips(), job.pageHeightTwips());
+    const bool whole = printReportPage(job, ctx_.state, port);
     // What was printed goes out, also after a failure.
     if (!job.endDoc() && whole) {
         port.message(exclamation(kPrintJobError));
         return false;
     }
     return whole;
+}
+
+bool printReportPage(PrintJob& job, Adatok1& state, MainWindowPort& port) {
+    // Line widths count printer dots of 1/300 inch, as the report's fine lines were drawn.
+    job.surface().setPenPixelsPerInch(kPrinterDotsPerInch);
+    FiniteSurface surface(job.surface());
+    PrintWork work(state, port, surface);
+    return runPrintJob(work, job.pageWidthTwips(), job.pageHeightTwips());
 }
 
 void FrmPrint::Command1_Click() { unloadWindow(ctx_, this); }

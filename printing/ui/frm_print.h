@@ -8,6 +8,8 @@
 
 namespace ft {
 
+class PrintJob;
+
 // Shown when the current printer cannot start a document.
 inline constexpr const char* kNoPrinterMessage =
     "No printer can be used. Choose a printer or a PDF file in the print setup, please.";
@@ -24,6 +26,10 @@ public:
 private:
     SarvelContext& ctx_;
 };
+
+// The report page on a started document (the document is left open for the caller to
+// end); false when a failure ended the page early (its message was shown).
+bool printReportPage(PrintJob& job, Adatok1& state, MainWindowPort& port);
 
 // Registers frmPrint; referring to it prints the report.
 void registerPrintWindow(SarvelContext& ctx);
