@@ -121,6 +121,7 @@ TEST_F(SpectrumPrintTest, SampleCurvesMirroredAndLogarithmic) {
     frmPrint::D1_Print_SP(w());
     expectGolden(rec.text(), "printing/spectrum_linear_left.txt");
     EXPECT_TRUE(hasLine(11016, kB, 11016 - 13.77, kB - 2448.0 / 400)) << "young end on the right";
+    EXPECT_FALSE(printed("W")) << "the curves were computed unweighted";
 
     axis(1, 0, "200", "10");
     a().settings.Spe_Mode = 1;

@@ -157,6 +157,32 @@ TEST_F(PrintFixture, JobDrawsFramesAndEndsInThePageScale) {
     EXPECT_NE(std::find(radial, lines.end(), "resetScale"), lines.end()) << "the page scale is set again after the radial plot";
 }
 
+TEST_F(PrintFixture, WholePageOf300GrainsWithEveryPart) {
+    load(testing_support::grains300());
+    Adatok1& s = a();
+    s.grains.Reject_Flag.fill(0);
+    s.grains.N_Accepted = s.grains.N_Crystals;
+    recalculate();
+    s.second.N_Crystals_First = 150;
+    s.files.Len_File_Name = "l.len";
+    s.lengthPlot = {20, {}, 4, "12.1", "1.1", "0.2"};
+    s.lengthPlot.Len_Hist[12] = 4;
+    s.cursors.Spe_Cut_X = {0, 100, 200};
+    s.xyRule.XY_Distinction = 1;
+    s.xyRule.XY_Distinct_Par = "Ns";
+    s.xyRule.XY_Cut_Value = 30;
+    port.visible["lblSP(3)"] = true;
+    for (int log : {0, 1}) {
+        s.settings.Spe_Log = log;
+        rec.clearRecording();
+        EXPECT_TRUE(runPrintJob(w(), kPageW, kPageH));
+        EXPECT_TRUE(messageTexts().empty()) << messageTexts().front();
+        EXPECT_TRUE(printed("Grain accumulation"));
+        EXPECT_TRUE(printed("Distinction according to value: Ns"));
+        EXPECT_GT(calls("line").size(), 3000u);
+    }
+}
+
 TEST_F(PrintFixture, FailureBeyondAPartsOwnHandlerEndsTheJobWithAMessage) {
     std::vector<std::string> ran;
     const bool whole = runPrintJob(w(), kPageW, kPageH, [&](PrintStep s, PrintWork& pw) {

@@ -23,9 +23,9 @@ QString pdfText(const QString& pdf) {
 }
 
 // The first page at 50 dpi (a Letter page is 425 x 550 pixels).
-QImage pageImage(const QString& pdf, const QString& dir, const QString& name) {
+QImage pageImage(const QString& pdf, const QString& dir, const QString& name, int dpi = 50) {
     QProcess p;
-    p.start("pdftoppm", {"-png", "-r", "50", "-singlefile", pdf, QDir(dir).filePath(name)});
+    p.start("pdftoppm", {"-png", "-r", QString::number(dpi), "-singlefile", pdf, QDir(dir).filePath(name)});
     if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
     return QImage(QDir(dir).filePath(name + ".png"));
 }
@@ -121,8 +121,9 @@ void FrmPrintTest::threeSamplesToPdf() {
 
     const QImage page = pageImage(pdf, dir.path(), "page");
     QVERIFY(!page.isNull());
+    // For a person to look at: the page at 120 dpi.
     if (const char* shots = std::getenv("FT_SCREENSHOT_DIR"))
-        page.save(QDir(shots).filePath(QStringLiteral("print_%1.png").arg(QTest::currentDataTag())));
+        pageImage(pdf, dir.path(), "look", 120).save(QDir(shots).filePath(QStringLiteral("print_%1.png").arg(QTest::currentDataTag())));
     // Ink where the page has its parts (the spectrum box from 39.5 %, the bars from
     // 55.5 %, the radial box from 39 %), none in the right margin.
     QVERIFY(inked(page, 45, 40, 90, 52) > 0.01);
