@@ -121,6 +121,9 @@ void FrmPrintTest::threeSamplesToPdf() {
 
     const QImage page = pageImage(pdf, dir.path(), "page");
     QVERIFY(!page.isNull());
+    // The main window beside the page, to compare what the screen shows.
+    env.main().show();
+    mainenv::saveScreenshot(env.main(), qPrintable(QStringLiteral("screen_%1.png").arg(QTest::currentDataTag())));
     // For a person to look at: the page at 120 dpi.
     if (const char* shots = std::getenv("FT_SCREENSHOT_DIR"))
         pageImage(pdf, dir.path(), "look", 120).save(QDir(shots).filePath(QStringLiteral("print_%1.png").arg(QTest::currentDataTag())));
