@@ -12,6 +12,7 @@
 #include "platform/ui/guarded_application.h"
 #include "plot_options/ui/frm_len_options.h"
 #include "settings_editor/ui/settings_editor_windows.h"
+#include "printing/ui/frm_print.h"
 #include "statistics/ui/statistics_windows.h"
 
 int main(int argc, char* argv[]) {
@@ -34,6 +35,7 @@ int main(int argc, char* argv[]) {
     ft::registerExchangeWindows(ctx);
     ft::registerDxfWindows(ctx);
     ft::registerPlotOptionWindows(ctx);
+    ft::registerPrintWindow(ctx);
     windows.window("frmStart").show();
 
     // --quit-after-start lets the smoke test check a clean start and exit.

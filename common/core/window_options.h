@@ -29,8 +29,19 @@ struct Export_Options {
     std::string Scratch_Var;
 };
 
+// The printed report's page: one hundredth of the sheet's width and height (twips), the
+// statistics columns and the six plot boxes (twips from the top-left of the printable
+// area). The units are taken from the printer at every print.
 struct Print_Layout {
     double Prn_Saved_Scale_Width = 0;  // 0: no printer scale saved yet
+    double Prn_Unit_X = 0, Prn_Unit_Y = 0;
+    double Prn_Col_X1 = 0, Prn_Col_X2 = 0, Prn_Col_X3 = 0;
+    double Prn_XY_Size = 0, Prn_XY_Left = 0, Prn_XY_Top = 0;
+    double Prn_SP_Width = 0, Prn_SP_Height = 0, Prn_SP_Left = 0, Prn_SP_Top = 0;
+    double Prn_BAR_Width = 0, Prn_BAR_Height = 0, Prn_BAR_Left = 0, Prn_BAR_Top = 0;
+    double Prn_RAD_Width = 0, Prn_RAD_Height = 0, Prn_RAD_Left = 0, Prn_RAD_Top = 0;
+    double Prn_LEN_Width = 0, Prn_LEN_Height = 0, Prn_LEN_Left = 0, Prn_LEN_Top = 0;
+    double Prn_ACCU_Width = 0, Prn_ACCU_Height = 0, Prn_ACCU_Left = 0, Prn_ACCU_Top = 0;
 };
 
 // Table_Index (above 0 while a run processes its files) is kept with the state flags.

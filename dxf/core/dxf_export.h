@@ -15,6 +15,7 @@
 #include "common/core/adatok1.h"
 #include "common/core/main_window_port.h"
 #include "dxf/core/dxf_writer.h"
+#include "main_window/core/xy_point_scratch.h"
 
 namespace ft {
 
@@ -34,15 +35,6 @@ struct DXF_Layout {
     int DXF_Bar_Colour = 0;          // set by the histogram
 };
 DXF_Layout standardDxfLayout(const Radial_Options& radial);
-
-// The point scratch of the X-Y drawing: box position, error-cross arms and marker half
-// sizes of the last grain placed, and where the origin line leaves the box.
-struct XY_Point_Scratch {
-    double XY_Pt_X = 0, XY_Pt_Y = 0;
-    double XY_Pt_Err_X = 0, XY_Pt_Err_Y = 0;
-    double XY_Mark_W = 0, XY_Mark_H = 0;
-    double XY_Line_End_X = 0;
-};
 
 // One export in progress.
 struct DxfExport {

@@ -17,15 +17,7 @@ double spectrumAxisMaximum(MainWindowPort& port) {
 double widthTwips(const MainWindowPort& port, const std::string& label) { return port.controlBounds(label).width; }
 
 double scaleWidth(MainWindowPort& port, const std::string& box, const Adatok1& a) {
-    if (const Surface* s = port.surface(box)) {
-        const double w = std::abs(s->scale().width);
-        if (w > 0 && std::isfinite(w)) return w;
-    }
-    const auto scales = axisScales(a.settings.Spe_Log, a.settings.Spe_Old_Side);
-    if (!scales) return 400;
-    if (box == "pictSPscale") return std::abs(scales->speStripWidth);
-    if (box == "pictBAR") return std::abs(scales->barWidth);
-    return std::abs(scales->speWidth);
+    return pictureScaleWidth(port, box, a.settings.Spe_Log, a.settings.Spe_Old_Side);
 }
 
 }  // namespace ft::dxf

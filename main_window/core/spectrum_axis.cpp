@@ -115,6 +115,18 @@ std::vector<Segment> linearAxisTicks() {
     return out;
 }
 
+double pictureScaleWidth(MainWindowPort& port, const std::string& box, int speLog, int oldSide) {
+    if (const Surface* s = port.surface(box)) {
+        const double w = std::abs(s->scale().width);
+        if (w > 0 && std::isfinite(w)) return w;
+    }
+    const auto scales = axisScales(speLog, oldSide);
+    if (!scales) return 400;
+    if (box == "pictSPscale") return std::abs(scales->speStripWidth);
+    if (box == "pictBAR") return std::abs(scales->barWidth);
+    return std::abs(scales->speWidth);
+}
+
 bool isLogTickText(const std::string& text) {
     if (text.size() == 1) return true;
     if (text.size() < 2 || text.size() > 4) return false;

@@ -21,6 +21,11 @@ struct AxisScales {
 // nullopt for an old side other than 0 and 1 (the scales stay as they are).
 std::optional<AxisScales> axisScales(int speLog, int oldSide);
 
+// |ScaleWidth| of one of the axis's picture boxes ("pictSPE", "pictSPscale", "pictBAR")
+// as the window has it; where the window has no such box (or no scale yet), the width it
+// gives that box for the axis (400, or 401 for a strip).
+double pictureScaleWidth(MainWindowPort& port, const std::string& box, int speLog, int oldSide);
+
 // The linear axis ticks of a strip: every 40 units 50 long, and the middle one again 90
 // long, in drawing order.
 std::vector<Segment> linearAxisTicks();

@@ -17,8 +17,7 @@ class PrintJob;
 
 inline constexpr const char* kPortraitMessage =
     "Set always portrait orientation, please.\r\rIf you are printing through network you have to set the printer "
-    "options not in the coming small 'print dialog window', but in the base setting of your Windows system in: "
-    "Start/Settings/Printers/Printing preferences.";
+    "options not in the coming small 'print dialog window', but in the printer settings of your desktop.";
 // A print job that fails is ended, never left open, and the user is told.
 inline constexpr const char* kDataTablePrintError =
     "An error occurred during the printing of the data table. The print job was ended.";

@@ -59,7 +59,12 @@ void PainterSurface::setDeviceArea(QSize area, double dpi) {
     UserScale next(area.width(), area.height(), dpi);
     if (scale_.hasUserScale()) next.setScale(scale_.scale());
     scale_ = next;
-    pixelScale_ = std::max(1, roundPixel(scale_.dpi() / kScreenDpi));
+    pixelScale_ = std::max(1, roundPixel(scale_.dpi() / penDpi_));
+}
+
+void PainterSurface::setPenPixelsPerInch(double pixelsPerInch) {
+    penDpi_ = pixelsPerInch > 0 ? pixelsPerInch : kScreenDpi;
+    pixelScale_ = std::max(1, roundPixel(scale_.dpi() / penDpi_));
 }
 
 void PainterSurface::syncSize() const {

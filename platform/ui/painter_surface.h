@@ -84,6 +84,9 @@ public:
 
     // Device pixels that one pixel of DrawWidth covers (1 on screen images).
     int pixelScale() const { return pixelScale_; }
+    // The length of one pixel of DrawWidth on paper, as pixels per inch: a screen pixel
+    // (96, the default) or a printer's dot (300 for the printed report's fine lines).
+    void setPenPixelsPerInch(double pixelsPerInch);
 
     // Called after each drawing call, e.g. to repaint the widget that shows the image.
     void setChangedCallback(std::function<void()> f) { changed_ = std::move(f); }
@@ -113,6 +116,7 @@ private:
     QPainter* painter_ = nullptr;
     mutable UserScale scale_;
     int pixelScale_ = 1;
+    double penDpi_ = 96;
 
     Rgb foreColor_{};
     Rgb backColor_ = Rgb::fromRgb(255, 255, 255);

@@ -24,6 +24,7 @@
 #include "plot_options/core/frm_xy_options_design.h"
 #include "plot_options/core/length_options.h"
 #include "settings_editor/core/frm_settings_design.h"
+#include "printing/core/frm_print_design.h"
 #include "statistics/core/frm_accu_design.h"
 #include "statistics/core/frm_chi_sq_design.h"
 #include "statistics/core/frm_pearson_design.h"
@@ -51,6 +52,7 @@ const DesignEntry kEveryWindow[] = {
     {"frmReject", &frmRejectDesign},
     {"frmCHI_SQ", &frmChiSqDesign},
     {"frmAccu", &frmAccuDesign},
+    {"frmPrint", &frmPrintDesign},
     {"frmPearson", &frmPearsonDesign},
     {"frmDXFOptions", &frmDXFOptionsDesign},
     {"frmLenOptions", &frmLenOptionsDesign},

@@ -409,8 +409,7 @@ void PrintMenuTest::fineDrawingSetupAndHandOver() {
     if (warned) {
         QCOMPARE(shown[0].text, std::string("Set always portrait orientation, please.\r\rIf you are printing through "
                                             "network you have to set the printer options not in the coming small "
-                                            "'print dialog window', but in the base setting of your Windows system "
-                                            "in: Start/Settings/Printers/Printing preferences."));
+                                            "'print dialog window', but in the printer settings of your desktop."));
         QCOMPARE(shown[0].icon, MsgIcon::Exclamation);
         QCOMPARE(shown[0].buttons, MsgButtons::OK);
         QCOMPARE(shown[0].title, std::optional<std::string>());

@@ -1,0 +1,59 @@
+// One whole report page of a 300-grain sample printed to a PDF file: the page layout,
+// headings, statistics, X-Y plot, axis, spectrum, bars, radial plot, accumulation plot
+// (its 300 chi-square tests included) and legend, then the document ended and written.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+#include "bench_sample.h"
+#include "common/core/grain_values.h"
+#include "main_window/ui/frm_main.h"
+#include "platform/ui/print_job.h"
+#include "printing/ui/frm_print.h"
+#include "tests/support/program_env.h"
+
+namespace {
+
+void BM_ReportPageToPdf300(benchmark::State& st) {
+    ft::testing_support::ProgramEnv env;
+    ft::registerMainWindow(env.ctx);
+    auto& d = *env.state;
+    env.windows.window("frmStart").show();
+    env.windows.window("frmStart").findChild<QPushButton*>("cmdDefault")->click();
+    auto& main = env.windows.get<ft::FrmMainWindow>("frmMain");
+    ftbench::fillSample300(d);
+    // Every grain accepted, so that the accumulation plot is part of the page.
+    d.grains.Reject_Flag.fill(0);
+    ft::ADATOK1::CalcBasicValues(d, main);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("report.pdf"));
+    bool whole = true;
+    for (auto _ : st) {
+        ft::PrintJob job(printer);
+        if (!job.begin()) {
+            st.SkipWithError("the PDF printer cannot start");
+            break;
+        }
+        whole = ft::printReportPage(job, d, main) && whole;
+        job.endDoc();
+    }
+    if (!whole) st.SkipWithError("a part of the page failed");
+}
+BENCHMARK(BM_ReportPageToPdf300)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
