@@ -1,0 +1,48 @@
+#include "decomposition/core/triangle_geometry.h"
+
+#include <cmath>
+
+namespace ft::qto {
+
+namespace {
+
+constexpr double kCrossArm = 50;
+constexpr double kDrawnSlope = 0.6179;     // the cross's slope factor
+constexpr double kClickSlope = 0.6179782;  // the click's: 1100/1780, the right side's
+
+}  // namespace
+
+Point trianglePoint(const Triangle_Constants& t, double percent1, double percent2) {
+    const double y = t.Tri_Base - percent2 * t.Tri_Height / 100;
+    double x = (t.Tri_Left + t.Tri_Width) - percent1 * t.Tri_Width / 100;
+    x = x - kDrawnSlope * (t.Tri_Base - y);
+    return {x, y};
+}
+
+std::vector<Stroke> triangleCross(Point at) {
+    return {Stroke{{{at.x - kCrossArm, at.y}, {at.x + kCrossArm, at.y}}, {}},
+            Stroke{{{at.x, at.y - kCrossArm}, {at.x, at.y + kCrossArm}}, {}}};
+}
+
+bool insideTriangle(const Triangle_Constants& t, double x, double y) {
+    if (!(t.Tri_Base - t.Tri_Height < y && y < t.Tri_Base)) return false;
+    const float fx = static_cast<float>(x);
+    const float left = 4022.94F - 1.63303F * fx;
+    const float right = 1.61818F * fx - 3747.45F;
+    return y > left && y > right;
+}
+
+double clickPercent2(const Triangle_Constants& t, double y) { return (t.Tri_Base - y) * 100 / t.Tri_Height; }
+
+double clickPercent1(const Triangle_Constants& t, double x, double y) {
+    return 100 - 100 * ((x - t.Tri_Left) + (t.Tri_Base - y) * kClickSlope) / t.Tri_Width;
+}
+
+std::vector<Stroke> componentBar(double mean, double sd, double max, double w, double h) {
+    if (!(max > 0) || !std::isfinite(max)) return {};
+    auto x = [&](double v) { return v / max * w; };
+    return {Stroke{{{x(mean), 0}, {x(mean), h}}, {std::nullopt, 1}},
+            Stroke{{{x(mean - sd), 0.3 * h}, {x(mean + sd), 0.3 * h}}, {std::nullopt, 3}}};
+}
+
+}  // namespace ft::qto
