@@ -2,6 +2,7 @@
 
 #include "decomposition/core/calc_differences.h"
 #include "decomposition/core/cumulative_plot.h"
+#include "decomposition/core/rhomb_geometry.h"
 #include "decomposition/core/spectrum_plot.h"
 #include "decomposition/core/triangle_geometry.h"
 #include "platform/core/geometry_drawing.h"
@@ -33,23 +34,24 @@ struct TriBar {
     const char* scale;
     const char* mean;
     const char* sd;
-    bool FrmQtoState::*flag;
+    bool Mixture_Model::*flag;
 };
 constexpr TriBar kTriBars[] = {
-    {"pict1", "lblTRI1mx", "txtMean1", "txtSD1", &FrmQtoState::Comp1_Redraw},
-    {"pict2", "lblTRI2mx", "txtMean2", "txtSD2", &FrmQtoState::Comp2_Redraw},
-    {"pict3", "lblTRI3mx", "txtMean3", "txtSD3", &FrmQtoState::Comp3_Redraw},
+    {"pict1", "lblTRI1mx", "txtMean1", "txtSD1", &Mixture_Model::Comp1_Redraw},
+    {"pict2", "lblTRI2mx", "txtMean2", "txtSD2", &Mixture_Model::Comp2_Redraw},
+    {"pict3", "lblTRI3mx", "txtMean3", "txtSD3", &Mixture_Model::Comp3_Redraw},
 };
 
 }  // namespace
 
-void setUpComponentDiagrams(FrmQtoState& w, QtoWindowPort& port) {
+void setUpComponentDiagrams(QtoData& d, QtoWindowPort& port) {
     const ControlBounds box = port.controlBounds("pictRhomb");
-    Rhomb_Geometry& g = w.rhomb;
+    Rhomb_Geometry& g = d.rhomb;
     setRhombConstants(g, box.width, box.height);
     port.setBounds("pictPerc", static_cast<int>(g.Perc_Left), static_cast<int>(g.Perc_Top), static_cast<int>(g.Perc_W),
                    static_cast<int>(g.Perc_H));
     port.setUserScale("pictSPE", 0, 220, 400, -220);
+    d.triangle = Triangle_Geometry{1300, 1900, 2190, 1780};
 }
 
 void refreshModel(QtoData& d, FrmQtoState& w, QtoWindowPort& port) {
@@ -58,22 +60,22 @@ void refreshModel(QtoData& d, FrmQtoState& w, QtoWindowPort& port) {
     frmQTO::Plot_Spe(d, w, port);
 }
 
-void drawPercentMark(const FrmQtoState& w, QtoWindowPort& port, double y) {
+void drawPercentMark(const Rhomb_Geometry& g, QtoWindowPort& port, double y) {
     Surface* s = port.surface("pictPerc");
     if (!s) return;
     s->cls();
-    drawStroke(*s, percentMark(w.rhomb, y));
+    drawStroke(*s, percentMark(g, y));
 }
 
-void frmQTO::Rhomb_Plot(const FrmQtoState& w, QtoWindowPort& port) { drawAll(port.surface("pictRhomb"), rhombFrame(w.rhomb)); }
+void frmQTO::Rhomb_Plot(const QtoData& d, QtoWindowPort& port) { drawAll(port.surface("pictRhomb"), rhombFrame(d.rhomb)); }
 
 void frmQTO::Redraw_Rhomb(QtoData& d, FrmQtoState& w, QtoWindowPort& port) {
-    drawRhomb(w.rhomb, port);
+    drawRhomb(d.rhomb, port);
     refreshModel(d, w, port);
 }
 
-void frmQTO::Fix_Previous_Values(FrmQtoState& w, QtoWindowPort& port) {
-    Rhomb_Geometry& g = w.rhomb;
+void frmQTO::Fix_Previous_Values(QtoData& d, QtoWindowPort& port) {
+    Rhomb_Geometry& g = d.rhomb;
     g.Prev_M1_X = g.Rh_M1_X, g.Prev_M1_Y = g.Rh_M1_Y, g.Prev_M2_X = g.Rh_M2_X, g.Prev_M2_Y = g.Rh_M2_Y;
     g.Prev_SD1_X1 = g.Rh_SD1_X1, g.Prev_SD1_Y1 = g.Rh_SD1_Y1, g.Prev_SD1_X2 = g.Rh_SD1_X2, g.Prev_SD1_Y2 = g.Rh_SD1_Y2;
     g.Prev_SD2_X1 = g.Rh_SD2_X1, g.Prev_SD2_Y1 = g.Rh_SD2_Y1, g.Prev_SD2_X2 = g.Rh_SD2_X2, g.Prev_SD2_Y2 = g.Rh_SD2_Y2;
@@ -87,7 +89,7 @@ void frmQTO::Fix_Previous_Values(FrmQtoState& w, QtoWindowPort& port) {
 }
 
 void frmQTO::Redraw_Rhomb_PREVIOUS(QtoData& d, FrmQtoState& w, QtoWindowPort& port) {
-    Rhomb_Geometry& g = w.rhomb;
+    Rhomb_Geometry& g = d.rhomb;
     // The previous points drawn as the current ones would be.
     Rhomb_Geometry previous = g;
     previous.Rh_M1_X = g.Prev_M1_X, previous.Rh_M1_Y = g.Prev_M1_Y, previous.Rh_M2_X = g.Prev_M2_X, previous.Rh_M2_Y = g.Prev_M2_Y;
@@ -105,7 +107,7 @@ void frmQTO::Redraw_Rhomb_PREVIOUS(QtoData& d, FrmQtoState& w, QtoWindowPort& po
     port.setCaption("txtPercent", generalNumber(g.Prev_Percent));
 
     g.Rh_Perc_Work = (100 - g.Prev_Percent) / 100 * g.Perc_H;
-    drawPercentMark(w, port, g.Rh_Perc_Work);
+    drawPercentMark(d.rhomb, port, g.Rh_Perc_Work);
 
     // The previous points become the current ones; the base points stay (the copy kept them).
     const double work = g.Rh_Perc_Work;
@@ -118,23 +120,23 @@ void frmQTO::Redraw_Rhomb_PREVIOUS(QtoData& d, FrmQtoState& w, QtoWindowPort& po
 
 void frmQTO::Redraw_Tri(QtoData& d, FrmQtoState& w, QtoWindowPort& port) {
     for (const TriBar& bar : kTriBars) {
-        if (!(w.*bar.flag)) continue;
+        if (!(d.mixture.*bar.flag)) continue;
         Surface* s = port.surface(bar.box);
         if (s) s->cls();
         const ControlBounds b = port.controlBounds(bar.box);
         drawAll(s, componentBar(valueOf(port, bar.mean), valueOf(port, bar.sd), valueOf(port, bar.scale), b.width, b.height));
-        w.*bar.flag = false;
+        d.mixture.*bar.flag = false;
     }
     Surface* tri = port.surface("pictTRIO");
     if (tri) tri->cls();
-    drawAll(tri, triangleCross(trianglePoint(w.triangle, valueOf(port, "txtPercent"), valueOf(port, "txtPercent2"))));
+    drawAll(tri, triangleCross(trianglePoint(d.triangle, valueOf(port, "txtPercent"), valueOf(port, "txtPercent2"))));
     refreshModel(d, w, port);
 }
 
 namespace {
 
-void startTwoComponents(const QtoData& d, FrmQtoState& w, QtoWindowPort& port) {
-    Rhomb_Geometry& g = w.rhomb;
+void startTwoComponents(QtoData& d, QtoWindowPort& port) {
+    Rhomb_Geometry& g = d.rhomb;
     const double max = d.ages.Round_Max;
     const double W = g.Rhomb_W, H = g.Rhomb_H, Ph = g.Perc_H, Pw = g.Perc_W, M = g.Rhomb_Margin;
     const double h = halfWidth(g);
@@ -159,7 +161,7 @@ void startTwoComponents(const QtoData& d, FrmQtoState& w, QtoWindowPort& port) {
     // Mean lines, ticks and the bar's mark at half its height.
     const std::vector<Stroke> points = rhombPoints(g);
     drawAll(s, {points[0], points[2]});
-    drawPercentMark(w, port, Ph / 2);
+    drawPercentMark(d.rhomb, port, Ph / 2);
     drawAll(s, {points[1], points[3]});
 
     // The s.d. marks by their own start rules (nothing to scale without a maximum).
@@ -188,14 +190,14 @@ void startThreeComponents(QtoData& d, FrmQtoState& w, QtoWindowPort& port) {
     port.setCaption("txtSD2", generalNumber(max / 20));
     port.setCaption("txtMean3", generalNumber(3 * max / 4));
     port.setCaption("txtSD3", generalNumber(max / 20));
-    w.Comp1_Redraw = w.Comp2_Redraw = w.Comp3_Redraw = true;
+    d.mixture.Comp1_Redraw = d.mixture.Comp2_Redraw = d.mixture.Comp3_Redraw = true;
     frmQTO::Redraw_Tri(d, w, port);
 }
 
 }  // namespace
 
 void Qto_DATA::InitComponentPlot(QtoData& d, FrmQtoState& w, QtoWindowPort& port) {
-    if (d.mixture.Comp_Number == 2) startTwoComponents(d, w, port);
+    if (d.mixture.Comp_Number == 2) startTwoComponents(d, port);
     if (d.mixture.Comp_Number == 3) startThreeComponents(d, w, port);
 }
 

@@ -10,22 +10,22 @@
 namespace ft::qto {
 
 // The rhomb's constants from pictRhomb's size as read back, pictPerc placed inside it,
-// pictSPE's user scale (x 0..400, y 0..220 upwards).
-void setUpComponentDiagrams(FrmQtoState& w, QtoWindowPort& port);
+// pictSPE's user scale (x 0..400, y 0..220 upwards) and the triangle's constants.
+void setUpComponentDiagrams(QtoData& d, QtoWindowPort& port);
 
 // Calc_Differences, Plot_Cumm, Plot_Spe: what every change of the user's model ends in.
 void refreshModel(QtoData& d, FrmQtoState& w, QtoWindowPort& port);
 
 // The bar's mark at the share of component I, pictPerc cleared first.
-void drawPercentMark(const FrmQtoState& w, QtoWindowPort& port, double y);
+void drawPercentMark(const Rhomb_Geometry& g, QtoWindowPort& port, double y);
 
 namespace frmQTO {
 
-void Rhomb_Plot(const FrmQtoState& w, QtoWindowPort& port);
+void Rhomb_Plot(const QtoData& d, QtoWindowPort& port);
 void Redraw_Rhomb(QtoData& d, FrmQtoState& w, QtoWindowPort& port);
 void Redraw_Rhomb_PREVIOUS(QtoData& d, FrmQtoState& w, QtoWindowPort& port);
 // Keeps the thirteen points and the five values for the step back; enables cmdPrevi.
-void Fix_Previous_Values(FrmQtoState& w, QtoWindowPort& port);
+void Fix_Previous_Values(QtoData& d, QtoWindowPort& port);
 void Redraw_Tri(QtoData& d, FrmQtoState& w, QtoWindowPort& port);
 
 }  // namespace frmQTO

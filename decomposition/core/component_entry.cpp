@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "decomposition/core/component_diagrams.h"
+#include "decomposition/core/rhomb_geometry.h"
 #include "platform/core/number_format.h"
 #include "platform/core/text_to_number.h"
 
@@ -25,18 +26,18 @@ struct BoxRule {
     const char* rhombScale;    // scale label in the two-component view
     const char* triScale;      // and in the three-component view
     bool FrmQtoState::*applied;  // null for the three-component-only boxes
-    bool FrmQtoState::*redraw;   // the component's bar flag (mean and s.d. boxes)
+    bool Mixture_Model::*redraw;   // the component's bar flag (mean and s.d. boxes)
 };
 
 constexpr BoxRule kRules[] = {
-    {ParamBox::Mean1, "txtMean1", false, "lblCOM1mx", "lblTRI1mx", &FrmQtoState::Mean1_Applied, &FrmQtoState::Comp1_Redraw},
-    {ParamBox::SD1, "txtSD1", false, "lblCOM1mx", "lblTRI1mx", &FrmQtoState::SD1_Applied, &FrmQtoState::Comp1_Redraw},
+    {ParamBox::Mean1, "txtMean1", false, "lblCOM1mx", "lblTRI1mx", &FrmQtoState::Mean1_Applied, &Mixture_Model::Comp1_Redraw},
+    {ParamBox::SD1, "txtSD1", false, "lblCOM1mx", "lblTRI1mx", &FrmQtoState::SD1_Applied, &Mixture_Model::Comp1_Redraw},
     {ParamBox::Percent, "txtPercent", true, "", "", &FrmQtoState::Percent_Applied, nullptr},
-    {ParamBox::Mean2, "txtMean2", false, "lblCOM2mx", "lblTRI2mx", &FrmQtoState::Mean2_Applied, &FrmQtoState::Comp2_Redraw},
-    {ParamBox::SD2, "txtSD2", false, "lblCOM2mx", "lblTRI2mx", &FrmQtoState::SD2_Applied, &FrmQtoState::Comp2_Redraw},
+    {ParamBox::Mean2, "txtMean2", false, "lblCOM2mx", "lblTRI2mx", &FrmQtoState::Mean2_Applied, &Mixture_Model::Comp2_Redraw},
+    {ParamBox::SD2, "txtSD2", false, "lblCOM2mx", "lblTRI2mx", &FrmQtoState::SD2_Applied, &Mixture_Model::Comp2_Redraw},
     {ParamBox::Percent2, "txtPercent2", true, "", "", nullptr, nullptr},
-    {ParamBox::Mean3, "txtMean3", false, "", "lblTRI3mx", nullptr, &FrmQtoState::Comp3_Redraw},
-    {ParamBox::SD3, "txtSD3", false, "", "lblTRI3mx", nullptr, &FrmQtoState::Comp3_Redraw},
+    {ParamBox::Mean3, "txtMean3", false, "", "lblTRI3mx", nullptr, &Mixture_Model::Comp3_Redraw},
+    {ParamBox::SD3, "txtSD3", false, "", "lblTRI3mx", nullptr, &Mixture_Model::Comp3_Redraw},
     {ParamBox::Percent3, "txtPercent3", true, "", "", nullptr, nullptr},
 };
 
@@ -96,18 +97,18 @@ void apply(QtoData& d, FrmQtoState& w, QtoWindowPort& port, const BoxRule& rule,
         if (rule.percent) {
             rebalanceShares(port, rule.box);
         } else {
-            w.*rule.redraw = true;
+            d.mixture.*rule.redraw = true;
         }
         if (onEnter && rule.box == ParamBox::Percent) w.Percent_Applied = true;
         frmQTO::Redraw_Tri(d, w, port);
         return;
     }
     switch (rule.box) {
-    case ParamBox::Mean1: applyMean1(w, port); break;
-    case ParamBox::Mean2: applyMean2(w, port); break;
-    case ParamBox::SD1: applySD1(w, port); break;
-    case ParamBox::SD2: applySD2(w, port); break;
-    default: applyPercent(w, port); break;
+    case ParamBox::Mean1: applyMean1(d, port); break;
+    case ParamBox::Mean2: applyMean2(d, port); break;
+    case ParamBox::SD1: applySD1(d, port); break;
+    case ParamBox::SD2: applySD2(d, port); break;
+    default: applyPercent(d, port); break;
     }
     if (onEnter) w.*rule.applied = true;
     frmQTO::Redraw_Rhomb(d, w, port);
@@ -118,8 +119,8 @@ void apply(QtoData& d, FrmQtoState& w, QtoWindowPort& port, const BoxRule& rule,
 const char* paramBoxName(ParamBox box) { return ruleOf(box).name; }
 bool hasLeaveHandler(ParamBox box) { return box != ParamBox::Percent2 && box != ParamBox::Percent3; }
 
-void applyMean1(FrmQtoState& w, QtoWindowPort& port) {
-    Rhomb_Geometry& g = w.rhomb;
+void applyMean1(QtoData& d, QtoWindowPort& port) {
+    Rhomb_Geometry& g = d.rhomb;
     const double m1 = valueOf(port, "txtMean1"), s1 = valueOf(port, "txtSD1"), max = valueOf(port, "lblCOM1mx");
     g.Rh_M1_X = g.Rh_M1_BaseX = g.Rhomb_X0 + along(m1, max, rhombD(g));
     g.Rh_M1_Y = sideY1(g, g.Rh_M1_X);
@@ -128,21 +129,21 @@ void applyMean1(FrmQtoState& w, QtoWindowPort& port) {
     placeMark1(g, g.Rhomb_X0 + along(m1 - s1, max, rhombD(g)));
 }
 
-void applyMean2(FrmQtoState& w, QtoWindowPort& port) {
-    Rhomb_Geometry& g = w.rhomb;
+void applyMean2(QtoData& d, QtoWindowPort& port) {
+    Rhomb_Geometry& g = d.rhomb;
     const double xr = rightStart(g), max = valueOf(port, "lblCOM2mx");
     g.Rh_M2_X = g.Rh_M2_BaseX = xr + along(valueOf(port, "txtMean2"), max, rhombD(g));
     g.Rh_M2_Y = sideY2(g, g.Rh_M2_X);
     g.Rh_Work_X = g.Rh_M2_X;
     g.Rh_Button = 1;
-    const double d = rhombD(g);
-    port.setCaption("txtMean2", formatPattern(d > 0 ? max * (g.Rh_M2_X - xr) / d : 0.0, "#.#"));
+    const double half = rhombD(g);
+    port.setCaption("txtMean2", formatPattern(half > 0 ? max * (g.Rh_M2_X - xr) / half : 0.0, "#.#"));
     const double m2 = valueOf(port, "txtMean2"), s2 = valueOf(port, "txtSD2");
-    placeMark2(g, xr + along(m2 - s2, max, d));
+    placeMark2(g, xr + along(m2 - s2, max, half));
 }
 
-void applySD1(FrmQtoState& w, QtoWindowPort& port) {
-    Rhomb_Geometry& g = w.rhomb;
+void applySD1(QtoData& d, QtoWindowPort& port) {
+    Rhomb_Geometry& g = d.rhomb;
     const double reach = along(valueOf(port, "txtSD1"), valueOf(port, "lblCOM1mx"), rhombD(g));
     double x = g.Rh_M1_BaseX + reach;
     if (x > g.Rhomb_W / 2) x = g.Rh_M1_BaseX - reach;
@@ -150,8 +151,8 @@ void applySD1(FrmQtoState& w, QtoWindowPort& port) {
     placeMark1(g, x);
 }
 
-void applySD2(FrmQtoState& w, QtoWindowPort& port) {
-    Rhomb_Geometry& g = w.rhomb;
+void applySD2(QtoData& d, QtoWindowPort& port) {
+    Rhomb_Geometry& g = d.rhomb;
     const double reach = along(valueOf(port, "txtSD2"), valueOf(port, "lblCOM2mx"), rhombD(g));
     double x = g.Rh_M2_BaseX - reach;
     if (x < rightStart(g)) x = g.Rh_M2_BaseX + reach;
@@ -159,9 +160,9 @@ void applySD2(FrmQtoState& w, QtoWindowPort& port) {
     placeMark2(g, x);
 }
 
-void applyPercent(FrmQtoState& w, QtoWindowPort& port) {
-    placePercent(w.rhomb, valueOf(port, "txtPercent"));
-    drawPercentMark(w, port, w.rhomb.Rh_Perc_Work);
+void applyPercent(QtoData& d, QtoWindowPort& port) {
+    placePercent(d.rhomb, valueOf(port, "txtPercent"));
+    drawPercentMark(d.rhomb, port, d.rhomb.Rh_Perc_Work);
 }
 
 void rebalanceShares(QtoWindowPort& port, ParamBox typed) {

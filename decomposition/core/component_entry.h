@@ -29,12 +29,12 @@ bool hasLeaveHandler(ParamBox box);
 // The two-component placements, shared with the "Ps --> Pu" copy: the mean point and
 // s.d. mark of component I or II from the boxes, and the s.d. mark alone from the
 // stored mean point. Component II's mean box is rewritten from its point in "#.#".
-void applyMean1(FrmQtoState& w, QtoWindowPort& port);
-void applyMean2(FrmQtoState& w, QtoWindowPort& port);
-void applySD1(FrmQtoState& w, QtoWindowPort& port);
-void applySD2(FrmQtoState& w, QtoWindowPort& port);
+void applyMean1(QtoData& d, QtoWindowPort& port);
+void applyMean2(QtoData& d, QtoWindowPort& port);
+void applySD1(QtoData& d, QtoWindowPort& port);
+void applySD2(QtoData& d, QtoWindowPort& port);
 // The share of component I: the bar's mark and the apex.
-void applyPercent(FrmQtoState& w, QtoWindowPort& port);
+void applyPercent(QtoData& d, QtoWindowPort& port);
 
 // The triangle view's rebalance after a share was typed into box: the typed box in
 // "#.#", the first other box (100 - typed) times its part of the other two, the last

@@ -4,6 +4,7 @@
 
 #include "decomposition/core/component_diagrams.h"
 #include "decomposition/core/crystal_check.h"
+#include "decomposition/core/rhomb_geometry.h"
 #include "decomposition/core/triangle_geometry.h"
 #include "platform/core/number_format.h"
 #include "platform/core/text_to_number.h"
@@ -47,7 +48,7 @@ void frmQTO::pictRhomb_MouseDown(QtoData& d, FrmQtoState& w, QtoWindowPort& port
     for (const char* box : {"txtMean1", "txtSD1", "txtMean2", "txtSD2"})
         if (valueOf(port, box) == 0) port.setCaption(box, kSmallestValue);
     if (d.ages.N_Crystals == 0) return;
-    Rhomb_Geometry& g = w.rhomb;
+    Rhomb_Geometry& g = d.rhomb;
     g.Rh_Button = button;
     g.Rh_Work_X = x;
     g.Rh_Click_Y = y;
@@ -59,12 +60,12 @@ void frmQTO::pictRhomb_MouseDown(QtoData& d, FrmQtoState& w, QtoWindowPort& port
         clipMark2(g);
         const double max = valueOf(port, kSide1.scale);
         if (button == kLeftButton) {
-            Fix_Previous_Values(w, port);
+            Fix_Previous_Values(d, port);
             g.Rh_M1_X = x, g.Rh_M1_Y = yI, g.Rh_M1_BaseX = x;
             port.setCaption(kSide1.mean, formatPattern(valueAt1(g, x, max), "#.#"));
             g.Rh_Work_X = valueX1(g, valueOf(port, kSide1.mean) - valueOf(port, kSide1.sd), max);
         } else if (button == kRightButton) {
-            Fix_Previous_Values(w, port);
+            Fix_Previous_Values(d, port);
         }
         if (button == kLeftButton || button == kRightButton) {
             placeMark1(g, g.Rh_Work_X);
@@ -78,12 +79,12 @@ void frmQTO::pictRhomb_MouseDown(QtoData& d, FrmQtoState& w, QtoWindowPort& port
         clipMark1(g);
         const double max = valueOf(port, kSide2.scale);
         if (button == kLeftButton) {
-            Fix_Previous_Values(w, port);
+            Fix_Previous_Values(d, port);
             g.Rh_M2_X = x, g.Rh_M2_Y = sideY2(g, x), g.Rh_M2_BaseX = x;
             port.setCaption(kSide2.mean, formatPattern(valueAt2(g, x, max), "#.#"));
             g.Rh_Work_X = valueX2(g, valueOf(port, kSide2.mean) - valueOf(port, kSide2.sd), max);
         } else if (button == kRightButton) {
-            Fix_Previous_Values(w, port);
+            Fix_Previous_Values(d, port);
         }
         if (button == kLeftButton || button == kRightButton) {
             placeMark2(g, g.Rh_Work_X);
@@ -95,10 +96,10 @@ void frmQTO::pictRhomb_MouseDown(QtoData& d, FrmQtoState& w, QtoWindowPort& port
 }
 
 void frmQTO::pictPerc_MouseDown(QtoData& d, FrmQtoState& w, QtoWindowPort& port, int /*button*/, double y) {
-    if (d.ages.N_Crystals == 0 || !(w.rhomb.Perc_H > 0)) return;
-    Fix_Previous_Values(w, port);
-    drawPercentMark(w, port, y);
-    Rhomb_Geometry& g = w.rhomb;
+    if (d.ages.N_Crystals == 0 || !(d.rhomb.Perc_H > 0)) return;
+    Fix_Previous_Values(d, port);
+    drawPercentMark(d.rhomb, port, y);
+    Rhomb_Geometry& g = d.rhomb;
     g.Rh_Perc_Y = y + g.Rhomb_Margin * g.Rhomb_H;
     port.setCaption("txtPercent", generalNumber(100 - std::floor(100 * y / g.Perc_H)));
     Redraw_Rhomb(d, w, port);
@@ -109,8 +110,8 @@ void frmQTO::pictBar_MouseDown(QtoData& d, FrmQtoState& w, QtoWindowPort& port, 
     static const char* const scales[] = {"lblTRI1mx", "lblTRI2mx", "lblTRI3mx"};
     static const char* const means[] = {"txtMean1", "txtMean2", "txtMean3"};
     static const char* const sds[] = {"txtSD1", "txtSD2", "txtSD3"};
-    static bool FrmQtoState::*const flags[] = {&FrmQtoState::Comp1_Redraw, &FrmQtoState::Comp2_Redraw,
-                                                &FrmQtoState::Comp3_Redraw};
+    static bool Mixture_Model::*const flags[] = {&Mixture_Model::Comp1_Redraw, &Mixture_Model::Comp2_Redraw,
+                                                &Mixture_Model::Comp3_Redraw};
     if (component < 1 || component > 3) return;
     const size_t k = static_cast<size_t>(component - 1);
     // Before any data the scale has no number: a click writes nothing.
@@ -124,14 +125,14 @@ void frmQTO::pictBar_MouseDown(QtoData& d, FrmQtoState& w, QtoWindowPort& port, 
         writeOneDecimal(port, sds[k], std::fabs(v - valueOf(port, means[k])));
     else
         return;
-    w.*flags[k] = true;
+    d.mixture.*flags[k] = true;
     Redraw_Tri(d, w, port);
 }
 
 void frmQTO::pictTRIO_MouseDown(QtoData& d, FrmQtoState& w, QtoWindowPort& port, double x, double y) {
-    if (!insideTriangle(w.triangle, x, y)) return;
-    port.setCaption("txtPercent2", formatPattern(clickPercent2(w.triangle, y), "#.#"));
-    port.setCaption("txtPercent", formatPattern(clickPercent1(w.triangle, x, y), "#.#"));
+    if (!insideTriangle(d.triangle, x, y)) return;
+    port.setCaption("txtPercent2", formatPattern(clickPercent2(d.triangle, y), "#.#"));
+    port.setCaption("txtPercent", formatPattern(clickPercent1(d.triangle, x, y), "#.#"));
     port.setCaption("txtPercent3", generalNumber(100 - (valueOf(port, "txtPercent2") + valueOf(port, "txtPercent"))));
     Redraw_Tri(d, w, port);
 }

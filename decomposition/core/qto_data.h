@@ -165,6 +165,8 @@ using Sim_Vector = std::array<double, kSimParams + 1>;
 
 struct Mixture_Model {
     short Comp_Number = 0;  // 1, 2 or 3 components
+    // Set to have Redraw_Tri draw that component's bar again.
+    bool Comp1_Redraw = false, Comp2_Redraw = false, Comp3_Redraw = false;
     // The objective's vector and its last value; All_Stats asks it for all four
     // measures instead of only the current criterion's.
     Sim_Vector Sim_Param{};
@@ -191,6 +193,47 @@ struct Fit_Statistics {
     bool operator==(const Fit_Statistics&) const = default;
 };
 
+// The two-component rhomb in pictRhomb, twips, y downwards: the constants the main
+// window's load step sets from its controls, the current points and one step back.
+struct Rhomb_Geometry {
+    // Constants, set when the main window loads.
+    double Rhomb_Margin = 0;      // share of the height left free above and below
+    double Rhomb_H = 0, Rhomb_W = 0;
+    double Perc_H = 0, Perc_W = 0;
+    double Perc_Left = 0, Perc_Top = 0;  // pictPerc's place in pictRhomb, as read back
+    double Tan60 = 0, Tan30 = 0;
+    double Rhomb_X0 = 0;          // x of the left corner
+
+    // Current points.
+    double Rh_M1_X = 0, Rh_M1_Y = 0, Rh_M2_X = 0, Rh_M2_Y = 0;
+    double Rh_M1_BaseX = 0, Rh_M1_BaseY = 0, Rh_M2_BaseX = 0, Rh_M2_BaseY = 0;
+    double Rh_SD1_X1 = 0, Rh_SD1_Y1 = 0, Rh_SD1_X2 = 0, Rh_SD1_Y2 = 0;
+    double Rh_SD2_X1 = 0, Rh_SD2_Y1 = 0, Rh_SD2_X2 = 0, Rh_SD2_Y2 = 0;
+    double Rh_Perc_Y = 0;
+    // Work values of the entry handlers.
+    double Rh_Perc_Work = 0, Rh_Work_X = 0, Rh_Work_Y = 0, Rh_Click_Y = 0;
+    int Rh_Button = 0;
+
+    // One step back: the thirteen points and the five values before the last click.
+    double Prev_M1_X = 0, Prev_M1_Y = 0, Prev_M2_X = 0, Prev_M2_Y = 0;
+    double Prev_SD1_X1 = 0, Prev_SD1_Y1 = 0, Prev_SD1_X2 = 0, Prev_SD1_Y2 = 0;
+    double Prev_SD2_X1 = 0, Prev_SD2_Y1 = 0, Prev_SD2_X2 = 0, Prev_SD2_Y2 = 0;
+    double Prev_Perc_Y = 0;
+    double Prev_Mean1 = 0, Prev_SD1 = 0, Prev_Mean2 = 0, Prev_SD2 = 0, Prev_Percent = 0;
+
+    bool operator==(const Rhomb_Geometry&) const = default;
+};
+
+// The triangle of the three-component view in pictTRIO, twips: the left base corner
+// stands for component I, the apex for II, the right base corner for III.
+struct Triangle_Geometry {
+    double Tri_Base_X = 0;  // left end of the base
+    double Tri_Base_Y = 0;  // y of the base
+    double Tri_Base_W = 0;  // length of the base
+    double Tri_Height = 0;  // apex above the base
+    bool operator==(const Triangle_Geometry&) const = default;
+};
+
 struct QtoData {
     Grain_Age_Set ages;
     Grain_Record grains;
@@ -204,6 +247,8 @@ struct QtoData {
     Diagram_Options diagram;
     Mixture_Model mixture;
     Fit_Statistics stats;
+    Rhomb_Geometry rhomb;
+    Triangle_Geometry triangle;
     bool operator==(const QtoData&) const = default;
 };
 

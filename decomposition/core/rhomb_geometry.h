@@ -8,6 +8,7 @@
 // share of component I (top 100 %, bottom 0 %).
 #include <vector>
 
+#include "decomposition/core/qto_data.h"
 #include "platform/core/geometry.h"
 
 namespace ft::qto {
@@ -17,34 +18,6 @@ inline constexpr double kTwipsPerScreenPixel = 15;  // sizes read back are whole
 // A size or place in twips as a widget holds it: whole pixels of 15 twips.
 double onPixelGrid(double twips);
 
-struct Rhomb_Geometry {
-    // Constants, set when the window loads.
-    double Rhomb_Margin = 0.1;    // share of the height left free above and below
-    double Rhomb_H = 0, Rhomb_W = 0;
-    double Perc_H = 0, Perc_W = 0;
-    double Perc_Left = 0, Perc_Top = 0;  // pictPerc's place in pictRhomb, as read back
-    double Tan60 = 0, Tan30 = 0;
-    double Rhomb_X0 = 0;          // x of the left corner
-
-    // Current points.
-    double Rh_M1_X = 0, Rh_M1_Y = 0, Rh_M2_X = 0, Rh_M2_Y = 0;
-    double Rh_M1_BaseX = 0, Rh_M1_BaseY = 0, Rh_M2_BaseX = 0, Rh_M2_BaseY = 0;
-    double Rh_SD1_X1 = 0, Rh_SD1_Y1 = 0, Rh_SD1_X2 = 0, Rh_SD1_Y2 = 0;
-    double Rh_SD2_X1 = 0, Rh_SD2_Y1 = 0, Rh_SD2_X2 = 0, Rh_SD2_Y2 = 0;
-    double Rh_Perc_Y = 0;
-    // Work values of the entry handlers.
-    double Rh_Perc_Work = 0, Rh_Work_X = 0, Rh_Work_Y = 0, Rh_Click_Y = 0;
-    int Rh_Button = 0;
-
-    // One step back: the thirteen points and the five values before the last click.
-    double Prev_M1_X = 0, Prev_M1_Y = 0, Prev_M2_X = 0, Prev_M2_Y = 0;
-    double Prev_SD1_X1 = 0, Prev_SD1_Y1 = 0, Prev_SD1_X2 = 0, Prev_SD1_Y2 = 0;
-    double Prev_SD2_X1 = 0, Prev_SD2_Y1 = 0, Prev_SD2_X2 = 0, Prev_SD2_Y2 = 0;
-    double Prev_Perc_Y = 0;
-    double Prev_Mean1 = 0, Prev_SD1 = 0, Prev_Mean2 = 0, Prev_SD2 = 0, Prev_Percent = 0;
-
-    bool operator==(const Rhomb_Geometry&) const = default;
-};
 
 // The constants for a pictRhomb of the given size (twips, read back): the bar placed at
 // left W/2, top 0.1 H, width W/35, height 0.8 H, all on the pixel grid; Tan60 and Tan30

@@ -12,10 +12,10 @@ constexpr double kClickSlope = 0.6179782;  // the click's: 1100/1780, the right 
 
 }  // namespace
 
-Point trianglePoint(const Triangle_Constants& t, double percent1, double percent2) {
-    const double y = t.Tri_Base - percent2 * t.Tri_Height / 100;
-    double x = (t.Tri_Left + t.Tri_Width) - percent1 * t.Tri_Width / 100;
-    x = x - kDrawnSlope * (t.Tri_Base - y);
+Point trianglePoint(const Triangle_Geometry& t, double percent1, double percent2) {
+    const double y = t.Tri_Base_Y - percent2 * t.Tri_Height / 100;
+    double x = (t.Tri_Base_X + t.Tri_Base_W) - percent1 * t.Tri_Base_W / 100;
+    x = x - kDrawnSlope * (t.Tri_Base_Y - y);
     return {x, y};
 }
 
@@ -24,18 +24,18 @@ std::vector<Stroke> triangleCross(Point at) {
             Stroke{{{at.x, at.y - kCrossArm}, {at.x, at.y + kCrossArm}}, {}}};
 }
 
-bool insideTriangle(const Triangle_Constants& t, double x, double y) {
-    if (!(t.Tri_Base - t.Tri_Height < y && y < t.Tri_Base)) return false;
+bool insideTriangle(const Triangle_Geometry& t, double x, double y) {
+    if (!(t.Tri_Base_Y - t.Tri_Height < y && y < t.Tri_Base_Y)) return false;
     const float fx = static_cast<float>(x);
     const float left = 4022.94F - 1.63303F * fx;
     const float right = 1.61818F * fx - 3747.45F;
     return y > left && y > right;
 }
 
-double clickPercent2(const Triangle_Constants& t, double y) { return (t.Tri_Base - y) * 100 / t.Tri_Height; }
+double clickPercent2(const Triangle_Geometry& t, double y) { return (t.Tri_Base_Y - y) * 100 / t.Tri_Height; }
 
-double clickPercent1(const Triangle_Constants& t, double x, double y) {
-    return 100 - 100 * ((x - t.Tri_Left) + (t.Tri_Base - y) * kClickSlope) / t.Tri_Width;
+double clickPercent1(const Triangle_Geometry& t, double x, double y) {
+    return 100 - 100 * ((x - t.Tri_Base_X) + (t.Tri_Base_Y - y) * kClickSlope) / t.Tri_Base_W;
 }
 
 std::vector<Stroke> componentBar(double mean, double sd, double max, double w, double h) {

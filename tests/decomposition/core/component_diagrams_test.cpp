@@ -16,6 +16,7 @@ namespace ft::qto {
 namespace {
 
 constexpr double kTol = 1e-9;
+const Triangle_Geometry kDesignTriangle{1300, 1900, 2190, 1780};
 
 Rhomb_Geometry designRhomb() {
     Rhomb_Geometry g;
@@ -82,7 +83,7 @@ TEST_P(StartState, TwoComponentTextsAndPoints) {
     d->mixture.Comp_Number = 2;
     d->ages.Round_Max = GetParam().roundMax;
     FrmQtoState w;
-    w.rhomb = designRhomb();
+    d->rhomb = designRhomb();
     RecordingQtoPort port;
     Qto_DATA::InitComponentPlot(*d, w, port);
     EXPECT_EQ(port.captions["txtPercent"], "50");
@@ -90,7 +91,7 @@ TEST_P(StartState, TwoComponentTextsAndPoints) {
     EXPECT_EQ(port.captions["txtSD1"], GetParam().sd1);
     EXPECT_EQ(port.captions["txtMean2"], GetParam().mean2);
     EXPECT_EQ(port.captions["txtSD2"], GetParam().sd2);
-    const Rhomb_Geometry& g = w.rhomb;
+    const Rhomb_Geometry& g = d->rhomb;
     EXPECT_NEAR(g.Rh_M1_X, 838.9146916002023, kTol);
     EXPECT_NEAR(g.Rh_M1_Y, 1207.125, kTol);
     EXPECT_NEAR(g.Rh_M2_X, 4111.085308399797, kTol);
@@ -127,6 +128,7 @@ TEST(StartState, ThreeComponentsWriteTheBoxesAndDrawTheCross) {
     auto d = std::make_unique<QtoData>();
     d->mixture.Comp_Number = 3;
     d->ages.Round_Max = 80;
+    d->triangle = kDesignTriangle;
     FrmQtoState w;
     RecordingQtoPort port;
     port.setCaption("lblTRI1mx", "80");
@@ -136,7 +138,7 @@ TEST(StartState, ThreeComponentsWriteTheBoxesAndDrawTheCross) {
     EXPECT_EQ(port.captions["txtMean2"], "40");
     EXPECT_EQ(port.captions["txtMean3"], "60");
     EXPECT_EQ(port.captions["txtSD3"], "4");
-    EXPECT_FALSE(w.Comp1_Redraw || w.Comp2_Redraw || w.Comp3_Redraw);
+    EXPECT_FALSE(d->mixture.Comp1_Redraw || d->mixture.Comp2_Redraw || d->mixture.Comp3_Redraw);
     // The cross at (2394.475954, 1307.26) from the shares 33.3 and 33.3.
     const auto lines = port.surfaces["pictTRIO"].lines();
     ASSERT_GE(lines.size(), 3u);
@@ -148,7 +150,7 @@ TEST(StartState, ZeroRoundMaxDrawsNoMarks) {
     auto d = std::make_unique<QtoData>();
     d->mixture.Comp_Number = 2;
     FrmQtoState w;
-    w.rhomb = designRhomb();
+    d->rhomb = designRhomb();
     RecordingQtoPort port;
     Qto_DATA::InitComponentPlot(*d, w, port);
     EXPECT_EQ(port.captions["txtMean1"], "0");
@@ -164,7 +166,7 @@ void PrintTo(const CrossCase& c, std::ostream* os) { *os << c.p1 << "/" << c.p2;
 class TriangleCross : public ::testing::TestWithParam<CrossCase> {};
 
 TEST_P(TriangleCross, FromTheTwoShares) {
-    const Point p = trianglePoint(Triangle_Constants{}, GetParam().p1, GetParam().p2);
+    const Point p = trianglePoint(kDesignTriangle, GetParam().p1, GetParam().p2);
     EXPECT_NEAR(p.x, GetParam().x, 1e-9);
     EXPECT_NEAR(p.y, GetParam().y, 1e-9);
 }
@@ -184,7 +186,7 @@ class TriangleClick : public ::testing::TestWithParam<ClickCase> {};
 
 TEST_P(TriangleClick, InsideTestAndInverse) {
     const ClickCase& c = GetParam();
-    const Triangle_Constants t;
+    const Triangle_Geometry t = kDesignTriangle;
     EXPECT_EQ(insideTriangle(t, c.x, c.y), c.inside);
     EXPECT_NEAR(clickPercent1(t, c.x, c.y), c.p1, 1e-12);
     EXPECT_NEAR(clickPercent2(t, c.y), c.p2, 1e-12);

@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "decomposition/core/component_diagrams.h"
+#include "decomposition/core/rhomb_geometry.h"
 #include "qto_recording_port.h"
 
 namespace ft::qto {
@@ -22,7 +23,8 @@ struct Env {
         d->mixture.Comp_Number = comps;
         d->ages.N_Crystals = 3;
         d->ages.Age_Sorted[1] = 5, d->ages.Age_Sorted[2] = 10, d->ages.Age_Sorted[3] = 20;
-        setRhombConstants(w.rhomb, 4812, 3012);
+        setRhombConstants(d->rhomb, 4812, 3012);
+        d->triangle = Triangle_Geometry{1300, 1900, 2190, 1780};
         for (const char* l : {"lblCOM1mx", "lblCOM2mx"}) port.setCaption(l, "30 Ma");
         for (const char* l : {"lblTRI1mx", "lblTRI2mx", "lblTRI3mx"}) port.setCaption(l, "30");
         port.setCaption("lblMax", "30");
@@ -108,7 +110,7 @@ TEST(TypingTwoComponents, EnterThenTabAppliesOnce) {
     EXPECT_EQ(e.countCls("pictRhomb"), 1);
     EXPECT_EQ(e.port.focused, "");
     // The mean point for 15 of 30: half way along component I's side.
-    const Rhomb_Geometry& g = e.w.rhomb;
+    const Rhomb_Geometry& g = e.d->rhomb;
     EXPECT_NEAR(g.Rh_M1_X, g.Rhomb_X0 + halfWidth(g) / 2, 1e-9);
     EXPECT_EQ(g.Rh_M1_BaseX, g.Rh_M1_X);
     EXPECT_EQ(e.port.captions["txtMean1"], "15");
@@ -127,7 +129,7 @@ TEST(TypingTwoComponents, MeanTwoIsRewrittenFromItsPoint) {
     e.type(ParamBox::Mean2, "12.34");
     e.enter(ParamBox::Mean2);
     EXPECT_EQ(e.port.captions["txtMean2"], "12.3");
-    const Rhomb_Geometry& g = e.w.rhomb;
+    const Rhomb_Geometry& g = e.d->rhomb;
     EXPECT_NEAR(g.Rh_M2_X, rightStart(g) + 12.34 / 30 * halfWidth(g), 1e-9);
     // The mark from 12.3 - 2.25.
     EXPECT_NEAR(g.Rh_SD2_X2, rightStart(g) + (12.3 - 2.25) / 30 * (g.Rhomb_W / 2 - g.Rhomb_X0), 1e-9);
@@ -139,7 +141,7 @@ TEST(TypingTwoComponents, SdLargerThanTheMeanIsCutAtTheCorner) {
     e.enter(ParamBox::Mean1);
     e.type(ParamBox::SD1, "10");
     e.enter(ParamBox::SD1);
-    const Rhomb_Geometry& g = e.w.rhomb;
+    const Rhomb_Geometry& g = e.d->rhomb;
     EXPECT_EQ(g.Rh_SD1_X1, g.Rhomb_X0);
     EXPECT_EQ(g.Rh_SD1_Y1, g.Rhomb_H / 2 - 50);
 }
@@ -148,7 +150,7 @@ TEST(TypingTwoComponents, PercentMovesTheBarsMarkAndTheApex) {
     Env e(2);
     e.type(ParamBox::Percent, "25");
     e.enter(ParamBox::Percent);
-    const Rhomb_Geometry& g = e.w.rhomb;
+    const Rhomb_Geometry& g = e.d->rhomb;
     EXPECT_DOUBLE_EQ(g.Rh_Perc_Y, 0.75 * g.Perc_H + 0.1 * g.Rhomb_H);
     const auto lines = e.port.surfaces["pictPerc"].lines();
     ASSERT_FALSE(lines.empty());
@@ -179,7 +181,7 @@ TEST_P(Rebalance, SharesBackTo100) {
     EXPECT_EQ(e.port.captions["txtPercent"], c.e1);
     EXPECT_EQ(e.port.captions["txtPercent2"], c.e2);
     EXPECT_EQ(e.port.captions["txtPercent3"], c.e3);
-    EXPECT_FALSE(e.w.Comp1_Redraw || e.w.Comp2_Redraw || e.w.Comp3_Redraw);
+    EXPECT_FALSE(e.d->mixture.Comp1_Redraw || e.d->mixture.Comp2_Redraw || e.d->mixture.Comp3_Redraw);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Rebalance,

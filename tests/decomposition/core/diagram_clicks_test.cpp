@@ -22,7 +22,8 @@ struct Env {
         d->ages.Round_Max = 30;
         const double ages[] = {5, 10, 20};
         for (int i = 1; i <= grains; ++i) d->ages.Age_Sorted[i] = d->ages.Gr_Age[i] = ages[i - 1];
-        setRhombConstants(w.rhomb, 4812, 3012);
+        setRhombConstants(d->rhomb, 4812, 3012);
+        d->triangle = Triangle_Geometry{1300, 1900, 2190, 1780};
         for (const char* l : {"lblCOM1mx", "lblCOM2mx"}) port.setCaption(l, "30 Ma");
         for (const char* l : {"lblTRI1mx", "lblTRI2mx", "lblTRI3mx"}) port.setCaption(l, "30");
         port.setCaption("lblMax", "30");
@@ -37,7 +38,7 @@ struct Env {
 
 TEST(RhombClicks, LeftOnComponentOnesStripeSetsTheMeanAndKeepsTheSd) {
     Env e(2);
-    const Rhomb_Geometry& g = e.w.rhomb;
+    const Rhomb_Geometry& g = e.d->rhomb;
     const double x = valueX1(g, 10, 30);  // the point of 10 Ma
     e.port.setEnabled("cmdPrevi", false);
     e.port.setCaption("txtSD1", "1.2");
@@ -52,7 +53,7 @@ TEST(RhombClicks, LeftOnComponentOnesStripeSetsTheMeanAndKeepsTheSd) {
 
 TEST(RhombClicks, RightClickSetsTheSdFromTheDistanceAndIsSymmetric) {
     Env e(2);
-    const Rhomb_Geometry& g = e.w.rhomb;
+    const Rhomb_Geometry& g = e.d->rhomb;
     const double right = valueX1(g, 7.5 + 3, 30), left = valueX1(g, 7.5 - 3, 30);
     frmQTO::pictRhomb_MouseDown(*e.d, e.w, e.port, kRightButton, right, sideY1(g, right));
     EXPECT_EQ(e.port.captions["txtSD1"], "3.");
@@ -62,7 +63,7 @@ TEST(RhombClicks, RightClickSetsTheSdFromTheDistanceAndIsSymmetric) {
 
 TEST(RhombClicks, InsideTheRhombOrMiddleButtonChangesNoBox) {
     Env e(2);
-    const Rhomb_Geometry& g = e.w.rhomb;
+    const Rhomb_Geometry& g = e.d->rhomb;
     const double x = valueX1(g, 10, 30);
     const auto before = e.port.captions;
     frmQTO::pictRhomb_MouseDown(*e.d, e.w, e.port, kLeftButton, x, sideY1(g, x) + 100);
@@ -76,7 +77,7 @@ TEST(RhombClicks, InsideTheRhombOrMiddleButtonChangesNoBox) {
 
 TEST(RhombClicks, ComponentTwosBandBelowItsSide) {
     Env e(2);
-    const Rhomb_Geometry& g = e.w.rhomb;
+    const Rhomb_Geometry& g = e.d->rhomb;
     const double x = valueX2(g, 12, 30);
     const double band = (1 - g.Rhomb_Margin) * g.Rhomb_H - (x - g.Rhomb_W / 2) * g.Tan30;
     frmQTO::pictRhomb_MouseDown(*e.d, e.w, e.port, kLeftButton, x, band + 100);
@@ -86,7 +87,7 @@ TEST(RhombClicks, ComponentTwosBandBelowItsSide) {
 
 TEST(RhombClicks, StepBackRestoresTheBoxesAndDisablesTheButton) {
     Env e(2);
-    const Rhomb_Geometry& g = e.w.rhomb;
+    const Rhomb_Geometry& g = e.d->rhomb;
     const Rhomb_Geometry start = g;
     const double x = valueX1(g, 10, 30);
     frmQTO::pictRhomb_MouseDown(*e.d, e.w, e.port, kLeftButton, x, sideY1(g, x) - 50);
@@ -102,7 +103,7 @@ TEST(RhombClicks, StepBackRestoresTheBoxesAndDisablesTheButton) {
 
 TEST(PercentBar, TopIs100AndEachHundredthOneLess) {
     Env e(2);
-    const Rhomb_Geometry& g = e.w.rhomb;
+    const Rhomb_Geometry& g = e.d->rhomb;
     frmQTO::pictPerc_MouseDown(*e.d, e.w, e.port, kLeftButton, 0);
     EXPECT_EQ(e.port.captions["txtPercent"], "100");
     frmQTO::pictPerc_MouseDown(*e.d, e.w, e.port, kRightButton, g.Perc_H * 0.255);

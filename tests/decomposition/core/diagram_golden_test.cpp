@@ -56,7 +56,7 @@ struct Fixture {
         port.rects["pictSPE"] = {6960, 3960, 4572, 2412};
         port.rects["pict1"] = port.rects["pict2"] = port.rects["pict3"] = {1572, 2256, 2532, 132};
         port.surfaces.emplace("pictQto", RecordingSurface(305, 233));
-        setUpComponentDiagrams(w, port);
+        setUpComponentDiagrams(*d, port);
         port.surfaces["pictSPE"].setScale({0, 220, 400, -220});
     }
     void showFit(const char* m1, const char* s1, const char* p, const char* m2, const char* s2) {
@@ -77,7 +77,7 @@ TEST(DiagramGolden, TwoNormalComponentsWithAFit) {
     f.showFit("10.5", "1.5", "52", "28", "3");
     f.port.setCaption("txtPercent", "55");
     f.port.setCaption("txtMean1", "11");
-    frmQTO::pictPerc_MouseDown(*f.d, f.w, f.port, 1, f.w.rhomb.Perc_H * 0.45);
+    frmQTO::pictPerc_MouseDown(*f.d, f.w, f.port, 1, f.d->rhomb.Perc_H * 0.45);
     for (const char* box : {"pictRhomb", "pictPerc", "pictQto", "pictSPE", "pictVertBar"}) f.expect(box, "two_normal");
 }
 
