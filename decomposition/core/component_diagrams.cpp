@@ -129,6 +129,7 @@ void frmQTO::Redraw_Tri(QtoData& d, FrmQtoState& w, QtoWindowPort& port) {
     }
     Surface* tri = port.surface("pictTRIO");
     if (tri) tri->cls();
+    drawAll(tri, {triangleOutline(d.triangle)});
     drawAll(tri, triangleCross(trianglePoint(d.triangle, valueOf(port, "txtPercent"), valueOf(port, "txtPercent2"))));
     refreshModel(d, w, port);
 }

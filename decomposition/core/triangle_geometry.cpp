@@ -19,6 +19,13 @@ Point trianglePoint(const Triangle_Geometry& t, double percent1, double percent2
     return {x, y};
 }
 
+Stroke triangleOutline(const Triangle_Geometry& t) {
+    const Point left{t.Tri_Base_X, t.Tri_Base_Y};
+    const Point right{t.Tri_Base_X + t.Tri_Base_W, t.Tri_Base_Y};
+    const Point apex{right.x - kDrawnSlope * t.Tri_Height, t.Tri_Base_Y - t.Tri_Height};
+    return Stroke{{left, right, apex, left}, {}};
+}
+
 std::vector<Stroke> triangleCross(Point at) {
     return {Stroke{{{at.x - kCrossArm, at.y}, {at.x + kCrossArm, at.y}}, {}},
             Stroke{{{at.x, at.y - kCrossArm}, {at.x, at.y + kCrossArm}}, {}}};
