@@ -12,6 +12,7 @@ namespace ft::qto {
 namespace {
 
 constexpr FontDesign kTextFont{9.75, false, false, "Arial"};
+constexpr FontDesign kTabFont{8.25, false, false, "Arial"};
 constexpr FontDesign kHeadFont{12, true, false, "Times New Roman"};
 constexpr FontDesign kLegendHeadFont{10, true, false, "Arial"};
 constexpr Rgb kOlive = Rgb::fromRgb(128, 128, 0);
@@ -33,25 +34,27 @@ ControlDesign& text(design::Table& t, const std::string& name, const std::string
 
 void tipsTabs(design::Table& t) {
     const std::string tabs = "SSTab2";
-    t.tabs(tabs, "", 360, 360, 7500, 5880, {"One Component", "Two Components", "Two C. - Mapping", "Three Components"})
-        .mayOverlap = kParts;
+    ControlDesign& panel =
+        t.tabs(tabs, "", 360, 360, 7500, 5880, {"One Component", "Two Components", "Two C. - Mapping", "Three Components"});
+    panel.mayOverlap = kParts;
+    panel.font = kTabFont;  // all four captions in a row
     text(t, "lblRizsa(18)", tabs, 240, 360, 6900, 1500, kOneComponentTip).page = 0;
 
     text(t, "lblRizsa(21)", tabs, 240, 240, 6900, 300, "The approach for fitting can be made in the following steps:")
         .page = 1;
     const std::tuple<int, int, const char*> steps[] = {
         {14, 600, "Step #1:   Coarse search with mouse clicks on the yellow bars (left click: mean; right click: st. dev.)."},
-        {16, 1080, "Step #2:   Refining with typing new values."},
-        {15, 1380, "Step #3:   SIMPLEX process."},
-        {17, 1680, "Step #4:   Replace Pu values and repeat the SIMPLEX process."}};
+        {16, 1200, "Step #2:   Refining with typing new values."},
+        {15, 1500, "Step #3:   SIMPLEX process."},
+        {17, 1800, "Step #4:   Replace Pu values and repeat the SIMPLEX process."}};
     for (int i = 0; i < 4; ++i) {
         const auto [index, top, caption] = steps[i];
-        text(t, elementName("lblRizsa", index), tabs, 600, top, 6600, index == 14 ? 480 : 300, caption).page = 1;
+        text(t, elementName("lblRizsa", index), tabs, 600, top, 6600, index == 14 ? 600 : 300, caption).page = 1;
         t.image(elementName("pictKapocs", i), tabs, 240, top, 300, 300).page = 1;
     }
     // As the main window shows it; it does nothing here.
-    t.button("cmdPs_Pu", tabs, 6000, 2160, 852, 300, "Ps --> Pu").page = 1;
-    t.image("pictAge2", tabs, 240, 2160, 5600, 3240).page = 1;
+    t.button("cmdPs_Pu", tabs, 6240, 2280, 852, 300, "Ps --> Pu").page = 1;
+    t.image("pictAge2", tabs, 240, 2280, 5880, 3120).page = 1;
 
     ControlDesign& mapping = t.textBox("txtMapping", tabs, 240, 240, 3600, 5160);
     mapping.wordWrap = true;  // a box of many lines

@@ -105,14 +105,18 @@ void userParameters(design::Table& t) {
     pu.loadWidth = 5280 + kBoxWidth;
     const std::tuple<int, int, int, const char*> headings[] = {
         {9, 120, 336, " Component  I  "}, {6, 120, 576, "mean"},   {5, 720, 576, "s.d."},
-        {7, 1428, 576, "Comp. I [%]"},    {8, 2040, 336, " Component II  "}, {0, 2040, 576, "mean"},
-        {1, 2640, 576, "s.d."},           {15, 3360, 576, "Comp. II [%]"},   {14, 3960, 336, " Component III  "},
-        {17, 3960, 576, "mean"},          {18, 4560, 576, "s.d."}};
+        {8, 2040, 336, " Component II  "}, {0, 2040, 576, "mean"}, {1, 2640, 576, "s.d."},
+        {14, 3960, 336, " Component III  "}, {17, 3960, 576, "mean"}, {18, 4560, 576, "s.d."}};
     for (auto [i, left, top, text] : headings) {
         const bool heading = i == 9 || i == 8 || i == 14;
-        const bool percent = i == 7 || i == 15;
-        t.label(elementName("lblQTOrizsa", i), frame, left, top, heading ? 1080 : percent ? 600 : kBoxWidth, kLineHeight,
-                text);
+        t.label(elementName("lblQTOrizsa", i), frame, left, top, heading ? 1080 : kBoxWidth, kLineHeight, text);
+    }
+    // Over the percentage boxes of the two-component layout, in two lines beside the
+    // headings of the components.
+    for (auto [i, left, text] : {std::tuple{7, 1428, "Comp. I [%]"}, std::tuple{15, 3360, "Comp. II [%]"}}) {
+        ControlDesign& d = t.label(elementName("lblQTOrizsa", i), frame, left, 336, 600, 2 * kLineHeight, text);
+        d.wordWrap = true;
+        d.verticalAlign = VerticalAlign::Top;
     }
     // The "%" beside the percentage boxes of the three-component layout, which moves
     // them into its taller frame.

@@ -113,7 +113,7 @@ void ageDiagrams(design::Table& t) {
     few.transparent = true;
     few.visible = false;
     t.label("lblNull", "", 6960, 3600, 300, kLineHeight, "0");
-    t.label("lblMax", "", 11160, 3600, 720, kLineHeight).align = TextAlign::Right;
+    t.label("lblMax", "", 11160, 3600, 720, kLineHeight);
 
     ControlDesign& spectrum = t.picture("pictSPE", "", 6960, 3960, 4572, 2412);
     spectrum.backColor = kDesignWhite;
@@ -123,7 +123,7 @@ void ageDiagrams(design::Table& t) {
     // The scale strip reaches under the spectrum's left edge.
     t.picture("pictVertBar", "", 6864, 3960, 108, 2412).mayOverlap = {"pictSPE"};
     t.label("lblNullAlul", "", 6960, 6480, 300, kLineHeight, "0");
-    t.label("lblMAXalul", "", 11160, 6480, 720, kLineHeight).align = TextAlign::Right;
+    t.label("lblMAXalul", "", 11160, 6480, 720, kLineHeight);
 }
 
 void randomSearch(design::Table& t) {

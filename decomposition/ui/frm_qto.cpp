@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPolygonF>
 #include <QTimer>
 #include <utility>
 
+#include "decomposition/core/diagram_backgrounds.h"
 #include "decomposition/core/frm_qto_design.h"
 #include "decomposition/core/main_window_steps.h"
 #include "decomposition/core/menu_states.h"
@@ -43,7 +46,32 @@ FrmQto::FrmQto(QtoContext& ctx, QWidget* parent)
     Form_Load();
 }
 
-void FrmQto::Form_Load() { loadMainWindow(ctx_.state, *this); }
+namespace {
+
+// Polygons in twips of a picture box as its fixed picture, on the grey field.
+void setFixedPicture(PictureBox& box, const std::vector<FilledPolygon>& polygons) {
+    QImage picture(box.drawingSize(), QImage::Format_RGB32);
+    picture.fill(QColor(kDiagramField.red(), kDiagramField.green(), kDiagramField.blue()));
+    QPainter p(&picture);
+    p.setPen(Qt::black);
+    const double pixelsPerTwip = 1.0 / screenPixelsToTwips(1);
+    for (const FilledPolygon& polygon : polygons) {
+        QPolygonF corners;
+        for (const Point& c : polygon.corners) corners << QPointF(c.x * pixelsPerTwip, c.y * pixelsPerTwip);
+        p.setBrush(QColor(polygon.fill.red(), polygon.fill.green(), polygon.fill.blue()));
+        p.drawPolygon(corners);
+    }
+    p.end();
+    box.setPicture(picture);
+}
+
+}  // namespace
+
+void FrmQto::Form_Load() {
+    loadMainWindow(ctx_.state, *this);
+    setFixedPicture(*pictureBox("pictRhomb"), rhombBackground(ctx_.state.rhomb));
+    setFixedPicture(*pictureBox("pictTRIO"), triangleBackground(ctx_.state.triangle));
+}
 
 void FrmQto::Form_Activate() { activateMainWindow(ctx_.state, *this); }
 

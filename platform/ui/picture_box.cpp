@@ -98,6 +98,16 @@ void PictureBox::resetScale() { surface_.resetScale(); }
 void PictureBox::cls() {
     ensureImage();
     surface_.cls();
+    if (picture_.isNull()) return;
+    surface_.endPainting();
+    QPainter p(&image_);
+    p.drawImage(0, 0, picture_);
+    update();
+}
+
+void PictureBox::setPicture(const QImage& picture) {
+    picture_ = picture;
+    cls();
 }
 
 void PictureBox::line(double x1, double y1, double x2, double y2, BoxKind kind, Rgb color) {

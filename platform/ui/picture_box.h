@@ -50,6 +50,9 @@ public:
 
     // Setting the background colour also clears the box.
     void setBackColor(Rgb c);
+    // A fixed picture under the drawing, from the top left corner of the drawing area;
+    // every clearing of the box restores it.
+    void setPicture(const QImage& picture);
     Rgb backColor() const { return surface_.backColor(); }
 
     // Places a child label (or any child widget) in user units. left and top are the
@@ -84,6 +87,7 @@ private:
     void ensureImage() const;
 
     mutable QImage image_;
+    QImage picture_;  // the fixed picture under the drawing
     mutable PainterSurface surface_;  // keeps a painter open on image_ between drawing calls
     bool repaintPending_ = false;     // one repaint serves every drawing call before it
 };

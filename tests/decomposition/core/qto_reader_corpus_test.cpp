@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
     Readers, QtoReaderCorpus,
     ::testing::Values(Corpus{"qto_sample", reader_checks::checkSample, Qto_DATA::OpenDataFile, false},
                       Corpus{"qto_grain_age", reader_checks::checkGrainAge, Qto_DATA::ImportGrainAgeFile, false},
-                      Corpus{"qto_csv", reader_checks::checkCsv, Qto_DATA::ReadCsvFile, true}),
+                      Corpus{"qto_csv", reader_checks::checkCsv, Qto_DATA::ReadCsvFile, true},
+                      Corpus{"qto_settings", reader_checks::checkSettings, Qto_DATA::ReadSettingFileFrom, false}),
     [](const auto& c) { return std::string(c.param.folder); });
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// Any bytes through Qualto's three readers: what must hold afterwards, whatever the
+// Any bytes through Qualto's readers of data and settings: what must hold afterwards, whatever the
 // input. Used by the fuzz targets and by the test that replays their corpus, so each
 // finding stays a test. Every check returns the first violation, or "" when all hold.
 #include <cmath>
@@ -12,6 +12,7 @@
 #include "decomposition/core/csv_reader.h"
 #include "decomposition/core/grain_age_reader.h"
 #include "decomposition/core/sample_reader.h"
+#include "decomposition/core/settings_reader.h"
 #include "decomposition/core/startup.h"
 #include "qto_recording_port.h"
 
@@ -130,6 +131,27 @@ inline std::string checkGrainAge(const std::string& bytes, const std::string& pa
 
 inline std::string checkCsv(const std::string& bytes, const std::string& path) {
     return checkRead(Qto_DATA::ReadCsvFile, true, bytes, path);
+}
+
+// A settings file: refused with one message naming it and nothing changed, or read
+// with at most 301 irradiation pairs and the main window shown.
+inline std::string checkSettings(const std::string& bytes, const std::string& path) {
+    putFile(path, bytes);
+    QtoData& d = freshProgram(false);
+    const auto before = std::make_unique<QtoData>(d);
+    RecordingQtoPort port;
+    if (!Qto_DATA::ReadSettingFileFrom(d, port, path)) {
+        if (port.messages.size() != 1) return "a refused settings file without exactly one message";
+        if (port.messages[0].text.find(path) == std::string::npos) return "the message does not name the file";
+        return *before == d ? "" : "state changed by a refused settings file";
+    }
+    if (!port.messages.empty()) return "a message for a settings file that was read";
+    const Settings_Record& s = d.settings;
+    if (s.Irr_Last < -1 || s.Irr_Last >= kMaxIrradiations) return "Irr_Last out of -1..300";
+    if (!finite(d.calibration.Lambda_F) || !finite(d.diagram.Bar_Width)) return "a setting not finite";
+    if (d.ages != before->ages || d.header != before->header) return "the data set changed by the settings";
+    if (!port.isVisible("frmQTO")) return "main window not shown after the settings";
+    return "";
 }
 
 }  // namespace ft::qto::reader_checks
