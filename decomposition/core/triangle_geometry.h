@@ -11,7 +11,7 @@ namespace ft::qto {
 
 // y = base - P2 height/100; x = 3490 - 21.9 P1 - 0.6179 (1900 - y).
 Point trianglePoint(const Triangle_Geometry& t, double percent1, double percent2);
-// The triangle's outline through its three corners (the box has no picture of it).
+// The triangle's dark outline through its three corners, over the box's picture.
 Stroke triangleOutline(const Triangle_Geometry& t);
 // The cross drawn there: +-50 twips across and up.
 std::vector<Stroke> triangleCross(Point at);
