@@ -157,21 +157,70 @@ struct Diagram_Options {
     bool operator==(const Diagram_Options&) const = default;
 };
 
+// The simplex's parameter vector, used from index 1: one component mean II, spread II;
+// two components also mean I, spread I, share I (%); three components also mean III,
+// spread III, share II (%); the two-mean mapping spread II, spread I, share I (%).
+inline constexpr int kSimParams = 8;
+using Sim_Vector = std::array<double, kSimParams + 1>;
+
 struct Mixture_Model {
     short Comp_Number = 0;  // 1, 2 or 3 components
     // Set to have Redraw_Tri draw that component's bar again.
     bool Comp1_Redraw = false, Comp2_Redraw = false, Comp3_Redraw = false;
+    // The objective's vector and its last value; All_Stats asks it for all four
+    // measures instead of only the current criterion's.
+    Sim_Vector Sim_Param{};
+    double Sim_Value = 0;
+    bool All_Stats = false;
+    // The fixed means of the current node of the two-mean mapping (II and I).
+    double Map_Mean_A = 0, Map_Mean_B = 0;
     bool operator==(const Mixture_Model&) const = default;
 };
 
+// The model's cumulative probability at each sorted age (slots 1..N of 0..500) and the
+// four misfits of the last evaluation. RMS is a plain sum of squares.
+inline constexpr int kCdfSlots = 500;
+using CdfArray = std::array<double, kCdfSlots + 1>;
+struct Fit_Statistics {
+    CdfArray CDF_User{};     // the user's parameters (Pu)
+    CdfArray CDF_Simplex{};  // the objective's parameter vector
+    CdfArray CDF_Random{};   // the random search's trial
+    double Stat_RMS = 0, Stat_W1 = 0, Stat_W2 = 0;
+    double Stat_KS_D = 0, Stat_KS_P = 0;
+    double Local_Tangent = 0;  // W2's last neighbourhood span
+    double Fit_Objective = 0;  // the current criterion's statistic of the user model
+    std::string Prev_Stat;     // that criterion's label before the last evaluation
+    bool operator==(const Fit_Statistics&) const = default;
+};
+
 // The two-component rhomb in pictRhomb, twips, y downwards: the constants the main
-// window's load step sets from its controls.
+// window's load step sets from its controls, the current points and one step back.
 struct Rhomb_Geometry {
-    double Rhomb_Margin = 0;  // share of the height above and below the percentage bar
-    double Rhomb_W = 0, Rhomb_H = 0;  // pictRhomb
-    double Perc_W = 0, Perc_H = 0;    // pictPerc, in the middle of pictRhomb
+    // Constants, set when the main window loads.
+    double Rhomb_Margin = 0;      // share of the height left free above and below
+    double Rhomb_H = 0, Rhomb_W = 0;
+    double Perc_H = 0, Perc_W = 0;
+    double Perc_Left = 0, Perc_Top = 0;  // pictPerc's place in pictRhomb, as read back
     double Tan60 = 0, Tan30 = 0;
-    double Rhomb_X0 = 0;  // x of the rhomb's left corner
+    double Rhomb_X0 = 0;          // x of the left corner
+
+    // Current points.
+    double Rh_M1_X = 0, Rh_M1_Y = 0, Rh_M2_X = 0, Rh_M2_Y = 0;
+    double Rh_M1_BaseX = 0, Rh_M1_BaseY = 0, Rh_M2_BaseX = 0, Rh_M2_BaseY = 0;
+    double Rh_SD1_X1 = 0, Rh_SD1_Y1 = 0, Rh_SD1_X2 = 0, Rh_SD1_Y2 = 0;
+    double Rh_SD2_X1 = 0, Rh_SD2_Y1 = 0, Rh_SD2_X2 = 0, Rh_SD2_Y2 = 0;
+    double Rh_Perc_Y = 0;
+    // Work values of the entry handlers.
+    double Rh_Perc_Work = 0, Rh_Work_X = 0, Rh_Work_Y = 0, Rh_Click_Y = 0;
+    int Rh_Button = 0;
+
+    // One step back: the thirteen points and the five values before the last click.
+    double Prev_M1_X = 0, Prev_M1_Y = 0, Prev_M2_X = 0, Prev_M2_Y = 0;
+    double Prev_SD1_X1 = 0, Prev_SD1_Y1 = 0, Prev_SD1_X2 = 0, Prev_SD1_Y2 = 0;
+    double Prev_SD2_X1 = 0, Prev_SD2_Y1 = 0, Prev_SD2_X2 = 0, Prev_SD2_Y2 = 0;
+    double Prev_Perc_Y = 0;
+    double Prev_Mean1 = 0, Prev_SD1 = 0, Prev_Mean2 = 0, Prev_SD2 = 0, Prev_Percent = 0;
+
     bool operator==(const Rhomb_Geometry&) const = default;
 };
 
@@ -197,6 +246,7 @@ struct QtoData {
     Fit_Settings fit;
     Diagram_Options diagram;
     Mixture_Model mixture;
+    Fit_Statistics stats;
     Rhomb_Geometry rhomb;
     Triangle_Geometry triangle;
     bool operator==(const QtoData&) const = default;

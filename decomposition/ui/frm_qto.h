@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <string>
 
+#include "decomposition/core/frm_qto_state.h"
 #include "decomposition/core/qto_window_port.h"
 #include "decomposition/ui/qto_context.h"
 #include "platform/ui/widget_control_port.h"
@@ -35,6 +36,8 @@ public:
 
     QtoContext& context() { return ctx_; }
     QtoData& state() { return ctx_.state; }
+    // What the diagrams and the parameter boxes keep between events.
+    FrmQtoState& diagrams() { return diagrams_; }
 
     // Controls by name ("lblData(0)", "pictQto"), null when there is none; menu items
     // by name as QAction.
@@ -110,6 +113,7 @@ private:
     void dispatchMenuItem(const std::string& name);
 
     QtoContext& ctx_;
+    FrmQtoState diagrams_;
     PictureBox* client_ = nullptr;
     bool dialogWasUp_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "grain_tools/core/grain_check.h"
 #include "platform/core/element_name.h"
 #include "platform/core/number_format.h"
 #include "platform/core/text_to_number.h"
@@ -30,15 +31,6 @@ void enablePlots(MainWindowPort& port, const AxisControls& c, bool enabled) {
 
 bool isEmptyText(const Value& v) { return v.isEmpty() || (v.isText() && v.text().empty()); }
 
-
-std::string shapeName(const Value& code) {
-    const std::string c = code.toText();
-    if (c == "E") return "Euhedral";
-    if (c == "S") return "Subhedral";
-    if (c == "A") return "Ahedral";
-    if (c == "R") return "Rounded";
-    return {};
-}
 
 }  // namespace
 
@@ -118,23 +110,10 @@ int pictXY_MouseDown(Adatok1& a, MainWindowPort& port, int button, double x, dou
 std::array<std::string, 15> crystalCheckTexts(const Adatok1& a, int i) {
     const Grain_Record& g = a.grains;
     const auto k = static_cast<std::size_t>(i);
-    std::array<std::string, 15> t;
-    t[0] = std::to_string(i);
-    t[1] = generalNumber(std::floor(g.Gr_Ns[k]));
-    t[2] = generalNumber(g.Gr_Ni[k]);
-    t[3] = formatPattern(g.Gr_Area[k], "0.0");
-    t[4] = formatPattern(g.Gr_U[k], "0.0");
-    t[5] = "  " + formatPattern(g.Gr_Age[k], "0.0") + "  \xC2\xB1  " + formatPattern(g.Gr_Age_Err[k], "0.0") + " Ma  ";
-    t[6] = g.Gr_Cl[k].toText();
-    t[7] = g.Gr_F[k].toText();
-    t[8] = g.Gr_Dpar[k].toText();
-    t[9] = g.Gr_Length[k].toText();
-    t[10] = shapeName(g.Gr_Shape[k]);
-    t[11] = g.Gr_Goodness[k].toText();
-    t[12] = g.Gr_Comment[k].toText();
-    t[13] = g.Gr_Zoning[k].toText();
-    t[14] = g.Gr_Colour[k].toText();
-    return t;
+    return ft::crystalCheckTexts(GrainCheckValues{i, g.Gr_Ns[k], g.Gr_Ni[k], g.Gr_Area[k], g.Gr_U[k], g.Gr_Age[k],
+                                                  g.Gr_Age_Err[k], g.Gr_Cl[k], g.Gr_F[k], g.Gr_Dpar[k], g.Gr_Length[k],
+                                                  g.Gr_Shape[k], g.Gr_Goodness[k], g.Gr_Comment[k], g.Gr_Zoning[k],
+                                                  g.Gr_Colour[k]});
 }
 
 void Show_Crystal_Check(const Adatok1& a, MainWindowPort& port, int i) {
