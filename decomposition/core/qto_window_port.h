@@ -17,6 +17,8 @@ class QtoWindowPort : public ControlPort {
 public:
     // Labels are made bold and back, never underlined.
     void setBold(const std::string& control, bool bold) { setFontStyle(control, bold, false); }
+    // Whether a label is shown bold (the fit's panel copies the mark from label to label).
+    virtual bool isBold(const std::string& /*control*/) const { return false; }
 
     // The component diagrams and the model's curves and misfits; they draw nothing
     // until the diagrams exist.
