@@ -1,18 +1,26 @@
 #pragma once
-// The cumulative probability of one normal component by the polynomial approximation
-// the fits use (Abramowitz and Stegun 26.2.16, five-digit coefficients). At x = m it
-// gives a little below one half. A spread of 0 counts as 0.1.
-#include <cmath>
-
+// The cumulative probability of one component of the mixture at an age: the normal
+// distribution by the rational approximation of Abramowitz and Stegun 26.2.16 (with its
+// own constants, so that fits and tables match the published program values), or the
+// Laplace distribution whose spread is the scale of its exponential tails.
 namespace ft::qto {
 
-inline double normalCdf(double x, double mean, double spread) {
-    if (spread == 0) spread = 0.1;
-    const double z = (x - mean) / spread;
-    const double t = 1 / (1 + 0.33267 * std::fabs(z));
-    const double phi = std::exp(-z * z / 2) / std::sqrt(6.283186);
-    const double q = phi * (0.4361836 * t - 0.1201676 * t * t + 0.937298 * t * t * t);
-    return x > mean ? 1 - q : q;
-}
+inline constexpr short kNormal = 0;   // Distr_Type "Gaussian"
+inline constexpr short kLaplace = 1;  // Distr_Type "Laplace"
+
+// A spread of 0 is evaluated as this (Ma), wherever a component is built.
+inline constexpr double kZeroSpreadStandIn = 0.1;
+
+// The spread as a component uses it: 0 becomes kZeroSpreadStandIn.
+double usableSpread(double spread);
+
+// Normal: z = (x - m)/s, t = 1/(1 + 0.33267|z|), Q = phi(z)(0.4361836t - 0.1201676t^2
+// + 0.937298t^3); 1 - Q above the mean (strictly), Q otherwise, so the mean itself gets
+// a little less than one half.
+double normalCdf(double x, double mean, double spread);
+// Laplace: 1/2 (1 + sgn(x - m)(1 - exp(-|x - m|/s))); exactly one half at the mean.
+double laplaceCdf(double x, double mean, double spread);
+// Either of them by Distr_Type, with the zero-spread rule applied first.
+double componentCdf(double x, double mean, double spread, short distrType);
 
 }  // namespace ft::qto

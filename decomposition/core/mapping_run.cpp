@@ -1,10 +1,11 @@
 #include "decomposition/core/mapping_run.h"
 
+#include "decomposition/core/result_panel.h"
 #include "platform/core/number_format.h"
 
 namespace ft::qto {
 
-std::string runMapping(Map_Grid& grid, QtoWindowPort& port, const NodeFit& nodeFit, unsigned threads) {
+std::string runMapping(Map_Grid& grid, QtoWindowPort& port, const NodeFitFactory& makeFit, unsigned threads) {
     const std::vector<MapNode> nodes = mapNodes(grid);
     const int total = static_cast<int>(nodes.size());
 
@@ -12,6 +13,7 @@ std::string runMapping(Map_Grid& grid, QtoWindowPort& port, const NodeFit& nodeF
     port.setBounds("pictPROGRESS", kProgressLeft, kProgressTop, static_cast<int>(box.width),
                    static_cast<int>(box.height));
     port.setVisible("pictPROGRESS", true);
+    hideFitWarnings(port);  // every node's fit starts without them, and shows none
     port.setCaption("lblMaprizsa(0)",
                     "Calculation of a parameter grid of " + generalNumber(total) + " nodes.");
     const ControlBounds frame = port.controlBounds("Shape3");
@@ -24,7 +26,7 @@ std::string runMapping(Map_Grid& grid, QtoWindowPort& port, const NodeFit& nodeF
     };
     showProgress(0);
 
-    grid.Map_Table = computeMapTable(nodes, nodeFit, threads, showProgress);
+    grid.Map_Table = computeMapTable(nodes, makeFit, threads, showProgress);
     std::string text = mapClipboardText(grid.Map_Table);
     port.setVisible("pictPROGRESS", false);
     return text;

@@ -14,9 +14,9 @@ namespace ft::qto {
 inline constexpr int kProgressLeft = 1080;
 inline constexpr int kProgressTop = 5040;
 
-// Runs every node of grid with nodeFit, keeps the rows in grid.Map_Table and returns
+// Runs every node of grid with the fits makeFit makes, keeps the rows in grid.Map_Table and returns
 // the clipboard text. threads as for computeMapTable.
-std::string runMapping(Map_Grid& grid, QtoWindowPort& port, const NodeFit& nodeFit, unsigned threads = 0);
+std::string runMapping(Map_Grid& grid, QtoWindowPort& port, const NodeFitFactory& makeFit, unsigned threads = 0);
 
 // The Save dialog of a mapping run: filter, preselected filter, start folder and the
 // data file's name with "csv" in place of its last three characters.

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -33,13 +34,14 @@ std::vector<MapNode> mapNodes(const Map_Grid& g) {
     return nodes;
 }
 
-std::vector<MapRow> computeMapTable(const std::vector<MapNode>& nodes, const NodeFit& nodeFit, unsigned threads,
+std::vector<MapRow> computeMapTable(const std::vector<MapNode>& nodes, const NodeFitFactory& makeFit, unsigned threads,
                                     const MapProgress& progress) {
     std::vector<MapRow> rows(nodes.size());
     const int total = static_cast<int>(nodes.size());
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
     threads = std::min<unsigned>(threads, static_cast<unsigned>(std::max(total, 1)));
     if (threads <= 1) {
+        const NodeFit nodeFit = makeFit();
         for (int i = 0; i < total; ++i) {
             rows[static_cast<std::size_t>(i)] = nodeFit(nodes[static_cast<std::size_t>(i)]);
             if (progress) progress(i + 1);
@@ -54,7 +56,9 @@ std::vector<MapRow> computeMapTable(const std::vector<MapNode>& nodes, const Nod
     std::mutex m;
     std::condition_variable cv;
     int done = 0;
-    auto work = [&] {
+    std::vector<NodeFit> fits;
+    for (unsigned t = 0; t < threads; ++t) fits.push_back(makeFit());
+    auto work = [&](const NodeFit& nodeFit) {
         for (;;) {
             const int i = next.fetch_add(1);
             if (i >= total) return;
@@ -68,7 +72,7 @@ std::vector<MapRow> computeMapTable(const std::vector<MapNode>& nodes, const Nod
     };
     std::vector<std::jthread> pool;
     pool.reserve(threads);
-    for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
+    for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work, std::cref(fits[t]));
     int reported = -1;
     for (;;) {
         int now;

@@ -22,13 +22,16 @@ struct MapNode {
 std::vector<MapNode> mapNodes(const Map_Grid& grid);
 
 using NodeFit = std::function<MapRow(const MapNode&)>;
+// Makes the fit of one worker; each worker calls it once and keeps its fit for all the
+// nodes it takes, so a fit may keep work state of its own.
+using NodeFitFactory = std::function<NodeFit()>;
 // Called on the calling thread with the number of finished nodes, at least once per
 // finished node count it sees and always with the total at the end.
 using MapProgress = std::function<void(int done)>;
 
 // Fits every node; threads 0 takes the machine's cores, 1 runs serially on the calling
-// thread. nodeFit must be safe to call from several threads at once.
-std::vector<MapRow> computeMapTable(const std::vector<MapNode>& nodes, const NodeFit& nodeFit, unsigned threads,
+// thread. The factory is called on the calling thread.
+std::vector<MapRow> computeMapTable(const std::vector<MapNode>& nodes, const NodeFitFactory& makeFit, unsigned threads,
                                     const MapProgress& progress = {});
 
 // The clipboard text: a header line and one line per row, fields separated by TAB, every

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "grain_tools/core/chi_square_probability.h"
+#include "decomposition/core/map_grid.h"
 #include "grain_tools/core/round_scale.h"
 #include "platform/core/value.h"
 
@@ -144,7 +145,7 @@ struct Fit_Settings {
     std::string Fit_Name;
     short Distr_Type = 0;
     double Simplex_Step = 0;
-    short Simplex_Iter = 0;
+    double Simplex_Iter = 0;  // as entered, fractions kept
     short Map_Mode = 0;  // 1 while the two-mean mapping runs
     bool operator==(const Fit_Settings&) const = default;
 };
@@ -157,9 +158,38 @@ struct Diagram_Options {
     bool operator==(const Diagram_Options&) const = default;
 };
 
+// The simplex's parameter vector, used from index 1: one component mean II, spread II;
+// two components also mean I, spread I, share I (%); three components also mean III,
+// spread III, share II (%); the two-mean mapping spread II, spread I, share I (%).
+inline constexpr int kSimParams = 8;
+using Sim_Vector = std::array<double, kSimParams + 1>;
+
 struct Mixture_Model {
     short Comp_Number = 0;  // 1, 2 or 3 components
+    // The objective's vector and its last value; All_Stats asks it for all four
+    // measures instead of only the current criterion's.
+    Sim_Vector Sim_Param{};
+    double Sim_Value = 0;
+    bool All_Stats = false;
+    // The fixed means of the current node of the two-mean mapping (II and I).
+    double Map_Mean_A = 0, Map_Mean_B = 0;
     bool operator==(const Mixture_Model&) const = default;
+};
+
+// The model's cumulative probability at each sorted age (slots 1..N of 0..500) and the
+// four misfits of the last evaluation. RMS is a plain sum of squares.
+inline constexpr int kCdfSlots = 500;
+using CdfArray = std::array<double, kCdfSlots + 1>;
+struct Fit_Statistics {
+    CdfArray CDF_User{};     // the user's parameters (Pu)
+    CdfArray CDF_Simplex{};  // the objective's parameter vector
+    CdfArray CDF_Random{};   // the random search's trial
+    double Stat_RMS = 0, Stat_W1 = 0, Stat_W2 = 0;
+    double Stat_KS_D = 0, Stat_KS_P = 0;
+    double Local_Tangent = 0;  // W2's last neighbourhood span
+    double Fit_Objective = 0;  // the current criterion's statistic of the user model
+    std::string Prev_Stat;     // that criterion's label before the last evaluation
+    bool operator==(const Fit_Statistics&) const = default;
 };
 
 struct QtoData {
@@ -174,6 +204,8 @@ struct QtoData {
     Fit_Settings fit;
     Diagram_Options diagram;
     Mixture_Model mixture;
+    Fit_Statistics stats;
+    Map_Grid map;
     bool operator==(const QtoData&) const = default;
 };
 

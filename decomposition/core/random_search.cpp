@@ -23,7 +23,7 @@ void X__Random(const Grain_Age_Set& ages, QtoWindowPort& port, Rnd& rnd) {
         const float spread = static_cast<float>(rnd.next() * kRandomMaxSpread);
         double rms = 0;
         for (int i = 1; i <= n; ++i) {
-            const double d = static_cast<double>(i) / n - normalCdf(ages.Age_Sorted[i], mean, spread);
+            const double d = static_cast<double>(i) / n - componentCdf(ages.Age_Sorted[i], mean, spread, kNormal);
             rms += d * d;
         }
         if (!(rms < textToNumber(port.caption("lblRNDsq(0)")))) continue;

@@ -51,7 +51,8 @@ def cdf(x, m, s, laplace):
     z = (x - m) / s
     t = 1 / (1 + 0.33267 * abs(z))
     phi = math.exp(-z * z / 2) / math.sqrt(6.283186)
-    q = phi * (0.4361836 * t - 0.1201676 * t * t + 0.937298 * t ** 3)
+    # evaluated term by term as written: a near tie in the search can turn on the last bit
+    q = phi * (0.4361836 * t + -0.1201676 * t * t + 0.937298 * t * t * t)
     return 1 - q if x > m else q
 
 

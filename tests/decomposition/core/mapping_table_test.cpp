@@ -54,10 +54,10 @@ MapRow bowlFit(const MapNode& n) {
 
 TEST(MapTable, ParallelEqualsSerialNumberForNumber) {
     const std::vector<MapNode> nodes = mapNodes(grid(5, 50, 24, 10, 90, 19));
-    const std::vector<MapRow> serial = computeMapTable(nodes, bowlFit, 1);
+    const std::vector<MapRow> serial = computeMapTable(nodes, [] { return NodeFit(bowlFit); }, 1);
     for (unsigned threads : {0u, 2u, 3u, 7u}) {
         std::vector<int> seen;
-        const std::vector<MapRow> parallel = computeMapTable(nodes, bowlFit, threads, [&](int d) { seen.push_back(d); });
+        const std::vector<MapRow> parallel = computeMapTable(nodes, [] { return NodeFit(bowlFit); }, threads, [&](int d) { seen.push_back(d); });
         ASSERT_EQ(parallel.size(), 500u);
         for (std::size_t i = 0; i < serial.size(); ++i)
             for (int c = 0; c < kMapColumns; ++c)
@@ -87,7 +87,7 @@ TEST(MapRun, ProgressDisplayAndTableInNodeOrder) {
     port.rects["Shape3"] = {0, 0, 4000, 200};
     port.rects["Shape2"] = {0, 0, 0, 200};
     Map_Grid g = grid(10, 20, 2, 30, 60, 3);
-    const std::string text = runMapping(g, port, [](const MapNode& n) { return MapRow{n.meanA, n.meanB}; }, 3);
+    const std::string text = runMapping(g, port, [] { return NodeFit([](const MapNode& n) { return MapRow{n.meanA, n.meanB}; }); }, 3);
     EXPECT_EQ(port.captions["lblMaprizsa(0)"], "Calculation of a parameter grid of 12 nodes.");
     EXPECT_EQ(port.bounds["pictPROGRESS"][0], kProgressLeft);
     EXPECT_EQ(port.bounds["pictPROGRESS"][1], kProgressTop);
