@@ -27,6 +27,8 @@ public:
     virtual void Plot_Cumm() {}
     virtual void Plot_Spe() {}
     virtual void Plot_Bar() {}
+    // Redraws the two-component rhomb and, through it, the misfits and both diagrams.
+    virtual void Redraw_Rhomb() {}
 };
 
 }  // namespace ft::qto

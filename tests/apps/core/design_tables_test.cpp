@@ -12,6 +12,8 @@
 #include "common/core/frm_start_design.h"
 #include "decomposition/core/frm_qto_design.h"
 #include "decomposition/core/frm_start_design.h"
+#include "decomposition/core/mapping_dialog.h"
+#include "decomposition/core/options_dialog.h"
 #include "dxf/core/frm_dxf_options_design.h"
 #include "editor/core/editor_design.h"
 #include "exchange/core/export_dialogs.h"
@@ -52,6 +54,8 @@ const DesignEntry kEveryWindow[] = {
     {"frmAge_Acti", &frmAgeActiDesign},
     {"frmStart", &qto::frmStartDesign, "Qualto_"},
     {"frmQTO", &qto::frmQtoDesign, "Qualto_"},
+    {"frmOptions", &qto::frmOptionsDesign, "Qualto_"},
+    {"frmMapping", &qto::frmMappingDesign, "Qualto_"},
 };
 
 class EveryDesignTable : public ::testing::TestWithParam<DesignEntry> {};

@@ -58,6 +58,7 @@ public:
     void Plot_Cumm() override { calls.push_back("Plot_Cumm"); }
     void Plot_Spe() override { calls.push_back("Plot_Spe"); }
     void Plot_Bar() override { calls.push_back("Plot_Bar"); }
+    void Redraw_Rhomb() override { calls.push_back("Redraw_Rhomb"); }
 
     // The calls whose text starts with the prefix, in order.
     std::vector<std::string> callsStartingWith(const std::string& prefix) const {
