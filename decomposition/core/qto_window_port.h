@@ -29,6 +29,8 @@ public:
     virtual void Plot_Bar() {}
     // Redraws the two-component rhomb and, through it, the misfits and both diagrams.
     virtual void Redraw_Rhomb() {}
+    // The two-mean mapping of the grid the mapping window stored.
+    virtual void Mapping() {}
 };
 
 }  // namespace ft::qto
