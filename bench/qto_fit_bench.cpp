@@ -30,8 +30,11 @@ void BM_SimplexTwoComponents(benchmark::State& state) {
 }
 BENCHMARK(BM_SimplexTwoComponents)->Unit(benchmark::kMillisecond);
 
+// A setting of 60 stops the search at 8 x 60 = 480 iterations, before the 561 it needs
+// to converge from this start.
 void BM_SimplexThreeComponentsToTheLimit(benchmark::State& state) {
     QtoData d = sample(3);
+    d.fit.Simplex_Iter = 60;
     RecordingQtoPort port;
     setBoxes(port, {{"txtMean2", "80"}, {"txtSD2", "8"}, {"txtMean1", "30"}, {"txtSD1", "4"}, {"txtPercent", "40"},
                     {"txtMean3", "60"}, {"txtSD3", "5"}, {"txtPercent2", "30"}});

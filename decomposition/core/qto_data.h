@@ -173,6 +173,8 @@ struct Mixture_Model {
     bool All_Stats = false;
     // The fixed means of the current node of the two-mean mapping (II and I).
     double Map_Mean_A = 0, Map_Mean_B = 0;
+    // Set to have Redraw_Tri draw that component's bar again.
+    bool Comp1_Redraw = false, Comp2_Redraw = false, Comp3_Redraw = false;
     bool operator==(const Mixture_Model&) const = default;
 };
 
@@ -192,6 +194,34 @@ struct Fit_Statistics {
     bool operator==(const Fit_Statistics&) const = default;
 };
 
+// The two-component rhomb in pictRhomb, twips, y downwards: the constants the main
+// window's load step sets from its controls.
+struct Rhomb_Geometry {
+    double Rhomb_Margin = 0;  // share of the height above and below the percentage bar
+    double Rhomb_W = 0, Rhomb_H = 0;  // pictRhomb
+    double Perc_W = 0, Perc_H = 0;    // pictPerc, in the middle of pictRhomb
+    double Tan60 = 0, Tan30 = 0;
+    double Rhomb_X0 = 0;  // x of the rhomb's left corner
+    bool operator==(const Rhomb_Geometry&) const = default;
+};
+
+// The triangle of the three-component view in pictTRIO, twips: the left base corner
+// stands for component I, the apex for II, the right base corner for III.
+struct Triangle_Geometry {
+    double Tri_Base_X = 0;  // left end of the base
+    double Tri_Base_Y = 0;  // y of the base
+    double Tri_Base_W = 0;  // length of the base
+    double Tri_Height = 0;  // apex above the base
+    bool operator==(const Triangle_Geometry&) const = default;
+};
+
+// The two-component user parameters before the last click into the rhomb, for
+// "Previous Parameters".
+struct Previous_Parameters {
+    double Prev_Mean1 = 0, Prev_SD1 = 0, Prev_Mean2 = 0, Prev_SD2 = 0, Prev_Percent = 0;
+    bool operator==(const Previous_Parameters&) const = default;
+};
+
 struct QtoData {
     Grain_Age_Set ages;
     Grain_Record grains;
@@ -206,6 +236,9 @@ struct QtoData {
     Mixture_Model mixture;
     Fit_Statistics stats;
     Map_Grid map;
+    Previous_Parameters previous;
+    Rhomb_Geometry rhomb;
+    Triangle_Geometry triangle;
     bool operator==(const QtoData&) const = default;
 };
 

@@ -10,6 +10,7 @@
 #include "calibration/core/frm_age_design.h"
 #include "common/core/frm_second_design.h"
 #include "common/core/frm_start_design.h"
+#include "decomposition/core/frm_help_qto_design.h"
 #include "decomposition/core/frm_qto_design.h"
 #include "decomposition/core/frm_start_design.h"
 #include "decomposition/core/mapping_dialog.h"
@@ -56,6 +57,7 @@ const DesignEntry kEveryWindow[] = {
     {"frmQTO", &qto::frmQtoDesign, "Qualto_"},
     {"frmOptions", &qto::frmOptionsDesign, "Qualto_"},
     {"frmMapping", &qto::frmMappingDesign, "Qualto_"},
+    {"frmHelp_QTO", &qto::frmHelpQtoDesign, "Qualto_"},
 };
 
 class EveryDesignTable : public ::testing::TestWithParam<DesignEntry> {};
