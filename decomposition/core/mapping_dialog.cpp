@@ -32,9 +32,10 @@ const WindowDesign& frmMappingDesign() {
         const char* rows[] = {"min.", "max.", "No. of steps"};
         const int tops[] = {1980, 2460, 2880};
         const int left[] = {2, 4, 5}, right[] = {3, 6, 7};
+        // Two lines high, so that "No. of steps" wraps beside its box instead of being cut.
         for (int r = 0; r < 3; ++r) {
-            t.label(elementName("lblMaprizsa", left[r]), "", 720, tops[r], 700, 228, rows[r]);
-            t.label(elementName("lblMaprizsa", right[r]), "", 2880, tops[r], 700, 228, rows[r]);
+            t.label(elementName("lblMaprizsa", left[r]), "", 720, tops[r], 700, 420, rows[r]).wordWrap = true;
+            t.label(elementName("lblMaprizsa", right[r]), "", 2880, tops[r], 700, 420, rows[r]).wordWrap = true;
         }
         const int boxTops[] = {1920, 2400, 2880};
         for (int r = 0; r < 3; ++r) {
