@@ -8,6 +8,7 @@
 #include <string>
 
 #include "grain_tools/core/chi_square_probability.h"
+#include "decomposition/core/map_grid.h"
 #include "grain_tools/core/round_scale.h"
 #include "platform/core/value.h"
 
@@ -144,7 +145,7 @@ struct Fit_Settings {
     std::string Fit_Name;
     short Distr_Type = 0;
     double Simplex_Step = 0;
-    short Simplex_Iter = 0;
+    double Simplex_Iter = 0;  // as entered, fractions kept
     short Map_Mode = 0;  // 1 while the two-mean mapping runs
     bool operator==(const Fit_Settings&) const = default;
 };
@@ -234,6 +235,13 @@ struct Triangle_Geometry {
     bool operator==(const Triangle_Geometry&) const = default;
 };
 
+// The two-component user parameters before the last click into the rhomb, for
+// "Previous Parameters".
+struct Previous_Parameters {
+    double Prev_Mean1 = 0, Prev_SD1 = 0, Prev_Mean2 = 0, Prev_SD2 = 0, Prev_Percent = 0;
+    bool operator==(const Previous_Parameters&) const = default;
+};
+
 struct QtoData {
     Grain_Age_Set ages;
     Grain_Record grains;
@@ -247,6 +255,8 @@ struct QtoData {
     Diagram_Options diagram;
     Mixture_Model mixture;
     Fit_Statistics stats;
+    Map_Grid map;
+    Previous_Parameters previous;
     Rhomb_Geometry rhomb;
     Triangle_Geometry triangle;
     bool operator==(const QtoData&) const = default;

@@ -17,6 +17,8 @@ class QtoWindowPort : public ControlPort {
 public:
     // Labels are made bold and back, never underlined.
     void setBold(const std::string& control, bool bold) { setFontStyle(control, bold, false); }
+    // Whether a label is shown bold (the fit's panel copies the mark from label to label).
+    virtual bool isBold(const std::string& /*control*/) const { return false; }
 
     // The check mark of a menu item.
     virtual void setChecked(const std::string& /*item*/, bool /*checked*/) {}
@@ -37,6 +39,7 @@ public:
     virtual void SP_calc_USER() {}
     virtual void SP_calc_DATA() {}
     virtual void Rhomb_Plot() {}
+    // Redraws the two-component rhomb and, through it, the misfits and both diagrams.
     virtual void Redraw_Rhomb() {}
     virtual void Redraw_Rhomb_PREVIOUS() {}
     virtual void Redraw_Tri() {}
@@ -46,6 +49,7 @@ public:
     virtual void Simplex() {}
     virtual void sim900() {}
     virtual void X__Random() {}
+    // The two-mean mapping of the grid the mapping window stored.
     virtual void Mapping() {}
 };
 

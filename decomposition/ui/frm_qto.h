@@ -16,6 +16,7 @@
 #include "decomposition/core/frm_qto_state.h"
 #include "decomposition/core/qto_window_port.h"
 #include "decomposition/ui/qto_context.h"
+#include "platform/core/random.h"
 #include "platform/ui/widget_control_port.h"
 
 class QAction;
@@ -65,6 +66,7 @@ public:
     void setChecked(const std::string& item, bool checked) override;
     bool isChecked(const std::string& item) const override;
     Surface* surface(const std::string& box) override;
+    bool isBold(const std::string& name) const override;
 
     // The window's own steps: load (once, when created) and activation (each time it
     // becomes the active window; tests call it directly).
@@ -116,6 +118,7 @@ private:
     FrmQtoState diagrams_;
     PictureBox* client_ = nullptr;
     bool dialogWasUp_ = false;
+    Rnd randomGenerator_;  // never seeded: each program start repeats the same trials
 };
 
 }  // namespace ft::qto

@@ -1,19 +1,60 @@
 // The main window's procedures of the fits: the simplex with its results, the random
-// search and the two-mean mapping; each does nothing until built.
+// search and the two-mean mapping.
+#include <QFont>
+#include <QWidget>
+
+#include "decomposition/core/mapping_run.h"
+#include "decomposition/core/objective.h"
+#include "decomposition/core/random_search.h"
+#include "decomposition/core/result_buttons.h"
+#include "decomposition/core/result_panel.h"
+#include "decomposition/core/save_mapping_table.h"
+#include "decomposition/core/simplex_fit.h"
 #include "decomposition/ui/frm_qto.h"
 
 namespace ft::qto {
 
-void FrmQto::Clear_Simplex() {}
+bool FrmQto::isBold(const std::string& name) const {
+    const QWidget* w = control(name);
+    return w != nullptr && w->font().bold();
+}
 
-void FrmQto::Fix_Previous_Values() {}
+void FrmQto::Clear_Simplex() { qto::Clear_Simplex(*this); }
 
-void FrmQto::Simplex() {}
+void FrmQto::Fix_Previous_Values() { qto::Fix_Previous_Values(state(), *this); }
 
-void FrmQto::sim900() {}
+void FrmQto::Simplex() {
+    WaitCursor hourglass(ctx_.services.waitCursor);
+    frmQTO::Simplex(state(), *this);
+}
 
-void FrmQto::X__Random() {}
+void FrmQto::sim900() { frmQTO::sim900(state()); }
 
-void FrmQto::Mapping() {}
+void FrmQto::X__Random() {
+    WaitCursor hourglass(ctx_.services.waitCursor);
+    qto::X__Random(state().ages, *this, randomGenerator_);
+}
+
+void FrmQto::Mapping() {
+    QtoData& d = state();
+    std::string text;
+    {
+        WaitCursor hourglass(ctx_.services.waitCursor);
+        text = frmQTO::Mapping(d, *this);
+    }
+    ctx_.services.clipboard.clear();
+    ctx_.services.clipboard.setText(text);
+    if (d.map.Map_Save) {
+        const MapSaveDialog dlg = mapSaveDialog(d);
+        const std::optional<std::string> path =
+            ctx_.services.fileDialog.saveAs({dlg.filter, dlg.filterIndex, dlg.initDir, dlg.fileName, {}});
+        // A cancelled dialog writes nothing and says nothing.
+        if (path && !path->empty()) {
+            d.files.Dlg_File_Name = *path;
+            SaveMappingTable(d.map, *this, *path);
+        }
+        d.map.Map_Save = false;
+    }
+}
 
 }  // namespace ft::qto

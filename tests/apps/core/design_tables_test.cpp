@@ -14,6 +14,8 @@
 #include "decomposition/core/frm_help_qto_design.h"
 #include "decomposition/core/frm_qto_design.h"
 #include "decomposition/core/frm_start_design.h"
+#include "decomposition/core/mapping_dialog.h"
+#include "decomposition/core/options_dialog.h"
 #include "dxf/core/frm_dxf_options_design.h"
 #include "editor/core/editor_design.h"
 #include "exchange/core/export_dialogs.h"
@@ -66,6 +68,8 @@ const DesignEntry kEveryWindow[] = {
     {"frmSettings", &frmSettingsDesign},
     {"frmStart", &qto::frmStartDesign, "Qualto_"},
     {"frmQTO", &qto::frmQtoDesign, "Qualto_"},
+    {"frmOptions", &qto::frmOptionsDesign, "Qualto_"},
+    {"frmMapping", &qto::frmMappingDesign, "Qualto_"},
     {"frmHelp_QTO", &qto::frmHelpQtoDesign, "Qualto_"},
 };
 

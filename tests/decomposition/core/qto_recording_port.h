@@ -44,6 +44,10 @@ public:
         Base::setFontStyle(c, b, u);
         calls.push_back("bold " + c + "=" + (b ? "1" : "0"));
     }
+    bool isBold(const std::string& c) const override {
+        auto it = fontStyles.find(known(c));
+        return it != fontStyles.end() && it->second.first;
+    }
     void setHeight(const std::string& c, int twips) override {
         Base::setHeight(c, twips);
         calls.push_back("height " + c + "=" + std::to_string(twips));

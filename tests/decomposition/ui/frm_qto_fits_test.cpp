@@ -1,0 +1,228 @@
+// The fits as the user drives them: Calculate SIMPLEX twice (the previous column),
+// Clear, Ps --> Pu, the options dialog changing criterion and distribution, and the
+// mapping dialog to the clipboard and to a file, each refusal with its message.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "decomposition/core/startup.h"
+#include "decomposition/ui/frm_mapping.h"
+#include "decomposition/ui/frm_options.h"
+#include "decomposition/ui/frm_qto.h"
+#include "platform/core/atomic_file.h"
+#include "tests/decomposition/core/fit_fixture.h"
+#include "tests/support/test_doubles.h"
+
+using namespace ft;
+using namespace ft::qto;
+
+namespace {
+
+struct FitEnv {
+    QTemporaryDir dir;
+    std::unique_ptr<QtoData> state = std::make_unique<QtoData>();
+    TestServices test;
+    WindowRegistry windows;
+    QtoContext ctx{*state, test.services, windows, [] {}};
+
+    FitEnv() {
+        const std::string folder = dir.path().toStdString();
+        const std::string settings = (std::filesystem::path(FT_TEST_DATA_DIR) / "decomposition" / "settings.set").string();
+        std::ifstream in(settings, std::ios::binary);
+        std::ofstream(folder + "/sv-base.set", std::ios::binary) << std::string(std::istreambuf_iterator<char>(in), {});
+        registerQualtoWindows(ctx);
+        startQualto(ctx, folder);
+        if (startWithDefaultSettings(*state, ctx.mainPort()) != StartOutcome::MainWindowShown) qFatal("no start");
+        main().Form_Activate();
+        // The 300-grain sample with two components typed in.
+        state->ages = fitFixtureAges();
+        state->flags.Data_State = kDataSetLoaded;
+        state->files.Data_File_Name = "fixture.dat";
+        state->files.Default_Path = folder;
+        state->mixture.Comp_Number = 2;
+        main().Form_Activate();
+        set("lblMax", "200");
+        set("lblCOM1mx", "100 Ma");
+        set("lblCOM2mx", "200 Ma");
+        for (auto [box, value] : {std::pair{"txtMean2", "70"}, {"txtSD2", "8"}, {"txtMean1", "30"}, {"txtSD1", "5"},
+                                  {"txtPercent", "40"}})
+            set(box, value);
+    }
+    FrmQto& main() { return windows.get<FrmQto>("frmQTO"); }
+    void set(const char* name, const char* text) { main().setCaption(name, text); }
+    std::string text(const char* name) { return main().caption(name); }
+    bool shown(const char* name) { return static_cast<QtoWindowPort&>(main()).isVisible(name); }
+    void click(const char* name) {
+        auto* b = qobject_cast<QAbstractButton*>(main().control(name));
+        QVERIFY2(b, name);
+        b->click();
+    }
+};
+
+template <class W> W* child(QWidget& w, const char* name) { return w.findChild<W*>(name); }
+
+}  // namespace
+
+class FrmQtoFitsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void simplexTwiceShiftsTheColumnAndClearHidesIt() {
+        FitEnv env;
+        env.click("cmdSimplex");
+        QCOMPARE(env.text("lblSIMP2m"), std::string("78.3"));
+        QCOMPARE(env.text("lblSIMP1m"), std::string("32.6"));
+        QCOMPARE(env.text("lblSIMPperc"), std::string("40.8"));
+        QVERIFY(env.shown("frameSIMPLEX"));
+        QVERIFY(env.shown("lblSIMP2m"));
+        QVERIFY(!env.shown("lblSIMP2mO"));
+        QVERIFY(env.shown("cmdClear"));
+        QVERIFY(env.shown("cmdPs_Pu"));
+        QVERIFY(!env.shown("lblERwarning"));
+        QCOMPARE(env.test.waitCursor.depth, 0);
+
+        env.set("txtMean2", "60");  // another start, same minimum region
+        env.click("cmdSimplex");
+        QVERIFY(env.shown("lblSIMP2mO"));
+        QVERIFY(env.shown("lblQTOrizsa(10)"));
+        QCOMPARE(env.text("lblSIMP2mO"), std::string("78.3"));
+        env.click("cmdSimplex");
+        QVERIFY(env.shown("lblSIMP2mOO"));
+        QVERIFY(env.shown("lblQTOrizsa(3)"));
+
+        env.click("cmdClear");
+        QVERIFY(!env.shown("frameSIMPLEX"));
+        QVERIFY(!env.shown("lblSIMP2m"));
+        QVERIFY(!env.shown("lblSIMP2mOO"));
+        QCOMPARE(env.text("lblSIMP2m"), std::string());
+    }
+
+    void psToPuTakesTheShownValues() {
+        FitEnv env;
+        env.click("cmdSimplex");
+        env.click("cmdPs_Pu");
+        QCOMPARE(env.text("txtMean2"), std::string("78.3"));
+        QCOMPARE(env.text("txtSD2"), std::string("8.3"));
+        QCOMPARE(env.text("txtMean1"), std::string("32.6"));
+        QCOMPARE(env.text("txtSD1"), std::string("3.7"));
+        QCOMPARE(env.text("txtPercent"), std::string("40.8"));
+        // Without an axis maximum nothing is written.
+        env.set("lblCOM1mx", "");
+        env.set("txtMean2", "1");
+        env.click("cmdPs_Pu");
+        QCOMPARE(env.text("txtMean2"), std::string("1"));
+    }
+
+    void limitWarningAndItsAdvice() {
+        FitEnv env;
+        env.state->fit.Simplex_Iter = 2;
+        env.click("cmdSimplex");
+        QVERIFY(env.shown("lblERwarning"));
+        QCOMPARE(env.text("lblERwarning"), std::string("No convergence after 2 iterations!"));
+        env.click("cmdERwarning");
+        QVERIFY(env.test.messageBox.lastText().rfind("The 2 iterations are probably too few", 0) == 0);
+    }
+
+    void optionsChangeCriterionAndDistribution() {
+        FitEnv env;
+        env.ctx.mainPort().setVisible("frmOptions", true);
+        auto* dlg = qobject_cast<FrmOptions*>(env.windows.loaded("frmOptions"));
+        QVERIFY(dlg);
+        child<QRadioButton>(*dlg, "opt_Distr(1)")->click();
+        QCOMPARE(env.state->fit.Distr_Type, short(1));  // stored at the click
+        child<QRadioButton>(*dlg, "optFit(2)")->click();
+        child<QLineEdit>(*dlg, "txtStep")->setText("5.1");
+        child<QPushButton>(*dlg, "cmdOK")->click();
+        QCOMPARE(env.test.messageBox.lastText(), std::string("The entered valaue is greater than 5!"));
+        QCOMPARE(child<QLineEdit>(*dlg, "txtStep")->text(), QString());
+        QCOMPARE(env.state->fit.Fit_Method, short(0));
+        child<QLineEdit>(*dlg, "txtStep")->setText("1");
+        child<QPushButton>(*dlg, "cmdOK")->click();
+        QCOMPARE(env.state->fit.Fit_Method, short(2));
+        QCOMPARE(env.state->fit.Fit_Name, std::string("W2"));
+        QCOMPARE(env.state->fit.Simplex_Step, 1.0);
+        QVERIFY(env.main().isBold("lblqtoW2"));
+        QVERIFY(!env.windows.loaded("frmOptions"));
+    }
+
+    void mappingRefusalsThenClipboardThenFile() {
+        FitEnv env;
+        env.ctx.mainPort().setVisible("frmMapping", true);
+        auto* dlg = qobject_cast<FrmMapping*>(env.windows.loaded("frmMapping"));
+        QVERIFY(dlg);
+        const char* fields[] = {"txtBEG_1", "txtEND_1", "txtSTEPS_1", "txtBEG_2", "txtEND_2", "txtSTEPS_2"};
+        auto fill = [&](std::array<const char*, 6> v) {
+            for (int i = 0; i < 6; ++i) child<QLineEdit>(*dlg, fields[i])->setText(v[static_cast<std::size_t>(i)]);
+        };
+        struct Refusal {
+            std::array<const char*, 6> values;
+            const char* message;
+        };
+        for (const Refusal& r :
+             {Refusal{{"-1", "40", "2", "60", "90", "2"}, "The entered minimum value is not a positive number."},
+              Refusal{{"20", "20", "2", "60", "90", "2"}, "The maximum value must be greater than the minimum value."},
+              Refusal{{"20", "40", "1.5", "60", "90", "2"}, "The entered value is not a positive number."},
+              Refusal{{"20", "40", "22", "60", "90", "22"},
+                      "Qualto is asked to perfom SIMPLEX calculation for 529 points. The maximum number of data "
+                      "points is 500. Reduce the number of steps, please."}}) {
+            fill(r.values);
+            child<QPushButton>(*dlg, "cmdCopy")->click();
+            QCOMPARE(env.test.messageBox.lastText(), std::string(r.message));
+            QVERIFY(env.windows.loaded("frmMapping"));
+        }
+        fill({"20", "40", "2", "60", "90", "2"});
+        child<QPushButton>(*dlg, "cmdCopy")->click();
+        QVERIFY(!env.windows.loaded("frmMapping"));
+        const std::string clip = env.test.clipboard.text();
+        QCOMPARE(std::count(clip.begin(), clip.end(), '\r'), 10L);
+        QVERIFY(clip.rfind("Mean1\tMean2\tTested\t", 0) == 0);
+        QVERIFY(!env.shown("pictPROGRESS"));
+
+        // Save over an existing file: No keeps it.
+        const std::string target = env.dir.filePath("fixture.csv").toStdString();
+        QVERIFY(writeFileAtomically(target, "old").ok);
+        env.ctx.mainPort().setVisible("frmMapping", true);
+        dlg = qobject_cast<FrmMapping*>(env.windows.loaded("frmMapping"));
+        QCOMPARE(child<QLineEdit>(*dlg, "txtEND_2")->text(), QString("90"));
+        env.test.fileDialog.choose(target);
+        env.test.messageBox.answer(MsgAnswer::No);
+        child<QPushButton>(*dlg, "cmdSave")->click();
+        std::string content;
+        QVERIFY(readWholeFile(target, content));
+        QCOMPARE(content, std::string("old"));
+        QCOMPARE(env.test.messageBox.lastText(), std::string("Overwrite existing file?"));
+        QCOMPARE(env.test.fileDialog.calls.back().request.fileName, std::string("fixture.csv"));
+        QVERIFY(!env.state->map.Map_Save);
+
+        // Yes replaces it with the table.
+        env.ctx.mainPort().setVisible("frmMapping", true);
+        dlg = qobject_cast<FrmMapping*>(env.windows.loaded("frmMapping"));
+        env.test.fileDialog.choose(target);
+        env.test.messageBox.answer(MsgAnswer::Yes);
+        child<QPushButton>(*dlg, "cmdSave")->click();
+        QVERIFY(readWholeFile(target, content));
+        QVERIFY(content.rfind("\"Mean1\",\"Mean2\"", 0) == 0);
+        QCOMPARE(std::count(content.begin(), content.end(), '\n'), 10L);
+    }
+
+    void mappingRefusedWithoutTwoComponents() {
+        FitEnv env;
+        env.state->mixture.Comp_Number = 3;
+        env.ctx.mainPort().setVisible("frmMapping", true);
+        auto* dlg = qobject_cast<FrmMapping*>(env.windows.loaded("frmMapping"));
+        QVERIFY(dlg);
+        child<QPushButton>(*dlg, "cmdCopy")->click();
+        QCOMPARE(env.test.messageBox.lastText(),
+                 std::string("The mapping needs two components. Choose \"Two Components\" in the Calculations menu "
+                             "first."));
+    }
+};
+
+QTEST_MAIN(FrmQtoFitsTest)
+#include "frm_qto_fits_test.moc"
