@@ -16,3 +16,10 @@ def age(ns, ni, rho_d, zeta, zeta_err, nd):
 # in for the missing one.
 for ns, ni in ((12, 34), (25, 50)):
     print(ns, ni, repr(age(ns, ni, 10.5, 350, 10, 400)))
+
+# Sample editor: grain 1 of sample_current.zir (Ni 60) with Ns typed over as 7; zeta
+# 120.5 +- 3.2, RhoD 4.5e5, Nd 4321 (IRR-2).
+print(7, 60, repr(age(7, 60, 4.5, 120.5, 3.2, 4321)))
+# The MacTrack apatite fixture (no zeta error) completed in the editor: zeta error typed
+# as 12, IRR-1 (Nd of its later entry, 6000); grain 1 Ns 11, Ni 21, zeta 342, RhoD 2.5e6.
+print(11, 21, repr(age(11, 21, 25, 342, 12.0, 6000)))
