@@ -160,7 +160,30 @@ struct Diagram_Options {
 
 struct Mixture_Model {
     short Comp_Number = 0;  // 1, 2 or 3 components
+    // Set to have Redraw_Tri draw that component's bar again.
+    bool Comp1_Redraw = false, Comp2_Redraw = false, Comp3_Redraw = false;
     bool operator==(const Mixture_Model&) const = default;
+};
+
+// The two-component rhomb in pictRhomb, twips, y downwards: the constants the main
+// window's load step sets from its controls.
+struct Rhomb_Geometry {
+    double Rhomb_Margin = 0;  // share of the height above and below the percentage bar
+    double Rhomb_W = 0, Rhomb_H = 0;  // pictRhomb
+    double Perc_W = 0, Perc_H = 0;    // pictPerc, in the middle of pictRhomb
+    double Tan60 = 0, Tan30 = 0;
+    double Rhomb_X0 = 0;  // x of the rhomb's left corner
+    bool operator==(const Rhomb_Geometry&) const = default;
+};
+
+// The triangle of the three-component view in pictTRIO, twips: the left base corner
+// stands for component I, the apex for II, the right base corner for III.
+struct Triangle_Geometry {
+    double Tri_Base_X = 0;  // left end of the base
+    double Tri_Base_Y = 0;  // y of the base
+    double Tri_Base_W = 0;  // length of the base
+    double Tri_Height = 0;  // apex above the base
+    bool operator==(const Triangle_Geometry&) const = default;
 };
 
 struct QtoData {
@@ -175,6 +198,8 @@ struct QtoData {
     Fit_Settings fit;
     Diagram_Options diagram;
     Mixture_Model mixture;
+    Rhomb_Geometry rhomb;
+    Triangle_Geometry triangle;
     bool operator==(const QtoData&) const = default;
 };
 

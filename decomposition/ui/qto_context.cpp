@@ -1,6 +1,7 @@
 #include "decomposition/ui/qto_context.h"
 
 #include "decomposition/core/startup.h"
+#include "decomposition/ui/frm_help_qto.h"
 #include "decomposition/ui/frm_qto.h"
 #include "decomposition/ui/frm_start.h"
 
@@ -11,6 +12,9 @@ QtoWindowPort& QtoContext::mainPort() { return windows.get<FrmQto>("frmQTO"); }
 void registerQualtoWindows(QtoContext& ctx) {
     ctx.windows.registerWindow("frmQTO", [&ctx] { return new FrmQto(ctx); });
     ctx.windows.registerWindow("frmStart", [&ctx] { return new FrmStart(ctx); });
+    registerHelpWindow(ctx);
+    registerDialogWindows(ctx);
+    registerDataWindows(ctx);
 }
 
 void startQualto(QtoContext& ctx, const std::string& programFolder) {

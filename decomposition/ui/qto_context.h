@@ -25,8 +25,13 @@ struct QtoContext {
     QtoWindowPort& mainPort();
 };
 
-// Registers frmQTO and frmStart with the context's registry.
+// Registers every window of Qualto with the context's registry: frmQTO and frmStart
+// here, the others by the files of their layer below.
 void registerQualtoWindows(QtoContext& ctx);
+// The dialogs of the main window: options, mapping, grain check (qto_dialog_windows.cpp).
+void registerDialogWindows(QtoContext& ctx);
+// The data windows: the paste window and the data editors (qto_data_windows.cpp).
+void registerDataWindows(QtoContext& ctx);
 
 // The start-up: the program-wide state, the main window created hidden, the start
 // window shown.

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
@@ -164,6 +165,13 @@ QWidget* makeControl(const ControlDesign& d, QWidget* parent, std::optional<Rgb>
             break;
         }
         case ControlKind::TextBox: {
+            // A text box that wraps its text holds many lines.
+            if (d.wordWrap) {
+                auto* lines = new QPlainTextEdit(q(d.caption), parent);
+                colour(lines, d, back, QPalette::Base, QPalette::Text);
+                w = lines;
+                break;
+            }
             auto* box = new QLineEdit(q(d.caption), parent);
             colour(box, d, back, QPalette::Base, QPalette::Text);
             w = box;

@@ -1,13 +1,10 @@
-// Makes the fixture files tests/data/decomposition/sarvel_written.* with Sarvel's own
-// reader, grain values and writers, so that Qualto's tests read what Sarvel writes
-// without the two programs being linked together. Not built with the project; run by
-// hand from the worktree after a build of the tests, when Sarvel's writers change:
-//   g++ -std=c++20 -I. tests/tools/sarvel_written_fixture.cpp build-tests/common/libcommon_core.a \
-//       build-tests/platform/libplatform_core.a -o /tmp/sarvel_written_fixture
-//   /tmp/sarvel_written_fixture tests/data/decomposition/settings.set \
-//       tests/data/decomposition/sarvel_input.apa tests/data/decomposition/sarvel_written
-// It writes sarvel_written.apa (sample file), sarvel_written.gra (grain-age file) and
-// sarvel_written_ages.txt (grain, age, error as Sarvel computed them, 17 digits).
+// Writes, with Sarvel's own reader, grain values and writers, the files that Qualto's
+// tests read, so that they read what Sarvel writes without the two programs being
+// linked together. The build runs it before Qualto's core tests
+// (tests/decomposition/CMakeLists.txt):
+//   sarvel_written_fixture <settings file> <sample file> <output prefix>
+// It writes <prefix>.apa (sample file), <prefix>.gra (grain-age file) and
+// <prefix>_ages.txt (grain, age, error as Sarvel computed them, 17 digits).
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -17,13 +14,17 @@
 #include "common/core/data_file_format.h"
 #include "common/core/grain_age_format.h"
 #include "common/core/grain_values.h"
-#include "common/core/recording_port.h"
 #include "common/core/settings_file.h"
 #include "common/core/startup.h"
 #include "platform/core/atomic_file.h"
+#include "tests/support/recording_port.h"
 
 int main(int argc, char** argv) {
     using namespace ft;
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s <settings file> <sample file> <output prefix>\n", argv[0]);
+        return 64;
+    }
     const std::string settings = argv[1], input = argv[2], out = argv[3];
     auto a = std::make_unique<Adatok1>();
     RecordingPort port;
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     auto gra = composeGrainAgeFile(*a);
     if (!gra || !writeFileAtomically(out + ".gra", *gra).ok) return 5;
     std::FILE* f = std::fopen((out + "_ages.txt").c_str(), "w");
+    if (!f) return 6;
     for (int i = 1; i <= a->grains.N_Crystals; ++i)
         std::fprintf(f, "%d %.17g %.17g\n", i, a->grains.Gr_Age[i], a->grains.Gr_Age_Err[i]);
     std::fclose(f);

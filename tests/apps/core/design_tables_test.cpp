@@ -10,6 +10,7 @@
 #include "calibration/core/frm_age_design.h"
 #include "common/core/frm_second_design.h"
 #include "common/core/frm_start_design.h"
+#include "decomposition/core/frm_help_qto_design.h"
 #include "decomposition/core/frm_qto_design.h"
 #include "decomposition/core/frm_start_design.h"
 #include "dxf/core/frm_dxf_options_design.h"
@@ -52,6 +53,7 @@ const DesignEntry kEveryWindow[] = {
     {"frmAge_Acti", &frmAgeActiDesign},
     {"frmStart", &qto::frmStartDesign, "Qualto_"},
     {"frmQTO", &qto::frmQtoDesign, "Qualto_"},
+    {"frmHelp_QTO", &qto::frmHelpQtoDesign, "Qualto_"},
 };
 
 class EveryDesignTable : public ::testing::TestWithParam<DesignEntry> {};

@@ -1,6 +1,7 @@
 #pragma once
 // A port of Qualto's windows that records everything as the shared recording controls
 // do, plus every call in order, and answers messages as scripted.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,11 +50,45 @@ public:
     }
     void cls(const std::string& box) override { calls.push_back("cls " + known(box)); }
 
+    // Check marks of menu items: "checked mnuCalcItem(2)=1".
+    std::map<std::string, bool> checked;
+    void setChecked(const std::string& item, bool on) override {
+        checked[known(item)] = on;
+        calls.push_back("checked " + item + "=" + (on ? "1" : "0"));
+    }
+    bool isChecked(const std::string& item) const override {
+        auto it = checked.find(known(item));
+        return it != checked.end() && it->second;
+    }
+    void setLeft(const std::string& c, double twips) override {
+        Base::setLeft(c, twips);
+        calls.push_back("left " + c + "=" + std::to_string(static_cast<int>(twips)));
+    }
+    void setTop(const std::string& c, double twips) override {
+        Base::setTop(c, twips);
+        calls.push_back("top " + c + "=" + std::to_string(static_cast<int>(twips)));
+    }
+
+    // The main window's public procedures, recorded by name.
+    void Re_Order_TextBox() override { calls.push_back("Re_Order_TextBox"); }
     void InitComponentPlot() override { calls.push_back("InitComponentPlot"); }
     void Calc_Differences() override { calls.push_back("Calc_Differences"); }
     void Plot_Cumm() override { calls.push_back("Plot_Cumm"); }
     void Plot_Spe() override { calls.push_back("Plot_Spe"); }
     void Plot_Bar() override { calls.push_back("Plot_Bar"); }
+    void SP_calc_SIMPLEX() override { calls.push_back("SP_calc_SIMPLEX"); }
+    void SP_calc_USER() override { calls.push_back("SP_calc_USER"); }
+    void SP_calc_DATA() override { calls.push_back("SP_calc_DATA"); }
+    void Rhomb_Plot() override { calls.push_back("Rhomb_Plot"); }
+    void Redraw_Rhomb() override { calls.push_back("Redraw_Rhomb"); }
+    void Redraw_Rhomb_PREVIOUS() override { calls.push_back("Redraw_Rhomb_PREVIOUS"); }
+    void Redraw_Tri() override { calls.push_back("Redraw_Tri"); }
+    void Clear_Simplex() override { calls.push_back("Clear_Simplex"); }
+    void Fix_Previous_Values() override { calls.push_back("Fix_Previous_Values"); }
+    void Simplex() override { calls.push_back("Simplex"); }
+    void sim900() override { calls.push_back("sim900"); }
+    void X__Random() override { calls.push_back("X__Random"); }
+    void Mapping() override { calls.push_back("Mapping"); }
 
     // The calls whose text starts with the prefix, in order.
     std::vector<std::string> callsStartingWith(const std::string& prefix) const {

@@ -1,7 +1,7 @@
-// Files written by Sarvel are read by Qualto with the same grain ages. The fixtures
-// sarvel_written.apa / .gra / _ages.txt were made by Sarvel's own reader, grain values
-// and writers from sarvel_input.apa (tests/tools/sarvel_written_fixture.cpp says how),
-// so the two programs are never linked together.
+// Files written by Sarvel are read by Qualto with the same grain ages. The files
+// sarvel_written.apa / .gra / _ages.txt are made at build time by Sarvel's own reader,
+// grain values and writers from sarvel_input.apa (tests/tools/sarvel_written_fixture.cpp,
+// a tool of its own), so the two programs are never linked together.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,12 +17,15 @@ namespace {
 
 using namespace testing;
 
+// The files Sarvel's writers made in this build.
+std::string sarvelWritten(const std::string& ending) { return std::string(FT_SARVEL_WRITTEN) + ending; }
+
 struct SarvelAge {
     double age, err;
 };
 
 std::vector<SarvelAge> sarvelAges() {
-    std::istringstream in(readBytes(fixture("sarvel_written_ages.txt")));
+    std::istringstream in(readBytes(sarvelWritten("_ages.txt")));
     std::vector<SarvelAge> out;
     int i;
     SarvelAge a;
@@ -35,7 +38,7 @@ TEST(QtoReadsSarvel, SampleFileGivesSarvelsGrainAges) {
     ASSERT_EQ(sarvel.size(), 6u);
     auto d = startedWithSettings();
     RecordingQtoPort port;
-    ASSERT_TRUE(Qto_DATA::OpenDataFile(*d, port, fixture("sarvel_written.apa")));
+    ASSERT_TRUE(Qto_DATA::OpenDataFile(*d, port, sarvelWritten(".apa")));
     ASSERT_EQ(d->ages.N_Crystals, 6);
     for (int i = 1; i <= 6; ++i) {
         const SarvelAge& s = sarvel[static_cast<std::size_t>(i - 1)];
@@ -52,7 +55,7 @@ TEST(QtoReadsSarvel, GrainAgeFileGivesSarvelsRoundedAges) {
     const std::vector<SarvelAge> sarvel = sarvelAges();
     auto d = startedInGeneralMode();
     RecordingQtoPort port;
-    ASSERT_TRUE(Qto_DATA::ImportGrainAgeFile(*d, port, fixture("sarvel_written.gra")));
+    ASSERT_TRUE(Qto_DATA::ImportGrainAgeFile(*d, port, sarvelWritten(".gra")));
     ASSERT_EQ(d->ages.N_Crystals, 6);
     for (int i = 1; i <= 6; ++i) {
         const SarvelAge& s = sarvel[static_cast<std::size_t>(i - 1)];

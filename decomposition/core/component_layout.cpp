@@ -1,0 +1,194 @@
+#include "decomposition/core/component_layout.h"
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/core/number_format.h"
+#include "platform/core/text_to_number.h"
+
+namespace ft::qto {
+
+namespace {
+
+constexpr int kFramePuTop = 3360;  // the parameter frame never moves up or down
+constexpr int kButtonHeight = 300;
+
+const char* const kRowSuffixes[] = {"", "O", "OO"};
+
+void setVisible(QtoWindowPort& port, const std::vector<std::string>& names, bool visible) {
+    for (const std::string& n : names) port.setVisible(n, visible);
+}
+
+void checkCount(QtoWindowPort& port, int checkedItem) {
+    for (int item : {1, 2, 4}) port.setChecked("mnuCalcItem(" + std::to_string(item) + ")", item == checkedItem);
+    port.setEnabled("mnuCalcItem(3)", checkedItem == 2);  // the mapping is for two components
+}
+
+void placeFramePu(QtoWindowPort& port, int left, int width, int height) {
+    port.setBounds("framePu", left, kFramePuTop, width, height);
+}
+
+void moveTo(QtoWindowPort& port, const std::string& name, double left, double top) {
+    port.setLeft(name, left);
+    port.setTop(name, top);
+}
+
+// The headings and the boxes of the first two components and the third's headings.
+const std::vector<std::string> kComponentHeadings = {"lblQTOrizsa(5)", "lblQTOrizsa(6)",  "lblQTOrizsa(8)",
+                                                     "lblQTOrizsa(9)", "lblQTOrizsa(14)", "lblQTOrizsa(17)"};
+const std::vector<std::string> kComponentOneBoxes = {"txtMean1", "txtSD1", "txtPercent"};
+const std::vector<std::string> kThreeComponentBoxes = {"txtPercent2", "txtMean3"};
+const std::vector<std::string> kPercentSigns = {"lblQTOrizsa(31)", "lblQTOrizsa(32)", "lblQTOrizsa(33)"};
+
+std::vector<std::string> componentOneResults(bool withPrevious) {
+    std::vector<std::string> out;
+    for (const char* base : {"lblSIMP1m", "lblSIMP1sd", "lblSIMPperc"}) {
+        out.emplace_back(base);
+        if (withPrevious) out.push_back(std::string(base) + "O");
+    }
+    return out;
+}
+
+// Headings, boxes, buttons and result labels of one layout.
+struct Places {
+    std::vector<std::tuple<const char*, int, int>> controls;  // name, left, top
+    int previewTop, simplexTop;                               // cmdPs_Pu, cmdSimplex
+    int clearTop;
+    std::vector<int> frameSimplex;                             // left, top, width, height
+    std::vector<std::tuple<const char*, int, int>> resultColumns;  // name, left, top of the current row
+    std::vector<int> rowSteps;                                     // the O and OO rows below the current
+    int misfitTopO, misfitTopOO;
+};
+
+void applyPlaces(QtoWindowPort& port, const Places& p) {
+    for (const auto& [name, left, top] : p.controls) moveTo(port, name, left, top);
+    port.setTop("cmdPs_Pu", p.previewTop);
+    port.setTop("cmdSimplex", p.simplexTop);
+    port.setBounds("cmdClear", 120, p.clearTop, 852, kButtonHeight);
+    port.setBounds("frameSIMPLEX", p.frameSimplex[0], p.frameSimplex[1], p.frameSimplex[2], p.frameSimplex[3]);
+    for (const auto& [name, left, top] : p.resultColumns)
+        for (int row = 0; row < 3; ++row)
+            moveTo(port, std::string(name) + kRowSuffixes[row], left, top + p.rowSteps[static_cast<std::size_t>(row)]);
+    for (const char* misfit : {"lblSIMP_RMS", "lblSIMP_W1", "lblSIMP_W2", "lblSIMP_KS"}) {
+        port.setTop(std::string(misfit) + "O", p.misfitTopO);
+        port.setTop(std::string(misfit) + "OO", p.misfitTopOO);
+    }
+}
+
+const Places& twoComponentPlaces() {
+    static const Places p{
+        {{"lblQTOrizsa(9)", 120, 336},  {"lblQTOrizsa(6)", 120, 576},  {"lblQTOrizsa(5)", 720, 576},
+         {"lblQTOrizsa(8)", 2040, 336}, {"lblQTOrizsa(0)", 2040, 576}, {"lblQTOrizsa(1)", 2640, 576},
+         {"lblQTOrizsa(14)", 3960, 336}, {"lblQTOrizsa(17)", 3960, 576}, {"lblQTOrizsa(18)", 4560, 576},
+         {"txtMean1", 120, 840},        {"txtSD1", 720, 840},          {"txtPercent", 1428, 840},
+         {"txtMean2", 2040, 840},       {"txtSD2", 2640, 840},         {"txtPercent2", 3360, 840},
+         {"txtMean3", 3960, 840},       {"txtSD3", 4560, 840},         {"txtPercent3", 5280, 840}},
+        4200,
+        4680,
+        5400,
+        {1080, 5040, 3252, 1452},
+        {{"lblSIMP1m", 120, 360}, {"lblSIMP1sd", 720, 360}, {"lblSIMPperc", 1440, 360},
+         {"lblSIMP2m", 2040, 360}, {"lblSIMP2sd", 2640, 360}},
+        {0, 360, 720},
+        5760,
+        6120};
+    return p;
+}
+
+const Places& threeComponentPlaces() {
+    static const Places p{
+        {{"lblQTOrizsa(9)", 120, 240},  {"lblQTOrizsa(6)", 120, 480},  {"lblQTOrizsa(5)", 720, 480},
+         {"lblQTOrizsa(8)", 1560, 240}, {"lblQTOrizsa(0)", 1560, 480}, {"lblQTOrizsa(1)", 2160, 480},
+         {"lblQTOrizsa(14)", 2880, 240}, {"lblQTOrizsa(17)", 2880, 480}, {"lblQTOrizsa(18)", 3480, 480},
+         {"lblQTOrizsa(31)", 480, 1080}, {"lblQTOrizsa(32)", 1920, 1080}, {"lblQTOrizsa(33)", 3240, 1080},
+         {"txtMean1", 120, 680},        {"txtSD1", 684, 680},          {"txtPercent", 840, 1000},
+         {"txtMean2", 1520, 680},       {"txtSD2", 2120, 680},         {"txtPercent2", 2240, 1000},
+         {"txtMean3", 2880, 680},       {"txtSD3", 3440, 680},         {"txtPercent3", 3560, 1000}},
+        4800,
+        4800,
+        6720,
+        {240, 5160, 4092, 1812},
+        {{"lblSIMP1m", 120, 240},   {"lblSIMP1sd", 720, 240},   {"lblSIMPperc", 840, 480},
+         {"lblSIMP2m", 1560, 240},  {"lblSIMP2sd", 2160, 240},  {"lblSIMP2perc", 2280, 480},
+         {"lblSIMP3m", 2880, 240},  {"lblSIMP3sd", 3480, 240},  {"lblSIMP3perc", 3600, 480}},
+        {0, 520, 1040},
+        5920,
+        6440};
+    return p;
+}
+
+}  // namespace
+
+void layOutOneComponent(QtoWindowPort& port) {
+    checkCount(port, 1);
+    port.setVisible("pictRhomb", false);
+    port.setVisible("pictTRIO", false);
+    setVisible(port, kComponentOneBoxes, false);
+    setVisible(port, kThreeComponentBoxes, false);
+    setVisible(port, kComponentHeadings, false);
+    port.setVisible("lblQTOrizsa(7)", false);
+    setVisible(port, kPercentSigns, false);
+    port.setVisible("cmdSimplex", false);
+    setVisible(port, componentOneResults(true), false);
+    placeFramePu(port, 1080, 3240, 1212);
+}
+
+void layOutTwoComponents(QtoWindowPort& port) {
+    checkCount(port, 2);
+    port.setVisible("pictRhomb", true);
+    port.setVisible("pictTRIO", false);
+    setVisible(port, kComponentOneBoxes, true);
+    setVisible(port, kComponentHeadings, true);
+    port.setVisible("lblQTOrizsa(7)", true);
+    port.setVisible("lblQTOrizsa(15)", true);
+    setVisible(port, kPercentSigns, false);
+    port.setVisible("cmdSimplex", true);
+    setVisible(port, componentOneResults(false), true);
+    port.setVisible("lblSIMP2perc", false);
+    port.setVisible("lblSIMP3m", false);
+    placeFramePu(port, 1080, 3240, 1212);
+    applyPlaces(port, twoComponentPlaces());
+}
+
+void layOutThreeComponents(const QtoData& d, QtoWindowPort& port) {
+    checkCount(port, 4);
+    port.setVisible("pictTRIO", true);
+    moveTo(port, "pictTRIO", 1080, 240);  // over the rhomb
+    setVisible(port, kComponentOneBoxes, true);
+    setVisible(port, kThreeComponentBoxes, true);
+    setVisible(port, kComponentHeadings, true);
+    port.setVisible("lblQTOrizsa(7)", false);
+    port.setVisible("lblQTOrizsa(15)", false);
+    setVisible(port, kPercentSigns, true);
+    port.setVisible("cmdSimplex", true);
+    placeFramePu(port, 240, 4092, 1332);
+
+    const ComponentThreeStart start =
+        componentThreeStart(d.ages.Round_Max, port.caption("txtPercent"), port.caption("txtMean3"),
+                            port.caption("txtSD3"), port.caption("txtPercent2"), port.caption("txtPercent3"));
+    const std::pair<const char*, const std::string*> boxes[] = {{"txtMean3", &start.mean3},
+                                                                {"txtSD3", &start.sd3},
+                                                                {"txtPercent2", &start.percent2},
+                                                                {"txtPercent3", &start.percent3}};
+    for (const auto& [box, text] : boxes)
+        if (port.caption(box) != *text) port.setCaption(box, *text);
+    applyPlaces(port, threeComponentPlaces());
+}
+
+ComponentThreeStart componentThreeStart(double roundMax, const std::string& percent, const std::string& mean3,
+                                        const std::string& sd3, const std::string& percent2,
+                                        const std::string& percent3) {
+    ComponentThreeStart s{mean3, sd3, percent2, percent3};
+    if (textToNumber(mean3) == 0) s.mean3 = generalNumber(roundMax * 0.8);
+    if (textToNumber(sd3) == 0) s.sd3 = generalNumber(roundMax * 0.1);
+    if (textToNumber(percent2) == 0 && textToNumber(percent3) == 0) {
+        // Component I keeps its share; II and III share the rest, III taking what the
+        // rounding of II leaves.
+        s.percent2 = formatPattern((100 - textToNumber(percent)) / 2, "#.#");
+        s.percent3 = formatPattern(100 - (textToNumber(percent) + textToNumber(s.percent2)), "#.#");
+    }
+    return s;
+}
+
+}  // namespace ft::qto
