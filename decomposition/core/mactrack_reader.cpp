@@ -141,6 +141,17 @@ std::string macTrackImportMessage() {
            "of the MACTRACK data file again.";
 }
 
+const std::vector<std::string>& macTrackEditorFields() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n{"comboIrr", "Frame1", "Frame2"};
+        for (int i : {0, 1, 2, 3, 5, 6, 7, 9, 10, 11, 12}) n.push_back("txtInp(" + std::to_string(i) + ")");
+        for (int i = 1; i <= 4; ++i) n.push_back("optMineral(" + std::to_string(i) + ")");
+        for (int i = 1; i <= 7; ++i) n.push_back("optGlass(" + std::to_string(i) + ")");
+        return n;
+    }();
+    return names;
+}
+
 std::string macTrackTooManyGrainsText(const std::string& path) {
     return "The file " + path + " holds 300 crystals or more. At most 299 crystals can be imported from a " +
            "MacTrack file; nothing was loaded.";
@@ -177,7 +188,10 @@ bool ImportMacTrackFile(QtoData& d, QtoWindowPort& port, const std::string& path
     port.message(exclamation(macTrackImportMessage(), std::string()));
     applyMenuSwitches(port, menuSwitches(MenuMoment::DataLoaded));
     port.setEnabled("cmdSimplex", true);
+    // The sample editor with the description and calibration fields open for the user.
+    for (const std::string& name : macTrackEditorFields()) port.setEnabled("frmDATA_IN." + name, true);
     d.flags.Edit_Request = true;
+    port.setVisible("frmDATA_IN", true);
     return true;
 }
 

@@ -36,14 +36,18 @@ struct MacTrackFileContent {
 
 // The message after an import: what the file lacks and what to do.
 std::string macTrackImportMessage();
+// The sample editor's controls the import enables: the irradiation list, the two
+// frames, the header and calibration boxes but the fluence error and the mineral name,
+// the mineral and glass options.
+const std::vector<std::string>& macTrackEditorFields();
 // The refusal of a file of 300 grain rows or more.
 std::string macTrackTooManyGrainsText(const std::string& path);
 
 namespace Qto_DATA {
 
 // Makes the file the data set (counts and calibration, no ages yet), tells the user
-// what is missing, sets the menus of a loaded data set and Edit_Request. The caller
-// then opens the sample editor with its description and calibration fields enabled;
+// what is missing, sets the menus of a loaded data set and Edit_Request, and shows the
+// sample editor ("frmDATA_IN") with its description and calibration fields enabled;
 // its OK ends the load. A file that cannot be taken is refused with a message and
 // changes nothing. Returns whether it was imported.
 bool ImportMacTrackFile(QtoData& d, QtoWindowPort& port, const std::string& path);

@@ -11,6 +11,7 @@
 #include "common/core/frm_second_design.h"
 #include "common/core/frm_start_design.h"
 #include "decomposition/core/frm_help_qto_design.h"
+#include "decomposition/core/frm_paste_design.h"
 #include "decomposition/core/frm_qto_design.h"
 #include "decomposition/core/frm_start_design.h"
 #include "dxf/core/frm_dxf_options_design.h"
@@ -54,6 +55,7 @@ const DesignEntry kEveryWindow[] = {
     {"frmStart", &qto::frmStartDesign, "Qualto_"},
     {"frmQTO", &qto::frmQtoDesign, "Qualto_"},
     {"frmHelp_QTO", &qto::frmHelpQtoDesign, "Qualto_"},
+    {"frmPaste", &qto::frmPasteDesign, "Qualto_"},
 };
 
 class EveryDesignTable : public ::testing::TestWithParam<DesignEntry> {};

@@ -100,6 +100,13 @@ TEST(QtoMacTrackImport, ZirconFileWithItsPlusMinusByte) {
     EXPECT_FALSE(r->port.isEnabled("mnuFileItem(1)"));
     EXPECT_TRUE(r->port.isEnabled("cmdSimplex"));
     EXPECT_TRUE(r->port.callsStartingWith("Plot_").empty());
+    // The sample editor opens with the fields the file could not fill.
+    EXPECT_TRUE(r->port.isVisible("frmDATA_IN"));
+    for (const char* field : {"comboIrr", "Frame1", "Frame2", "txtInp(0)", "txtInp(7)", "txtInp(12)", "optMineral(4)",
+                              "optGlass(7)"})
+        EXPECT_TRUE(r->port.isEnabled(std::string("frmDATA_IN.") + field)) << field;
+    EXPECT_FALSE(r->port.isEnabled("frmDATA_IN.txtInp(4)"));
+    EXPECT_FALSE(r->port.isEnabled("frmDATA_IN.txtInp(8)"));
 }
 
 TEST(QtoMacTrackImport, NoPlusMinusGivesZeroZetaErrorAndTheTitleCommaStartsTheLines) {
