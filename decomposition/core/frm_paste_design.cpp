@@ -16,17 +16,17 @@ const WindowDesign& frmPasteDesign() {
         };
         text("lblRizsa(2)", 120, 300, "Paste data from Clipboard").font = FontDesign{10, true, false, kSystemFace};
         text("lblRizsa(5)", 540, 480, "(1) Order the data into two continuous columns by any spread sheet calculator.");
-        text("lblRizsa(4)", 1080, 270, "First row: sample description, can be empty.");
-        text("lblRizsa(6)", 1380, 270, "From the second row:");
-        text("lblRizsa(1)", 1680, 270, "First column: Data;  second column:  Error.");
-        t.picture("Picture1", "", 240, 2040, 3960, 3240);
+        text("lblRizsa(4)", 1080, 480, "First row: sample description, can be empty.");
+        text("lblRizsa(6)", 1590, 270, "From the second row:");
+        text("lblRizsa(1)", 1890, 270, "First column: Data;  second column:  Error.");
+        t.picture("Picture1", "", 240, 2280, 3960, 3060);
         text("lblRizsa(0)", 5460, 480, "(2) Copy the selected two columns to clipboard.");
         t.line("Line1", "", 4440, 120, 4440, 6120, Rgb::fromRgb(0, 0, 0));
 
         t.button("cmdPaste", "", 4680, 120, 3600, 420, "Paste from Clipboard");
-        t.label("lblRizsa(3)", "", 4680, 660, 2400, 270, "Check the pasted data, please:");
-        t.label("lblN", "", 7200, 660, 1080, 270, "N");
-        t.grid("Grid1", "", 4680, 960, 3600, 4560, 301, 3);
+        t.label("lblRizsa(3)", "", 4680, 660, 3600, 270, "Check the pasted data, please:");
+        t.label("lblN", "", 4680, 960, 3600, 270, "N");
+        t.grid("Grid1", "", 4680, 1260, 3600, 4260, 301, 3);
         t.button("cmdOK", "", 4680, 5700, 1680, 420, "OK").enabled = false;
         t.button("cmdClose", "", 6600, 5700, 1680, 420, "Close");
 

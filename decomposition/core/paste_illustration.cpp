@@ -47,8 +47,8 @@ void drawPasteIllustration(Surface& s) {
     text(s, kLeft + 2 * kCellW + 3, kTop + 1.5, "<- 1st row");
     text(s, kLeft + 2 * kCellW + 3, kTop + kCellH + 1.5, "<- 2nd row");
     s.setForeColor(kBlack);
-    text(s, 4, 54, "Mean");
-    text(s, 4 + kCellW + kLeft - 4, 54, "Error");
+    text(s, kLeft + 2, kTop + 6 * kCellH + 1.5, "Mean");
+    text(s, kLeft + kCellW + 2, kTop + 6 * kCellH + 1.5, "Error");
     text(s, 4, 64, "Identification and comment may be");
     text(s, 4, 71, "empty, but must not contain commas.");
     text(s, 4, 81, "The error is obligatory and must be");

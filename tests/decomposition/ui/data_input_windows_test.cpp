@@ -54,6 +54,15 @@ struct QualtoEnv {
     QPushButton* pasteButton(const char* name) { return paste()->findChild<QPushButton*>(name); }
 };
 
+// With FT_SCREENSHOT_DIR set, the window is shown and saved there as <name>.png.
+void screenshot(QWidget* window, const char* name) {
+    const QByteArray dir = qgetenv("FT_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    window->show();
+    QTest::qWait(200);
+    window->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
+}
+
 std::string tenPairs() {
     std::string text = "Lake\tS-1\r\n";
     for (int k = 1; k <= 10; ++k) text += std::to_string(10 * k) + ".5\t" + std::to_string(k) + "\r\n";
@@ -105,6 +114,7 @@ private slots:
         QCOMPARE(grid->item(0, 0)->text(), QString("10.5"));
         QCOMPARE(grid->item(9, 1)->text(), QString("10"));
         QVERIFY(!grid->item(10, 0));
+        screenshot(env.paste(), "qualto-paste");
         env.pasteButton("cmdOK")->click();
         QCoreApplication::processEvents();
         QVERIFY(!env.paste());
