@@ -11,6 +11,7 @@
 #include "common/core/frm_second_design.h"
 #include "common/core/frm_start_design.h"
 #include "decomposition/core/frm_help_qto_design.h"
+#include "decomposition/core/frm_data_general_design.h"
 #include "decomposition/core/frm_paste_design.h"
 #include "decomposition/core/frm_qto_design.h"
 #include "decomposition/core/frm_start_design.h"
@@ -56,6 +57,7 @@ const DesignEntry kEveryWindow[] = {
     {"frmQTO", &qto::frmQtoDesign, "Qualto_"},
     {"frmHelp_QTO", &qto::frmHelpQtoDesign, "Qualto_"},
     {"frmPaste", &qto::frmPasteDesign, "Qualto_"},
+    {"frmDATA_GENERAL", &qto::frmDataGeneralDesign, "Qualto_"},
 };
 
 class EveryDesignTable : public ::testing::TestWithParam<DesignEntry> {};

@@ -3,6 +3,7 @@
 // taken by OK, a refused paste, Close.
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@
 #include <memory>
 
 #include "decomposition/core/startup.h"
+#include "decomposition/ui/frm_data_general.h"
 #include "decomposition/ui/frm_paste.h"
 #include "decomposition/ui/frm_qto.h"
 #include "tests/support/test_doubles.h"
@@ -52,6 +54,20 @@ struct QualtoEnv {
     }
     FrmPaste* paste() { return qobject_cast<FrmPaste*>(windows.loaded("frmPaste")); }
     QPushButton* pasteButton(const char* name) { return paste()->findChild<QPushButton*>(name); }
+    FrmDataGeneral* general() { return qobject_cast<FrmDataGeneral*>(windows.loaded("frmDATA_GENERAL")); }
+    QPushButton* generalButton(const char* name) { return general()->findChild<QPushButton*>(name); }
+    // A CSV sample opened and shown in the general data editor.
+    void openGeneralEditor() {
+        test.fileDialog.choose(fixture("csv_titles.csv"));
+        trigger("mnuFileItem(1)");
+        trigger("mnuEditItem(0)");
+        QVERIFY(general());
+        general()->show();
+    }
+    void typeInto(int row, int column, const char* keys) {
+        general()->grid()->setCurrentCell(row - 1, column - 1);
+        for (const char* k = keys; *k; ++k) QTest::keyClick(general()->grid(), *k);
+    }
 };
 
 // With FT_SCREENSHOT_DIR set, the window is shown and saved there as <name>.png.
@@ -139,6 +155,62 @@ private slots:
         QVERIFY(!env.paste());
         QCOMPARE(env.state->ages.N_Crystals, 0);
         QCOMPARE(env.state->flags.Data_State, 0);
+    }
+
+    void generalEditorEditsACsvSampleAndOkRedraws() {
+        QualtoEnv env(true);
+        env.openGeneralEditor();
+        QTableWidget* grid = env.general()->grid();
+        QCOMPARE(grid->item(0, 1)->text(), QString("12.5"));
+        QCOMPARE(grid->item(1, 0)->text(), QString("comment, with a comma"));
+        QCOMPARE(env.general()->findChild<QLabel*>("lblRizsa(15)")->text(), QString("csv_titles.csv"));
+        env.typeInto(1, 2, "4a7.5");  // a letter does nothing
+        QTest::keyClick(grid, '.');    // a second point is refused
+        QCOMPARE(grid->item(0, 1)->text(), QString("47.5"));
+        screenshot(env.general(), "qualto-general-editor");
+        env.generalButton("cmdOK")->click();
+        QCoreApplication::processEvents();
+        QVERIFY(!env.general());
+        QCOMPARE(env.state->ages.Gr_Age[1], 47.5);
+        QCOMPARE(env.state->ages.Age_Sorted[5], 47.5);
+        QCOMPARE(env.state->ages.N_Crystals, 5);
+        // The row whose value is 0 is pointed out, not dropped.
+        QCOMPARE(env.test.messageBox.lastText(), std::string("Row 3 has the value 0. An empty value is taken as 0."));
+        QCOMPARE(env.caption("lblData(0)"), QString("5"));
+    }
+
+    void generalEditorDeletesByNumber() {
+        QualtoEnv env(true);
+        env.openGeneralEditor();
+        env.generalButton("cmdDelete")->click();
+        auto* number = env.general()->findChild<QLineEdit*>("txtDelNumber");
+        QVERIFY(number->isVisible());
+        QVERIFY(!env.generalButton("cmdOK")->isEnabled());
+        QTest::keyClicks(number, "9");
+        QTest::keyClick(number, Qt::Key_Return);
+        QCOMPARE(env.test.messageBox.lastText(), std::string("Crystal number must be between 1 and 5"));
+        QVERIFY(number->isVisible());
+        QTest::keyClicks(number, "1");
+        QTest::keyClick(number, Qt::Key_Return);
+        QVERIFY(!number->isVisible());
+        QCOMPARE(env.general()->grid()->item(0, 1)->text(), QString("8.25"));
+        QCOMPARE(env.general()->findChild<QLabel*>("lblSum(2)")->text(), QString("4"));
+        env.generalButton("cmdOK")->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(env.state->ages.N_Crystals, 4);
+        QCOMPARE(env.state->ages.Gr_Age[1], 8.25);
+    }
+
+    void generalEditorCancelStoresNothing() {
+        QualtoEnv env(true);
+        env.openGeneralEditor();
+        const auto before = std::make_unique<QtoData>(*env.state);
+        env.typeInto(1, 2, "99");
+        env.generalButton("cmdCancel")->click();
+        QCoreApplication::processEvents();
+        QVERIFY(!env.general());
+        QVERIFY(*env.state == *before);
+        QCOMPARE(env.ctx.editorGrid->N_Rows, short(0));
     }
 };
 
