@@ -84,6 +84,10 @@ ValueErrorPaste parseValueErrorPaste(std::string_view text) {
 
     std::vector<std::string_view> rows = clipboardRows(rest);
     while (!rows.empty() && rows.back().empty()) rows.pop_back();  // blank rows behind the block
+    if (rows.empty()) {  // nothing but empty rows: no value at all
+        out.outcome = PasteOutcome::BadValue;
+        return out;
+    }
     if (rows.size() > static_cast<std::size_t>(kMaxGrains)) {
         out.outcome = PasteOutcome::TooMany;
         return out;

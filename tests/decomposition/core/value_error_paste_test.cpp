@@ -88,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Note", {}},
         PasteCase{"ValueBeyondADouble", "Site\tNote\r\n1E999\t1.2\r\n0\t0.5\r\n30\t2\r\n", PasteOutcome::BadValue,
                   "Site", "Note", {}},
+        PasteCase{"OnlyEmptyRowsBehindTheDescription", "Site\tNote\t\t5\r\r\r\r\r\r\n", PasteOutcome::BadValue,
+                  "Site", "Note\t\t5", {}},
         PasteCase{"ThreeHundredOneRows", rowsOf(301), PasteOutcome::TooMany, "Site", "Note", {}}),
     [](const auto& c) { return std::string(c.param.name); });
 
