@@ -135,6 +135,7 @@ struct Program_Flags {
     bool Pasted_Flag = false;   // value-error pairs from the clipboard are being taken over
     bool Save_Selected = false;
     bool Edit_Request = false;
+    bool Zeta_Err_Missing = false;  // the last BINOMFIT file gave no zeta error
     int Comp_File_Count = 0;
     bool operator==(const Program_Flags&) const = default;
 };

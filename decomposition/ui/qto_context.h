@@ -3,10 +3,12 @@
 // window registry and the way to end the program. main() (or a test) owns them and the
 // context outlives every window.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "decomposition/core/qto_data.h"
 #include "decomposition/core/qto_window_port.h"
+#include "grain_tools/core/editor_grid.h"
 #include "platform/ui/services.h"
 #include "platform/ui/window_registry.h"
 
@@ -20,6 +22,8 @@ struct QtoContext {
     WindowRegistry& windows;
     // Ends the program (main() quits the event loop).
     std::function<void()> endProgram;
+    // The data editors' grid store: it outlives the editor windows.
+    std::shared_ptr<Editor_Grid_State> editorGrid = std::make_shared<Editor_Grid_State>();
 
     // The main window as Qualto's procedures see it (loaded hidden when not open).
     QtoWindowPort& mainPort();

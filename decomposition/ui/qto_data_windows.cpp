@@ -1,9 +1,15 @@
-// The data windows, registered by name (frmPaste, frmDATA_IN, frmDATA_GENERAL); none
-// is built yet, so the menus' requests to show them are kept unseen.
+// The data windows, registered by name: the paste window and the general data editor;
+// the sample editor (frmDATA_IN) is not built yet, so the requests to show it are kept
+// unseen.
+#include "decomposition/ui/frm_data_general.h"
+#include "decomposition/ui/frm_paste.h"
 #include "decomposition/ui/qto_context.h"
 
 namespace ft::qto {
 
-void registerDataWindows(QtoContext& /*ctx*/) {}
+void registerDataWindows(QtoContext& ctx) {
+    registerPasteWindow(ctx);
+    registerGeneralEditor(ctx);
+}
 
 }  // namespace ft::qto

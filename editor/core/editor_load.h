@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/core/adatok1.h"
-#include "editor/core/editor_fields.h"
+#include "grain_tools/core/editor_fields.h"
 #include "grain_tools/core/grid_editing.h"
 
 namespace ft {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/core/adatok1.h"
-#include "editor/core/editor_fields.h"
+#include "grain_tools/core/editor_fields.h"
 #include "grain_tools/core/grid_editing.h"
 #include "platform/core/control_port.h"
 

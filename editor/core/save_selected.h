@@ -7,7 +7,7 @@
 
 #include "common/core/adatok1.h"
 #include "common/core/main_window_port.h"
-#include "editor/core/editor_fields.h"
+#include "grain_tools/core/editor_fields.h"
 
 namespace ft {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/ui/sarvel_context.h"
-#include "editor/core/editor_fields.h"
+#include "grain_tools/core/editor_fields.h"
 #include "grain_tools/core/grid_editing.h"
 #include "platform/ui/widget_control_port.h"
 

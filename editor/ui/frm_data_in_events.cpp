@@ -9,7 +9,7 @@
 #include "editor/core/crystal_selection.h"
 #include "editor/core/editor_load.h"
 #include "editor/ui/frm_data_in.h"
-#include "editor/ui/grid_keys.h"
+#include "grain_tools/ui/grid_keys.h"
 
 namespace ft {
 

@@ -13,7 +13,6 @@ namespace {
 
 constexpr double kRhoDUnit = 100000;       // tracks/cm2 in the model's 1e5 tracks/cm2
 constexpr double kSquareCmToUm2 = 1e8;
-constexpr double kLargestNd = 9.0e18;      // below the 64-bit limit
 
 struct ReadError {};
 
@@ -31,13 +30,6 @@ float single(double v) {
 }
 
 }  // namespace
-
-std::optional<std::int64_t> ndFromRelativeError(double r) {
-    if (!(r > 0)) return std::nullopt;
-    const double nd = std::nearbyint((100 / r) * (100 / r));  // the default rounding: halves to even
-    if (!(nd <= kLargestNd)) return std::nullopt;
-    return static_cast<std::int64_t>(nd);
-}
 
 bool parseBinomfit(std::string content, BinomfitContent& out) {
     BinomfitContent c;

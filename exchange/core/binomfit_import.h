@@ -10,6 +10,7 @@
 #include "common/core/adatok1.h"
 #include "common/core/main_window_port.h"
 #include "exchange/core/imported_sample.h"
+#include "grain_tools/core/nd_from_relative_error.h"
 
 namespace ft {
 
@@ -29,10 +30,6 @@ struct BinomfitContent {
     double gridArea = 0;                 // um2
     std::vector<ImportedGrain> grains;
 };
-
-// Nd from the relative error r (percent) of RhoD: (100 / r)^2 to the nearest whole
-// number, halves to the even neighbour; nothing for r <= 0 or an Nd beyond 64 bits.
-std::optional<std::int64_t> ndFromRelativeError(double r);
 
 // False on a read error: a file that ends inside the six calibration items or inside
 // a grain row, a non-number where a number is read, a relative error of 0 or below,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "grain_tools/core/clipboard_text.h"
 #include "grain_tools/core/grid_editing.h"
 #include "platform/core/text_to_number.h"
 
@@ -16,31 +17,6 @@ bool beginsWithNumber(std::string_view t) {
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
     auto digit = [&](std::size_t k) { return k < t.size() && t[k] >= '0' && t[k] <= '9'; };
     return digit(i) || (i < t.size() && t[i] == '.' && digit(i + 1));
-}
-
-std::vector<std::string_view> splitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') continue;
-        lines.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < text.size()) lines.push_back(text.substr(start));  // a last line without its end
-    return lines;
-}
-
-std::vector<std::string_view> splitTabs(std::string_view line) {
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= line.size(); ++i) {
-        if (i == line.size() || line[i] == '\t') {
-            fields.push_back(line.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    return fields;
 }
 
 }  // namespace
@@ -58,7 +34,7 @@ PasteResult parseGrainTable(std::string_view text) {
         r.message = kNoNumericDataMessage;
         return r;
     }
-    const std::vector<std::string_view> lines = splitLines(text);
+    const std::vector<std::string_view> lines = clipboardRows(text);
     const auto firstTabs = std::count(lines.front().begin(), lines.front().end(), '\t');
     if (firstTabs != 2) {
         r.status = PasteStatus::WrongColumns;
@@ -73,7 +49,7 @@ PasteResult parseGrainTable(std::string_view text) {
     };
     if (lines.size() > static_cast<std::size_t>(kGridRows)) return refuse();
     for (std::string_view line : lines) {
-        const std::vector<std::string_view> f = splitTabs(line);
+        const std::vector<std::string_view> f = tabCells(line);
         if (f.size() != 3 || !isNumericText(f[1]) || !isNumericText(f[2])) return refuse();
         r.rows.push_back({textToNumber(f[0]), textToNumber(f[1]), textToNumber(f[2])});
     }

@@ -12,6 +12,8 @@
 #include "common/core/frm_second_design.h"
 #include "common/core/frm_start_design.h"
 #include "decomposition/core/frm_help_qto_design.h"
+#include "decomposition/core/frm_data_general_design.h"
+#include "decomposition/core/frm_paste_design.h"
 #include "decomposition/core/frm_qto_design.h"
 #include "decomposition/core/frm_start_design.h"
 #include "decomposition/core/mapping_dialog.h"
@@ -71,6 +73,8 @@ const DesignEntry kEveryWindow[] = {
     {"frmOptions", &qto::frmOptionsDesign, "Qualto_"},
     {"frmMapping", &qto::frmMappingDesign, "Qualto_"},
     {"frmHelp_QTO", &qto::frmHelpQtoDesign, "Qualto_"},
+    {"frmPaste", &qto::frmPasteDesign, "Qualto_"},
+    {"frmDATA_GENERAL", &qto::frmDataGeneralDesign, "Qualto_"},
 };
 
 class EveryDesignTable : public ::testing::TestWithParam<DesignEntry> {};

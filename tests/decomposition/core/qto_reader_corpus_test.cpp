@@ -50,7 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Corpus{"qto_sample", reader_checks::checkSample, Qto_DATA::OpenDataFile, false},
                       Corpus{"qto_grain_age", reader_checks::checkGrainAge, Qto_DATA::ImportGrainAgeFile, false},
                       Corpus{"qto_csv", reader_checks::checkCsv, Qto_DATA::ReadCsvFile, true},
-                      Corpus{"qto_settings", reader_checks::checkSettings, Qto_DATA::ReadSettingFileFrom, false}),
+                      Corpus{"qto_settings", reader_checks::checkSettings, Qto_DATA::ReadSettingFileFrom, false},
+                      Corpus{"qto_mactrack", reader_checks::checkMacTrack, Qto_DATA::ImportMacTrackFile, false},
+                      Corpus{"qto_binomfit", reader_checks::checkBinomfit, Qto_DATA::ImportBinomfitFile, false},
+                      Corpus{"qto_paste", reader_checks::checkPaste, reader_checks::pasteFromFile, true}),
     [](const auto& c) { return std::string(c.param.folder); });
 
 }  // namespace

@@ -1,19 +1,23 @@
 #pragma once
-// Any bytes through Qualto's readers of data and settings: what must hold afterwards, whatever the
+// Any bytes through Qualto's three readers: what must hold afterwards, whatever the
 // input. Used by the fuzz targets and by the test that replays their corpus, so each
 // finding stays a test. Every check returns the first violation, or "" when all hold.
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <string>
 
+#include "decomposition/core/binomfit_reader.h"
 #include "decomposition/core/close_all.h"
 #include "decomposition/core/csv_reader.h"
 #include "decomposition/core/grain_age_reader.h"
+#include "decomposition/core/mactrack_reader.h"
 #include "decomposition/core/sample_reader.h"
 #include "decomposition/core/settings_reader.h"
 #include "decomposition/core/startup.h"
+#include "decomposition/core/value_error_paste.h"
 #include "qto_recording_port.h"
 
 namespace ft::qto::reader_checks {
@@ -152,6 +156,92 @@ inline std::string checkSettings(const std::string& bytes, const std::string& pa
     if (d.ages != before->ages || d.header != before->header) return "the data set changed by the settings";
     if (!port.isVisible("frmQTO")) return "main window not shown after the settings";
     return "";
+}
+
+// A refused import: its messages (the BINOMFIT import tells what the file lacks before
+// the ages turn out not to be computable) and nothing changed.
+inline std::string refusedImportInvariants(const QtoData& before, const QtoData& after, const RecordingQtoPort& port,
+                                           std::size_t messagesAllowed) {
+    if (port.messages.empty() || port.messages.size() > messagesAllowed) return "a refused import without its message";
+    if (port.messages.back().text.find("othing was loaded") == std::string::npos &&
+        port.messages.back().text.rfind("Error occurred while trying to load file: ", 0) != 0)
+        return "a refused import without a refusal message";
+    return after == before ? "" : "state changed by a refused import";
+}
+
+inline bool finiteCalibration(const Calibration_Record& c) {
+    return finite(c.Rho_D) && finite(c.Zeta) && std::isfinite(c.Zeta_Err) && finite(c.Grid_Area) && finite(c.Nd);
+}
+
+// A MacTrack import hands counts to the sample editor: no ages yet.
+inline std::string checkMacTrack(const std::string& bytes, const std::string& path) {
+    putFile(path, bytes);
+    QtoData& d = freshProgram(false);
+    const auto before = std::make_unique<QtoData>(d);
+    RecordingQtoPort port;
+    if (!Qto_DATA::ImportMacTrackFile(d, port, path)) return refusedImportInvariants(*before, d, port, 1);
+    const Grain_Age_Set& a = d.ages;
+    if (port.messages.size() != 1 || port.messages[0].text != macTrackImportMessage()) return "import without its message";
+    if (a.N_Crystals < 1 || a.N_Crystals > kMaxMacTrackGrains) return "N_Crystals out of 1..299 after an import";
+    if (a.N_Accepted != a.N_Crystals) return "not every grain accepted after an import";
+    for (int i = 1; i <= a.N_Crystals; ++i)
+        if (!finite(d.grains.Gr_Ns[i]) || !finite(d.grains.Gr_Ni[i]) || !std::isfinite(d.grains.Gr_Area[i]))
+            return "a count not finite";
+    if (!finiteCalibration(d.calibration)) return "calibration not finite";
+    if (d.calibration.Mineral_Index < 1 || d.calibration.Mineral_Index > 4) return "mineral index out of 1..4";
+    if (!d.flags.Edit_Request || d.flags.Data_State != kDataSetLoaded) return "not handed to the editor";
+    if (!port.callsStartingWith("Plot_").empty()) return "drawn before the editor's OK";
+    return "";
+}
+
+// A BINOMFIT import ends the load itself.
+inline std::string checkBinomfit(const std::string& bytes, const std::string& path) {
+    putFile(path, bytes);
+    QtoData& d = freshProgram(false);
+    const auto before = std::make_unique<QtoData>(d);
+    RecordingQtoPort port;
+    if (!Qto_DATA::ImportBinomfitFile(d, port, path)) return refusedImportInvariants(*before, d, port, 2);
+    if (port.messages.size() != 1) return "a loaded import with other than its one message";
+    if (d.calibration.Nd < 1 || d.header.Sample_Irr_Code != kBinomfitIrrCode) return "Nd or irradiation not set";
+    if (!finiteCalibration(d.calibration)) return "calibration not finite";
+    if (d.files.Dlg_File_Name != path) return "Dlg_File_Name not the loaded path";
+    return loadedInvariants(d, port);
+}
+
+// A clipboard text through "Paste from Clipboard" and OK, as a reader of a file.
+inline bool pasteFromFile(QtoData& d, QtoWindowPort& port, const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    Qto_DATA::CloseAll(d, port);
+    Qto_DATA::PasteFromClipboard(d, port, text);
+    return Qto_DATA::takePastedValues(d, port);
+}
+
+inline std::string checkPaste(const std::string& bytes, const std::string& path) {
+    putFile(path, bytes);
+    QtoData& d = freshProgram(true);
+    RecordingQtoPort port;
+    Qto_DATA::CloseAll(d, port);
+    const auto emptied = std::make_unique<QtoData>(d);
+    const auto shown = Qto_DATA::PasteFromClipboard(d, port, bytes);
+    const Grain_Age_Set& a = d.ages;
+    if (a.N_Crystals < 0 || a.N_Crystals > kMaxGrains) return "N_Crystals out of 0..300 after a paste";
+    if (d.files.Dlg_File_Name != "From Clipboard") return "Dlg_File_Name after a paste";
+    const bool held = port.isEnabled("frmPaste.cmdOK");
+    if (!held && a.N_Crystals != 0) return "values held by a refused paste";
+    if (held != (a.N_Crystals > 0)) return "OK enabled without values";
+    if (shown.size() != static_cast<std::size_t>(a.N_Crystals >= kMinPastedValues ? a.N_Crystals : 0))
+        return "grid rows other than the values held";
+    if (port.messages.size() != (shown.empty() ? 1U : 0U)) return "message count of a paste";
+    for (int i = 1; i <= a.N_Crystals; ++i)
+        if (!finite(a.Gr_Age[i]) || a.Gr_Age[i] < 0 || !finite(a.Gr_Age_Err[i]) || !(a.Gr_Age_Err[i] > 0))
+            return "a held value negative or an error not positive";
+    for (int i = a.N_Crystals + 1; i <= kMaxGrains; ++i)
+        if (a.Gr_Age[i] != 0 || a.Gr_Age_Err[i] != 0) return "a value held beyond the count";
+    if (!held && d.ages != emptied->ages) return "a refused paste changed the grains";
+    if (!Qto_DATA::takePastedValues(d, port)) return a.N_Crystals >= kMinPastedValues ? "OK refused three values" : "";
+    if (d.files.Data_File_Name != "Untitled.dat") return "a pasted data set with a file name";
+    return loadedInvariants(d, port);
 }
 
 }  // namespace ft::qto::reader_checks

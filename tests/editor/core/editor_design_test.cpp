@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "editor/core/editor_design.h"
-#include "editor/core/editor_fields.h"
+#include "grain_tools/core/editor_fields.h"
 #include "editor/core/editor_help.h"
 #include "platform/core/design_check.h"
 

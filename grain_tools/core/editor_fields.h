@@ -1,5 +1,5 @@
 #pragma once
-// The sample editor's header boxes as the rules read and write them: the thirteen
+// The sample editors' header boxes (both programs') as the rules read and write them: the thirteen
 // boxes txtInp(0..12), the irradiation code and whether the composite cover is shown.
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "editor/ui/grid_keys.h"
+#include "grain_tools/ui/grid_keys.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "editor/core/editor_fields.h"
+#include "grain_tools/core/editor_fields.h"
 
 namespace ft {
 

@@ -1,0 +1,58 @@
+#pragma once
+// The grain files of BINOMFIT (.ftz) as Qualto imports them: the title, comment
+// lines, RhoD with its relative error and the dosimeter glass's uranium, zeta with its
+// error and the grid square, then the grain rows. The format names no mineral, glass,
+// irradiation or Nd: the import fills in fixed ones, derives Nd from the relative
+// error of RhoD, says so, and ends the load with the ages computed.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "decomposition/core/counted_import.h"
+#include "decomposition/core/load_messages.h"
+#include "decomposition/core/qto_data.h"
+#include "decomposition/core/qto_window_port.h"
+
+namespace ft::qto {
+
+inline constexpr const char* kBinomfitIrrCode = "#phantom";
+inline constexpr const char* kUnknownGlass = "Unknown";
+inline constexpr float kMissingZetaErr = 10;
+
+struct BinomfitFileContent {
+    std::string title;                   // the first line without its last two characters
+    std::optional<std::string> comment;  // the text after the ";" of the last comment line
+    double Rho_D = 0;                    // 1e5 tracks/cm2, never negative
+    std::int64_t Nd = 0;                 // from the relative error of RhoD
+    double glassU = 0;                   // ppm
+    double Zeta = 0;
+    float Zeta_Err = 0;                  // kMissingZetaErr when the file gives 0
+    bool zetaErrMissing = false;
+    double Grid_Area = 0;                // um2
+    std::vector<ImportedCounts> grains;
+};
+
+// The whole file, or why it cannot be taken: no line end after the title or a title
+// line of one character, a file that ends inside the six calibration items or inside
+// a grain row, a non-number where a number is read, a relative error of 0 or below (or
+// one so small that Nd is beyond 64 bits), a value beyond its field (Unreadable); more
+// than 300 grain rows (TooManyGrains); none (NoGrain).
+[[nodiscard]] ReadStatus parseBinomfitFile(std::string content, BinomfitFileContent& out);
+
+// What the file lacks and which values stand in for them.
+std::string binomfitImportMessage(std::int64_t nd, bool zetaErrMissing);
+
+namespace Qto_DATA {
+
+// Makes the file the data set and ends the load: the message first, then the menus
+// of a loaded data set, then the ages. A file that cannot be taken, or grains whose
+// ages cannot be computed, are refused with a message and change nothing (the menus
+// go back to those of an empty data set). The dosimeter glass's uranium content of
+// the file stays the preferred glass's for the rest of the run. Returns whether it was
+// loaded.
+bool ImportBinomfitFile(QtoData& d, QtoWindowPort& port, const std::string& path);
+
+}  // namespace Qto_DATA
+
+}  // namespace ft::qto

@@ -1,0 +1,15 @@
+#pragma once
+// Qualto's paste window as designed: the instructions and their illustration on the
+// left, a dividing line, and on the right the paste button, the count, the grid of the
+// pasted pairs, OK and Close.
+#include "platform/core/control_design.h"
+
+namespace ft::qto {
+
+inline constexpr int kPasteClientWidth = 8544, kPasteClientHeight = 6264;
+// Grid column widths (twips): the row numbers, "Data", "Error".
+inline constexpr int kPasteGridWidths[3] = {400, 800, 800};
+
+const WindowDesign& frmPasteDesign();
+
+}  // namespace ft::qto

@@ -1,0 +1,15 @@
+// Any bytes as a MacTrack input for Qualto: the import must neither crash nor break the
+// state.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "fuzz/fuzz_input.h"
+#include "tests/decomposition/core/qto_reader_invariants.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const std::string path = ft::fuzzing::inputPath(".txt");
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    ft::fuzzing::require(ft::qto::reader_checks::checkMacTrack(bytes, path));
+    return 0;
+}

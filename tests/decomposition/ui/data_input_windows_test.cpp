@@ -1,0 +1,218 @@
+// Qualto's data input through its windows: BINOMFIT and MacTrack files through the
+// Import menu, and the paste window from Edit: ten pairs pasted, checked in the grid and
+// taken by OK, a refused paste, Close.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "decomposition/core/startup.h"
+#include "decomposition/ui/frm_data_general.h"
+#include "decomposition/ui/frm_paste.h"
+#include "decomposition/ui/frm_qto.h"
+#include "tests/support/test_doubles.h"
+
+using namespace ft;
+using namespace ft::qto;
+
+namespace {
+
+std::string fixture(const std::string& name) {
+    return (std::filesystem::path(FT_TEST_DATA_DIR) / "decomposition" / name).string();
+}
+
+struct QualtoEnv {
+    QTemporaryDir dir;
+    std::unique_ptr<QtoData> state = std::make_unique<QtoData>();
+    TestServices test;
+    WindowRegistry windows;
+    QtoContext ctx{*state, test.services, windows, [] {}};
+
+    explicit QualtoEnv(bool generalMode) {
+        const std::string folder = dir.path().toStdString();
+        std::ifstream in(fixture("settings.set"), std::ios::binary);
+        std::ofstream(folder + "/sv-base.set", std::ios::binary) << std::string(std::istreambuf_iterator<char>(in), {});
+        registerQualtoWindows(ctx);
+        startQualto(ctx, folder);
+        const StartOutcome started = generalMode ? startInGeneralMode(*state, ctx.mainPort())
+                                                 : startWithDefaultSettings(*state, ctx.mainPort());
+        if (started != StartOutcome::MainWindowShown) qFatal("the program did not start");
+        main().Form_Activate();
+    }
+    FrmQto& main() { return windows.get<FrmQto>("frmQTO"); }
+    QString caption(const char* name) { return main().label(name)->text(); }
+    void trigger(const char* item) {
+        QAction* a = main().menuItem(item);
+        QVERIFY2(a && a->isEnabled(), item);
+        a->trigger();
+    }
+    FrmPaste* paste() { return qobject_cast<FrmPaste*>(windows.loaded("frmPaste")); }
+    QPushButton* pasteButton(const char* name) { return paste()->findChild<QPushButton*>(name); }
+    FrmDataGeneral* general() { return qobject_cast<FrmDataGeneral*>(windows.loaded("frmDATA_GENERAL")); }
+    QPushButton* generalButton(const char* name) { return general()->findChild<QPushButton*>(name); }
+    // A CSV sample opened and shown in the general data editor.
+    void openGeneralEditor() {
+        test.fileDialog.choose(fixture("csv_titles.csv"));
+        trigger("mnuFileItem(1)");
+        trigger("mnuEditItem(0)");
+        QVERIFY(general());
+        general()->show();
+    }
+    void typeInto(int row, int column, const char* keys) {
+        general()->grid()->setCurrentCell(row - 1, column - 1);
+        for (const char* k = keys; *k; ++k) QTest::keyClick(general()->grid(), *k);
+    }
+};
+
+// With FT_SCREENSHOT_DIR set, the window is shown and saved there as <name>.png.
+void screenshot(QWidget* window, const char* name) {
+    const QByteArray dir = qgetenv("FT_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    window->show();
+    QTest::qWait(200);
+    window->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
+}
+
+std::string tenPairs() {
+    std::string text = "Lake\tS-1\r\n";
+    for (int k = 1; k <= 10; ++k) text += std::to_string(10 * k) + ".5\t" + std::to_string(k) + "\r\n";
+    return text;
+}
+
+}  // namespace
+
+class DataInputWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void binomfitImportLoadsAndDraws() {
+        QualtoEnv env(false);
+        env.test.fileDialog.choose(fixture("binomfit_comments.ftz"));
+        env.trigger("mnuImportItem(2)");
+        QCOMPARE(env.test.messageBox.shown.size(), std::size_t(1));
+        QVERIFY(env.test.messageBox.shown[0].text.rfind("This file does not contain:", 0) == 0);
+        QCOMPARE(env.state->ages.N_Crystals, 3);
+        QCOMPARE(env.caption("lblData(0)"), QString("3"));
+        QCOMPARE(env.caption("lblWhat(1)"), QString("Test sample FCT"));
+        QVERIFY(!env.main().menuItem("mnuFileItem(1)")->isEnabled());
+        QVERIFY(env.main().menuItem("mnuFileItem(2)")->isEnabled());
+    }
+
+    void macTrackImportHandsTheSampleToTheEditor() {
+        QualtoEnv env(false);
+        env.test.fileDialog.choose(fixture("mactrack_zircon.txt"));
+        env.trigger("mnuImportItem(3)");
+        QCOMPARE(env.test.messageBox.shown.size(), std::size_t(1));
+        QVERIFY(env.test.messageBox.shown[0].text.find("MACTRACK-type data file!") != std::string::npos);
+        QCOMPARE(env.state->ages.N_Crystals, 3);
+        QVERIFY(env.state->flags.Edit_Request);
+        QVERIFY(env.main().menuItem("mnuFileItem(2)")->isEnabled());
+        QVERIFY(static_cast<QtoWindowPort&>(env.main()).isEnabled("frmDATA_IN.comboIrr"));
+    }
+
+    void tenPairsArePastedCheckedAndTakenByOk() {
+        QualtoEnv env(true);
+        env.trigger("mnuEditPaste");
+        QVERIFY(env.paste());
+        QCOMPARE(env.paste()->windowTitle(), QString("Paste"));
+        QVERIFY(!env.pasteButton("cmdOK")->isEnabled());
+        env.test.clipboard.content = tenPairs();
+        env.pasteButton("cmdPaste")->click();
+        QVERIFY(env.test.messageBox.shown.empty());
+        QCOMPARE(env.paste()->findChild<QLabel*>("lblN")->text(), QString("N = 10"));
+        QVERIFY(env.pasteButton("cmdOK")->isEnabled());
+        QTableWidget* grid = env.paste()->grid();
+        QCOMPARE(grid->item(0, 0)->text(), QString("10.5"));
+        QCOMPARE(grid->item(9, 1)->text(), QString("10"));
+        QVERIFY(!grid->item(10, 0));
+        screenshot(env.paste(), "qualto-paste");
+        env.pasteButton("cmdOK")->click();
+        QCoreApplication::processEvents();
+        QVERIFY(!env.paste());
+        QCOMPARE(env.state->ages.N_Crystals, 10);
+        QCOMPARE(env.state->flags.Data_State, 2);
+        QCOMPARE(env.caption("lblData(0)"), QString("10"));
+        QCOMPARE(env.caption("lblWhat(0)"), QString("  Untitled.dat  "));
+        QVERIFY(!env.main().menuItem("mnuEditPaste")->isEnabled());
+    }
+
+    void aRefusedPasteShowsNothingAndCloseKeepsTheWindowsState() {
+        QualtoEnv env(true);
+        env.trigger("mnuEditPaste");
+        env.test.clipboard.content = "S\tN\r\n1\t2\r\n-3\t4\r\n5\t6\r\n";
+        env.pasteButton("cmdPaste")->click();
+        QCOMPARE(env.test.messageBox.shown.size(), std::size_t(1));
+        QCOMPARE(env.paste()->findChild<QLabel*>("lblN")->text(), QString("N = 0"));
+        QVERIFY(!env.pasteButton("cmdOK")->isEnabled());
+        QVERIFY(!env.paste()->grid()->item(0, 0));
+        env.pasteButton("cmdClose")->click();
+        QCoreApplication::processEvents();
+        QVERIFY(!env.paste());
+        QCOMPARE(env.state->ages.N_Crystals, 0);
+        QCOMPARE(env.state->flags.Data_State, 0);
+    }
+
+    void generalEditorEditsACsvSampleAndOkRedraws() {
+        QualtoEnv env(true);
+        env.openGeneralEditor();
+        QTableWidget* grid = env.general()->grid();
+        QCOMPARE(grid->item(0, 1)->text(), QString("12.5"));
+        QCOMPARE(grid->item(1, 0)->text(), QString("comment, with a comma"));
+        QCOMPARE(env.general()->findChild<QLabel*>("lblRizsa(15)")->text(), QString("csv_titles.csv"));
+        env.typeInto(1, 2, "4a7.5");  // a letter does nothing
+        QTest::keyClick(grid, '.');    // a second point is refused
+        QCOMPARE(grid->item(0, 1)->text(), QString("47.5"));
+        screenshot(env.general(), "qualto-general-editor");
+        env.generalButton("cmdOK")->click();
+        QCoreApplication::processEvents();
+        QVERIFY(!env.general());
+        QCOMPARE(env.state->ages.Gr_Age[1], 47.5);
+        QCOMPARE(env.state->ages.Age_Sorted[5], 47.5);
+        QCOMPARE(env.state->ages.N_Crystals, 5);
+        // The row whose value is 0 is pointed out, not dropped.
+        QCOMPARE(env.test.messageBox.lastText(), std::string("Row 3 has the value 0. An empty value is taken as 0."));
+        QCOMPARE(env.caption("lblData(0)"), QString("5"));
+    }
+
+    void generalEditorDeletesByNumber() {
+        QualtoEnv env(true);
+        env.openGeneralEditor();
+        env.generalButton("cmdDelete")->click();
+        auto* number = env.general()->findChild<QLineEdit*>("txtDelNumber");
+        QVERIFY(number->isVisible());
+        QVERIFY(!env.generalButton("cmdOK")->isEnabled());
+        QTest::keyClicks(number, "9");
+        QTest::keyClick(number, Qt::Key_Return);
+        QCOMPARE(env.test.messageBox.lastText(), std::string("Crystal number must be between 1 and 5"));
+        QVERIFY(number->isVisible());
+        QTest::keyClicks(number, "1");
+        QTest::keyClick(number, Qt::Key_Return);
+        QVERIFY(!number->isVisible());
+        QCOMPARE(env.general()->grid()->item(0, 1)->text(), QString("8.25"));
+        QCOMPARE(env.general()->findChild<QLabel*>("lblSum(2)")->text(), QString("4"));
+        env.generalButton("cmdOK")->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(env.state->ages.N_Crystals, 4);
+        QCOMPARE(env.state->ages.Gr_Age[1], 8.25);
+    }
+
+    void generalEditorCancelStoresNothing() {
+        QualtoEnv env(true);
+        env.openGeneralEditor();
+        const auto before = std::make_unique<QtoData>(*env.state);
+        env.typeInto(1, 2, "99");
+        env.generalButton("cmdCancel")->click();
+        QCoreApplication::processEvents();
+        QVERIFY(!env.general());
+        QVERIFY(*env.state == *before);
+        QCOMPARE(env.ctx.editorGrid->N_Rows, short(0));
+    }
+};
+
+QTEST_MAIN(DataInputWindowsTest)
+#include "data_input_windows_test.moc"
