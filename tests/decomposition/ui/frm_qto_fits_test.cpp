@@ -70,6 +70,17 @@ struct FitEnv {
 
 template <class W> W* child(QWidget& w, const char* name) { return w.findChild<W*>(name); }
 
+// With FT_SCREENSHOT_DIR set, the window is shown, held on screen for
+// FT_SCREENSHOT_HOLD_MS (time to take it from the display too) and saved as <name>.png.
+void screenshot(QWidget* window, const char* name) {
+    const QByteArray dir = qgetenv("FT_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    window->show();
+    window->raise();
+    QTest::qWait(200 + qEnvironmentVariableIntValue("FT_SCREENSHOT_HOLD_MS"));
+    window->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
+}
+
 // The result panel as the user reads it: no caption cut, the result labels inside their
 // frame, nothing of the panel covering anything else of it.
 void checkResultPanel(FitEnv& env) {
@@ -141,6 +152,7 @@ private slots:
         for (int fit = 0; fit < 3; ++fit) env.click("cmdSimplex");
         QVERIFY(env.shown("lblSIMP2mOO"));
         checkResultPanel(env);
+        screenshot(&env.main(), "qto_panel_two");
         // Clearing empties labels; the next fits must not find them shrunk.
         env.click("cmdClear");
         env.main().Form_Activate();
@@ -156,6 +168,7 @@ private slots:
         QVERIFY(env.shown("lblSIMP3percOO"));
         QVERIFY(env.shown("lblQTOrizsa(3)"));
         checkResultPanel(env);
+        screenshot(&env.main(), "qto_panel_three");
     }
 
     void psToPuTakesTheShownValues() {
@@ -204,6 +217,7 @@ private slots:
             env.ctx.mainPort().setVisible(name, true);
             QWidget* dlg = env.windows.loaded(name);
             QVERIFY2(dlg, name);
+            screenshot(dlg, name);
             std::string cut;
             for (const std::string& c : ft::test::captionsCutOff(*dlg)) cut += " " + c;
             QVERIFY2(cut.empty(), (std::string(name) + ":" + cut).c_str());
