@@ -69,8 +69,9 @@ constexpr int kRowTitleHeight = 240;
 // every layout.
 constexpr int kMisfitLeft = 4440, kMisfitStep = 600, kMisfitWidth = 570, kMisfitTop = 5400;
 constexpr int kResultHeight = 252;
-// Result widths: a bold mean of five characters ("150.2"), a spread or share of four.
-constexpr int kMeanWidth = 660, kValueWidth = 540;
+// Result widths: a bold mean and a spread of five characters ("888.8"), a share of four
+// ("100.").
+constexpr int kMeanWidth = 660, kSpreadWidth = 615, kShareWidth = 525;
 
 void applyPlaces(QtoWindowPort& port, const Places& p) {
     for (const auto& [name, left, top] : p.controls) moveTo(port, name, left, top);
@@ -108,9 +109,9 @@ const Places& twoComponentPlaces() {
         5400,
         {1080, 5040, 3252, 1452},
         // Five columns across the frame, each wide enough for its numbers.
-        {{"lblSIMP1m", 60, 360, kMeanWidth},   {"lblSIMP1sd", 760, 360, kValueWidth},
-         {"lblSIMPperc", 1340, 360, kValueWidth}, {"lblSIMP2m", 1920, 360, kMeanWidth},
-         {"lblSIMP2sd", 2620, 360, kValueWidth}},
+        {{"lblSIMP1m", 30, 360, kMeanWidth},     {"lblSIMP1sd", 720, 360, kSpreadWidth},
+         {"lblSIMPperc", 1365, 360, kShareWidth}, {"lblSIMP2m", 1920, 360, kMeanWidth},
+         {"lblSIMP2sd", 2610, 360, kSpreadWidth}},
         {0, 360, 720},
         kResultHeight,
         5760,
@@ -137,11 +138,11 @@ const Places& threeComponentPlaces() {
         {240, 5160, 4092, 1812},
         // A fit takes two lines: means and spreads, then each share under its spread (the
         // first a little to the right, leaving room for the row title).
-        {{"lblSIMP1m", 60, 240, kMeanWidth},    {"lblSIMP1sd", 760, 240, kValueWidth},
-         {"lblSIMPperc", 800, 480, kValueWidth}, {"lblSIMP2m", 1440, 240, kMeanWidth},
-         {"lblSIMP2sd", 2140, 240, kValueWidth}, {"lblSIMP2perc", 2140, 480, kValueWidth},
-         {"lblSIMP3m", 2820, 240, kMeanWidth},   {"lblSIMP3sd", 3520, 240, kValueWidth},
-         {"lblSIMP3perc", 3520, 480, kValueWidth}},
+        {{"lblSIMP1m", 30, 240, kMeanWidth},     {"lblSIMP1sd", 720, 240, kSpreadWidth},
+         {"lblSIMPperc", 795, 480, kShareWidth},  {"lblSIMP2m", 1380, 240, kMeanWidth},
+         {"lblSIMP2sd", 2070, 240, kSpreadWidth}, {"lblSIMP2perc", 2070, 480, kShareWidth},
+         {"lblSIMP3m", 2730, 240, kMeanWidth},    {"lblSIMP3sd", 3420, 240, kSpreadWidth},
+         {"lblSIMP3perc", 3420, 480, kShareWidth}},
         {0, 520, 1040},
         240,
         5920,

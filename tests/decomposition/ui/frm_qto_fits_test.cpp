@@ -81,6 +81,15 @@ void screenshot(QWidget* window, const char* name) {
     window->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
 }
 
+// The widest numbers a column has to hold below 1000 Ma, in every row.
+void showWidestResults(FitEnv& env) {
+    for (const std::string row : {"", "O", "OO"}) {
+        for (const char* value : {"lblSIMP1m", "lblSIMP2m", "lblSIMP3m", "lblSIMP1sd", "lblSIMP2sd", "lblSIMP3sd"})
+            env.set((value + row).c_str(), "888.8");
+        for (const char* share : {"lblSIMPperc", "lblSIMP2perc", "lblSIMP3perc"}) env.set((share + row).c_str(), "100.");
+    }
+}
+
 // The result panel as the user reads it: no caption cut, the result labels inside their
 // frame, nothing of the panel covering anything else of it.
 void checkResultPanel(FitEnv& env) {
@@ -153,6 +162,8 @@ private slots:
         QVERIFY(env.shown("lblSIMP2mOO"));
         checkResultPanel(env);
         screenshot(&env.main(), "qto_panel_two");
+        showWidestResults(env);
+        checkResultPanel(env);
         // Clearing empties labels; the next fits must not find them shrunk.
         env.click("cmdClear");
         env.main().Form_Activate();
@@ -169,6 +180,8 @@ private slots:
         QVERIFY(env.shown("lblQTOrizsa(3)"));
         checkResultPanel(env);
         screenshot(&env.main(), "qto_panel_three");
+        showWidestResults(env);
+        checkResultPanel(env);
     }
 
     void psToPuTakesTheShownValues() {
