@@ -54,26 +54,45 @@ std::vector<std::string> componentOneResults(bool withPrevious) {
 struct Places {
     std::vector<std::tuple<const char*, int, int>> controls;  // name, left, top
     int previewTop, simplexTop;                               // cmdPs_Pu, cmdSimplex
-    int clearTop;
+    int clearLeft, clearTop;
     std::vector<int> frameSimplex;                             // left, top, width, height
-    std::vector<std::tuple<const char*, int, int>> resultColumns;  // name, left, top of the current row
-    std::vector<int> rowSteps;                                     // the O and OO rows below the current
+    // name, left, top of the current row, width
+    std::vector<std::tuple<const char*, int, int, int>> resultColumns;
+    std::vector<int> rowSteps;  // the O and OO rows below the current
+    int resultHeight;
     int misfitTopO, misfitTopOO;
+    std::vector<std::tuple<const char*, int, int, int>> rowTitles;  // "previous:": name, left, top, width
 };
+
+constexpr int kRowTitleHeight = 240;
+// The misfit columns beside the frame; the current row stays at the same height in
+// every layout.
+constexpr int kMisfitLeft = 4440, kMisfitStep = 600, kMisfitWidth = 570, kMisfitTop = 5400;
+constexpr int kResultHeight = 252;
+// Result widths: a bold mean and a spread of five characters ("888.8"), a share of four
+// ("100.").
+constexpr int kMeanWidth = 660, kSpreadWidth = 615, kShareWidth = 525;
 
 void applyPlaces(QtoWindowPort& port, const Places& p) {
     for (const auto& [name, left, top] : p.controls) moveTo(port, name, left, top);
     port.setTop("cmdPs_Pu", p.previewTop);
     port.setTop("cmdSimplex", p.simplexTop);
-    port.setBounds("cmdClear", 120, p.clearTop, 852, kButtonHeight);
+    port.setBounds("cmdClear", p.clearLeft, p.clearTop, 852, kButtonHeight);
     port.setBounds("frameSIMPLEX", p.frameSimplex[0], p.frameSimplex[1], p.frameSimplex[2], p.frameSimplex[3]);
-    for (const auto& [name, left, top] : p.resultColumns)
+    // The result labels get their size with their place: a label emptied by Clear must
+    // not shrink to its empty caption and cut the next fit's numbers.
+    for (const auto& [name, left, top, width] : p.resultColumns)
         for (int row = 0; row < 3; ++row)
-            moveTo(port, std::string(name) + kRowSuffixes[row], left, top + p.rowSteps[static_cast<std::size_t>(row)]);
-    for (const char* misfit : {"lblSIMP_RMS", "lblSIMP_W1", "lblSIMP_W2", "lblSIMP_KS"}) {
-        port.setTop(std::string(misfit) + "O", p.misfitTopO);
-        port.setTop(std::string(misfit) + "OO", p.misfitTopOO);
+            port.setBounds(std::string(name) + kRowSuffixes[row], left, top + p.rowSteps[static_cast<std::size_t>(row)],
+                           width, p.resultHeight);
+    const char* const misfits[] = {"lblSIMP_RMS", "lblSIMP_W1", "lblSIMP_W2", "lblSIMP_KS"};
+    for (int i = 0; i < 4; ++i) {
+        const int left = kMisfitLeft + kMisfitStep * i;
+        port.setBounds(misfits[i], left, kMisfitTop, kMisfitWidth, kResultHeight);
+        port.setBounds(std::string(misfits[i]) + "O", left, p.misfitTopO, kMisfitWidth, kResultHeight);
+        port.setBounds(std::string(misfits[i]) + "OO", left, p.misfitTopOO, kMisfitWidth, kResultHeight);
     }
+    for (const auto& [name, left, top, width] : p.rowTitles) port.setBounds(name, left, top, width, kRowTitleHeight);
 }
 
 const Places& twoComponentPlaces() {
@@ -86,13 +105,18 @@ const Places& twoComponentPlaces() {
          {"txtMean3", 3960, 840},       {"txtSD3", 4560, 840},         {"txtPercent3", 5280, 840}},
         4200,
         4680,
+        120,
         5400,
         {1080, 5040, 3252, 1452},
-        {{"lblSIMP1m", 120, 360}, {"lblSIMP1sd", 720, 360}, {"lblSIMPperc", 1440, 360},
-         {"lblSIMP2m", 2040, 360}, {"lblSIMP2sd", 2640, 360}},
+        // Five columns across the frame, each wide enough for its numbers.
+        {{"lblSIMP1m", 30, 360, kMeanWidth},     {"lblSIMP1sd", 720, 360, kSpreadWidth},
+         {"lblSIMPperc", 1365, 360, kShareWidth}, {"lblSIMP2m", 1920, 360, kMeanWidth},
+         {"lblSIMP2sd", 2610, 360, kSpreadWidth}},
         {0, 360, 720},
+        kResultHeight,
         5760,
-        6120};
+        6120,
+        {{"lblQTOrizsa(10)", 120, 5808, 852}, {"lblQTOrizsa(3)", 120, 6120, 852}}};
     return p;
 }
 
@@ -107,14 +131,24 @@ const Places& threeComponentPlaces() {
          {"txtMean3", 2880, 680},       {"txtSD3", 3440, 680},         {"txtPercent3", 3560, 1000}},
         4800,
         4800,
+        // The frame reaches down to the window's bottom and over the left margin, so the
+        // button goes under the misfit columns beside it.
+        4440,
         6720,
         {240, 5160, 4092, 1812},
-        {{"lblSIMP1m", 120, 240},   {"lblSIMP1sd", 720, 240},   {"lblSIMPperc", 840, 480},
-         {"lblSIMP2m", 1560, 240},  {"lblSIMP2sd", 2160, 240},  {"lblSIMP2perc", 2280, 480},
-         {"lblSIMP3m", 2880, 240},  {"lblSIMP3sd", 3480, 240},  {"lblSIMP3perc", 3600, 480}},
+        // A fit takes two lines: means and spreads, then each share under its spread (the
+        // first a little to the right, leaving room for the row title).
+        {{"lblSIMP1m", 30, 240, kMeanWidth},     {"lblSIMP1sd", 720, 240, kSpreadWidth},
+         {"lblSIMPperc", 795, 480, kShareWidth},  {"lblSIMP2m", 1380, 240, kMeanWidth},
+         {"lblSIMP2sd", 2070, 240, kSpreadWidth}, {"lblSIMP2perc", 2070, 480, kShareWidth},
+         {"lblSIMP3m", 2730, 240, kMeanWidth},    {"lblSIMP3sd", 3420, 240, kSpreadWidth},
+         {"lblSIMP3perc", 3420, 480, kShareWidth}},
         {0, 520, 1040},
+        240,
         5920,
-        6440};
+        6440,
+        // In the free start of the earlier fits' share lines, inside the frame.
+        {{"lblQTOrizsa(10)", 255, 5160 + 1000, 780}, {"lblQTOrizsa(3)", 255, 5160 + 1520, 780}}};
     return p;
 }
 

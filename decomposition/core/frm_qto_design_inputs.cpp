@@ -51,7 +51,7 @@ void rhombDiagram(design::Table& t) {
     rhomb.pointer = MousePointer::Cross;
     // The load step places the percentage bar in the middle band; this is where it puts it.
     yellowBar(t, "pictPerc", box, 2406, 301, 137, 2410);
-    t.button("cmdPrevi", box, 120, 2520, 1692, 300, "Previous Parameters").enabled = false;
+    t.button("cmdPrevi", box, 120, 2520, 1812, 300, "Previous Parameters").enabled = false;
     ControlDesign& hint =
         t.label("lblClickHere", box, 1080, 960, 2772, 1092, "Open a    file and click the     yellow                  stripes");
     hint.font = kBoldFont;

@@ -13,6 +13,9 @@ constexpr FontDesign kWindowFont{8.25, false, false, kSystemFace};
 constexpr Rgb kWindowGrey = Rgb::fromRgb(192, 192, 192);
 constexpr Rgb kEntryYellow = Rgb::fromRgb(255, 255, 0);
 constexpr double kMaxStep = 5;
+// Two columns of frames, wide enough for the longest caption of each in the system font.
+constexpr int kColumnWidth = 3480;
+constexpr int kRightColumn = 120 + kColumnWidth + 120;
 constexpr double kMinBarWidth = 1;  // Ma; the width must be greater
 
 const char* const kFitNames[] = {"RMS", "W1", "W2", "K-S"};
@@ -38,44 +41,44 @@ std::string plain(double v) { return generalNumber(v); }
 const WindowDesign& frmOptionsDesign() {
     static const WindowDesign design = [] {
         design::Table t(design::rowsIn(kWindowFont));
-        t.frame("Frame4", "", 120, 120, 3012, 1092, " Components are computed using  ");
+        t.frame("Frame4", "", 120, 120, kColumnWidth, 1092, " Components are computed using  ");
         t.option(elementName("opt_Distr", 0), "Frame4", 360, 360, 2292, 252, "Gaussian distribution");
         t.option(elementName("opt_Distr", 1), "Frame4", 360, 720, 2292, 252, "Laplace distribution");
-        t.frame("Frame3", "", 120, 1440, 3012, 1812, " Fitting by  ");
+        t.frame("Frame3", "", 120, 1440, kColumnWidth, 1812, " Fitting by  ");
         const char* fits[] = {"RMS  (root mean square)", "W1  (weighted with grain error)",
                               "W2 (weighted by the local tangent)", "K-S  (Kolmgorov-Smirnov)"};
-        for (int i = 0; i < 4; ++i) t.option(elementName("optFit", i), "Frame3", 120, 360 + 360 * i, 2772, 252, fits[i]);
-        t.frame("Frame2", "", 120, 3480, 3012, 1212, " SIMPLEX  ");
+        for (int i = 0; i < 4; ++i) t.option(elementName("optFit", i), "Frame3", 120, 360 + 360 * i, 3300, 252, fits[i]);
+        t.frame("Frame2", "", 120, 3480, kColumnWidth, 1212, " SIMPLEX  ");
         t.label("Label1", "Frame2", 240, 360, 1752, 252, "Step size ( 0.1 ... 5):");
         t.textBox("txtStep", "Frame2", 2040, 324, 492, 288).backColor = kEntryYellow;
-        t.label("Label2", "Frame2", 240, 756, 1752, 252, "Number of iterations:");
+        t.label("Label2", "Frame2", 240, 756, 1800, 252, "Number of iterations:");
         t.textBox("txtITER", "Frame2", 2040, 720, 492, 288).backColor = kEntryYellow;
-        t.frame("Frame6", "", 3360, 120, 3132, 1092, " Rhomb plot scale maximum ");
+        t.frame("Frame6", "", kRightColumn, 120, kColumnWidth, 1092, " Rhomb plot scale maximum ");
         t.label("Label3", "Frame6", 480, 372, 1332, 252, "Component   I");
         t.textBox("txtRoCo1mx", "Frame6", 1860, 324, 612, 288).backColor = kEntryYellow;
         t.label("Label4", "Frame6", 480, 732, 1332, 252, "Component   II");
         t.textBox("txtRoCo2mx", "Frame6", 1860, 684, 612, 288).backColor = kEntryYellow;
-        t.frame("Frame1", "", 3360, 1440, 3132, 1452, " Cummulative plot  ");
-        t.checkBox("chkDataLines", "Frame1", 240, 360, 2652, 252, "Show lines between data points");
-        t.checkBox("chkErrorBars", "Frame1", 240, 720, 2652, 252, "Show error bars");
-        t.checkBox("chkDiff", "Frame1", 240, 1080, 2652, 252, "Show differences");
-        t.frame("Frame5", "", 3360, 3120, 3132, 1572, " Age spectrum  ");
-        t.checkBox("chkSpeShow", "Frame5", 120, 480, 1212, 372, "Plot prompt");
+        t.frame("Frame1", "", kRightColumn, 1440, kColumnWidth, 1452, " Cummulative plot  ");
+        t.checkBox("chkDataLines", "Frame1", 240, 360, 3060, 252, "Show lines between data points");
+        t.checkBox("chkErrorBars", "Frame1", 240, 720, 3060, 252, "Show error bars");
+        t.checkBox("chkDiff", "Frame1", 240, 1080, 3060, 252, "Show differences");
+        t.frame("Frame5", "", kRightColumn, 3120, kColumnWidth, 1572, " Age spectrum  ");
+        t.checkBox("chkSpeShow", "Frame5", 120, 480, 1380, 372, "Plot prompt");
         // 360 high so that the stacked boxes and the width field below do not overlap.
-        t.checkBox("chkSP_Pu", "Frame5", 1560, 120, 1212, 360, "Pu lines").enabled = false;
-        t.checkBox("chkSP_Ps", "Frame5", 1560, 480, 1212, 360, "Ps lines").enabled = false;
-        t.checkBox("chkSP_data", "Frame5", 1560, 840, 1452, 360, "Bar plot (data)").enabled = false;
-        t.label("Label5", "Frame5", 1440, 1248, 912, 252, "Bar width:");
-        ControlDesign& bar = t.textBox("txtBARwidth", "Frame5", 2400, 1200, 492, 288);
+        t.checkBox("chkSP_Pu", "Frame5", 1620, 120, 1620, 360, "Pu lines").enabled = false;
+        t.checkBox("chkSP_Ps", "Frame5", 1620, 480, 1620, 360, "Ps lines").enabled = false;
+        t.checkBox("chkSP_data", "Frame5", 1620, 840, 1620, 360, "Bar plot (data)").enabled = false;
+        t.label("Label5", "Frame5", 1500, 1248, 912, 252, "Bar width:");
+        ControlDesign& bar = t.textBox("txtBARwidth", "Frame5", 2460, 1200, 492, 288);
         bar.backColor = kDesignWhite;
         bar.enabled = false;
-        t.button("cmdCancel", "", 2160, 4800, 855, 375, "Cancel");
-        t.button("cmdOK", "", 3480, 4800, 855, 375, "OK");
+        t.button("cmdCancel", "", 2520, 4800, 855, 375, "Cancel");
+        t.button("cmdOK", "", 3840, 4800, 855, 375, "OK");
 
         WindowDesign w;
         w.name = "frmOptions";
         w.caption = "Qualto  Options";
-        w.sizes = {{6636, 5280}};
+        w.sizes = {{2 * kColumnWidth + 360, 5280}};
         w.backColor = kWindowGrey;
         w.controls = t.take();
         return w;

@@ -236,13 +236,6 @@ struct Triangle_Geometry {
     bool operator==(const Triangle_Geometry&) const = default;
 };
 
-// The two-component user parameters before the last click into the rhomb, for
-// "Previous Parameters".
-struct Previous_Parameters {
-    double Prev_Mean1 = 0, Prev_SD1 = 0, Prev_Mean2 = 0, Prev_SD2 = 0, Prev_Percent = 0;
-    bool operator==(const Previous_Parameters&) const = default;
-};
-
 struct QtoData {
     Grain_Age_Set ages;
     Grain_Record grains;
@@ -257,7 +250,6 @@ struct QtoData {
     Mixture_Model mixture;
     Fit_Statistics stats;
     Map_Grid map;
-    Previous_Parameters previous;
     Rhomb_Geometry rhomb;
     Triangle_Geometry triangle;
     bool operator==(const QtoData&) const = default;

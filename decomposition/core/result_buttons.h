@@ -1,18 +1,17 @@
 #pragma once
-// The buttons beside the fit's results: the user's parameters kept before a click into
-// the rhomb, and "Ps --> Pu", which takes the current fit over as the user's parameters.
+// "Ps --> Pu" beside the fit's results: takes the current fit over as the user's
+// parameters and, with two components, rebuilds the rhomb's points from them.
+#include "decomposition/core/frm_qto_state.h"
 #include "decomposition/core/qto_data.h"
 #include "decomposition/core/qto_window_port.h"
 
 namespace ft::qto {
 
-// Saves the two-component boxes (leading numbers, 0 for anything else) as the previous
-// parameters and enables "Previous Parameters".
-void Fix_Previous_Values(QtoData& d, QtoWindowPort& port);
-
 // The boxes take the current column's captions as they are shown. With two components
-// both axis maxima must be above 0, else nothing is written; one component does nothing.
-// Returns whether the boxes were written.
-bool cmdPs_Pu_Click(QtoData& d, QtoWindowPort& port);
+// the rhomb's mean points, s.d. marks and share mark are placed for those values (the
+// applied-flags set, so the boxes' next focus loss applies nothing again) and the rhomb
+// is redrawn; both axis maxima must be above 0, else nothing is written. One component
+// does nothing. Returns whether the boxes were written.
+bool cmdPs_Pu_Click(QtoData& d, FrmQtoState& w, QtoWindowPort& port);
 
 }  // namespace ft::qto

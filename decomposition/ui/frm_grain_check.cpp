@@ -1,44 +1,24 @@
 #include "decomposition/ui/frm_grain_check.h"
 
-#include <QLabel>
 #include <QPushButton>
 
-#include "platform/core/element_name.h"
-#include "platform/ui/twips.h"
+#include "grain_tools/core/grain_check_design.h"
+#include "platform/ui/design_controls.h"
 
 namespace ft::qto {
 
-FrmGrainCheck::FrmGrainCheck(QtoContext& ctx, const GrainCheckLayout& layout, QWidget* parent)
+FrmGrainCheck::FrmGrainCheck(QtoContext& ctx, const WindowDesign& design, QWidget* parent)
     : QWidget(parent, Qt::Window), ctx_(ctx) {
-    setObjectName(QString::fromStdString(layout.name));
-    setWindowTitle(QString::fromStdString(layout.caption));
-    for (const CheckLabelPlace& c : layout.captions) {
-        auto* caption = new QLabel(QString::fromStdString(c.caption), this);
-        caption->setObjectName(QString::fromStdString(elementName("lblXYpoint", c.index)));
-        QFont f = caption->font();
-        f.setBold(true);
-        caption->setFont(f);
-        caption->setStyleSheet("color: #0000c0");
-        placeInTwips(caption, c.left, c.top, c.width, c.height);
-    }
-    for (const CheckLabelPlace& v : layout.values) {
-        auto* value = new QLabel(this);
-        value->setObjectName(QString::fromStdString(elementName("lblXYcheck", v.index)));
-        value->setTextFormat(Qt::PlainText);
-        placeInTwips(value, v.left, v.top, v.width, v.height);
-    }
-    auto* close = new QPushButton("&Close", this);
-    close->setObjectName("cmdClose");
-    placeInTwips(close, layout.closeLeft, layout.closeTop, layout.closeWidth, layout.closeHeight);
-    connect(close, &QPushButton::clicked, this, &FrmGrainCheck::cmdClose_Click);
-    resizeInTwips(this, layout.width, layout.height);
+    applyWindowDesign(*this, *this, design);
+    const auto made = makeControls(design, *this);
+    connect(designedControl<QPushButton>(made, "cmdClose"), &QPushButton::clicked, this, &FrmGrainCheck::cmdClose_Click);
 }
 
 void FrmGrainCheck::cmdClose_Click() { unloadWindow(ctx_, this); }
 
 void registerGrainCheckWindows(QtoContext& ctx) {
-    ctx.windows.registerWindow("frmXYCheck", [&ctx] { return new FrmGrainCheck(ctx, crystalCheckLayout()); });
-    ctx.windows.registerWindow("frmXYCheckGENERAL", [&ctx] { return new FrmGrainCheck(ctx, dataCheckLayout()); });
+    ctx.windows.registerWindow("frmXYCheck", [&ctx] { return new FrmGrainCheck(ctx, crystalCheckDesign()); });
+    ctx.windows.registerWindow("frmXYCheckGENERAL", [&ctx] { return new FrmGrainCheck(ctx, dataCheckDesign()); });
 }
 
 }  // namespace ft::qto

@@ -3,10 +3,10 @@
 #include <QFont>
 #include <QWidget>
 
+#include "decomposition/core/component_diagrams.h"
 #include "decomposition/core/mapping_run.h"
 #include "decomposition/core/objective.h"
 #include "decomposition/core/random_search.h"
-#include "decomposition/core/result_buttons.h"
 #include "decomposition/core/result_panel.h"
 #include "decomposition/core/save_mapping_table.h"
 #include "decomposition/core/simplex_fit.h"
@@ -21,7 +21,7 @@ bool FrmQto::isBold(const std::string& name) const {
 
 void FrmQto::Clear_Simplex() { qto::Clear_Simplex(*this); }
 
-void FrmQto::Fix_Previous_Values() { qto::Fix_Previous_Values(state(), *this); }
+void FrmQto::Fix_Previous_Values() { frmQTO::Fix_Previous_Values(state(), *this); }
 
 void FrmQto::Simplex() {
     WaitCursor hourglass(ctx_.services.waitCursor);

@@ -17,7 +17,7 @@ void connectResultButtons(FrmQto& w) {
     on("cmdSimplex", [&w] { w.Simplex(); });
     on("cmdRND", [&w] { w.X__Random(); });
     on("cmdClear", [&w] { w.Clear_Simplex(); });
-    on("cmdPs_Pu", [&w] { cmdPs_Pu_Click(w.state(), w); });
+    on("cmdPs_Pu", [&w] { cmdPs_Pu_Click(w.state(), w.diagrams(), w); });
     on("cmdERwarning", [&w] { cmdERwarning_Click(w.state(), w); });
     on("cmdNEGwarning", [&w] { cmdNEGwarning_Click(w); });
     on("cmdPrevi", [&w] { w.Redraw_Rhomb_PREVIOUS(); });

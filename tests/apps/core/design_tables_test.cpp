@@ -21,6 +21,7 @@
 #include "dxf/core/frm_dxf_options_design.h"
 #include "editor/core/editor_design.h"
 #include "exchange/core/export_dialogs.h"
+#include "grain_tools/core/grain_check_design.h"
 #include "main_window/core/main_window_design.h"
 #include "platform/core/design_check.h"
 #include "plot_options/core/frm_rad_options_design.h"
@@ -68,6 +69,7 @@ const DesignEntry kEveryWindow[] = {
     {"frmAge_Acti", &frmAgeActiDesign},
     {"frmZeta", &frmZetaDesign},
     {"frmSettings", &frmSettingsDesign},
+    {"frmXYCheck", &xyPointCheckDesign},
     {"frmStart", &qto::frmStartDesign, "Qualto_"},
     {"frmQTO", &qto::frmQtoDesign, "Qualto_"},
     {"frmOptions", &qto::frmOptionsDesign, "Qualto_"},
@@ -75,6 +77,8 @@ const DesignEntry kEveryWindow[] = {
     {"frmHelp_QTO", &qto::frmHelpQtoDesign, "Qualto_"},
     {"frmPaste", &qto::frmPasteDesign, "Qualto_"},
     {"frmDATA_GENERAL", &qto::frmDataGeneralDesign, "Qualto_"},
+    {"frmXYCheck", &crystalCheckDesign, "Qualto_"},
+    {"frmXYCheckGENERAL", &dataCheckDesign, "Qualto_"},
 };
 
 class EveryDesignTable : public ::testing::TestWithParam<DesignEntry> {};

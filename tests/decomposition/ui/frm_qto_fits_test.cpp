@@ -18,6 +18,8 @@
 #include "decomposition/ui/frm_qto.h"
 #include "platform/core/atomic_file.h"
 #include "tests/decomposition/core/fit_fixture.h"
+#include "decomposition/core/rhomb_geometry.h"
+#include "tests/support/readable_widgets.h"
 #include "tests/support/test_doubles.h"
 
 using namespace ft;
@@ -68,6 +70,57 @@ struct FitEnv {
 
 template <class W> W* child(QWidget& w, const char* name) { return w.findChild<W*>(name); }
 
+// With FT_SCREENSHOT_DIR set, the window is shown, held on screen for
+// FT_SCREENSHOT_HOLD_MS (time to take it from the display too) and saved as <name>.png.
+void screenshot(QWidget* window, const char* name) {
+    const QByteArray dir = qgetenv("FT_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    window->show();
+    window->raise();
+    QTest::qWait(200 + qEnvironmentVariableIntValue("FT_SCREENSHOT_HOLD_MS"));
+    window->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
+}
+
+// The widest numbers a column has to hold below 1000 Ma, in every row.
+void showWidestResults(FitEnv& env) {
+    for (const std::string row : {"", "O", "OO"}) {
+        for (const char* value : {"lblSIMP1m", "lblSIMP2m", "lblSIMP3m", "lblSIMP1sd", "lblSIMP2sd", "lblSIMP3sd"})
+            env.set((value + row).c_str(), "888.8");
+        for (const char* share : {"lblSIMPperc", "lblSIMP2perc", "lblSIMP3perc"}) env.set((share + row).c_str(), "100.");
+    }
+}
+
+// The result panel as the user reads it: no caption cut, the result labels inside their
+// frame, nothing of the panel covering anything else of it.
+void checkResultPanel(FitEnv& env) {
+    FrmQto& w = env.main();
+    QWidget* frame = w.control("frameSIMPLEX");
+    std::vector<QWidget*> panel;
+    for (const char* base : {"lblSIMP1m", "lblSIMP1sd", "lblSIMPperc", "lblSIMP2m", "lblSIMP2sd", "lblSIMP2perc",
+                             "lblSIMP3m", "lblSIMP3sd", "lblSIMP3perc"})
+        for (const char* row : {"", "O", "OO"}) {
+            QWidget* l = w.control(std::string(base) + row);
+            panel.push_back(l);
+            if (!l->isVisibleTo(&w)) continue;
+            QVERIFY2(frame->rect().contains(QRect(l->pos(), l->size())), qPrintable(l->objectName()));
+        }
+    for (const char* misfit : {"lblSIMP_RMS", "lblSIMP_W1", "lblSIMP_W2", "lblSIMP_KS"})
+        for (const char* row : {"", "O", "OO"}) panel.push_back(w.control(std::string(misfit) + row));
+    std::vector<std::string> faults;
+    for (const std::string& cut : ft::test::captionsCutOff(w))
+        if (cut.rfind("lblSIMP", 0) == 0 || cut.rfind("lblQTOrizsa", 0) == 0 || cut.rfind("cmd", 0) == 0)
+            faults.push_back(cut);
+    for (const char* other : {"cmdClear", "cmdPs_Pu", "cmdSimplex", "lblQTOrizsa(10)", "lblQTOrizsa(3)"})
+        panel.push_back(w.control(other));
+    for (const std::string& pair : ft::test::overlapping(w, panel)) faults.push_back(pair);
+    // The frame holds the labels and, with three components, the row titles; no button.
+    for (const char* button : {"cmdClear", "cmdPs_Pu", "cmdSimplex"})
+        for (const std::string& pair : ft::test::overlapping(w, {frame, w.control(button)})) faults.push_back(pair);
+    std::string all;
+    for (const std::string& f : faults) all += " " + f;
+    QVERIFY2(faults.empty(), all.c_str());
+}
+
 }  // namespace
 
 class FrmQtoFitsTest : public QObject {
@@ -103,6 +156,34 @@ private slots:
         QCOMPARE(env.text("lblSIMP2m"), std::string());
     }
 
+    void resultPanelReadsWholeWithTwoAndThreeComponents() {
+        FitEnv env;
+        for (int fit = 0; fit < 3; ++fit) env.click("cmdSimplex");
+        QVERIFY(env.shown("lblSIMP2mOO"));
+        checkResultPanel(env);
+        screenshot(&env.main(), "qto_panel_two");
+        showWidestResults(env);
+        checkResultPanel(env);
+        // Clearing empties labels; the next fits must not find them shrunk.
+        env.click("cmdClear");
+        env.main().Form_Activate();
+        for (int fit = 0; fit < 2; ++fit) env.click("cmdSimplex");
+        checkResultPanel(env);
+
+        env.main().menuItem("mnuCalcItem(4)")->trigger();
+        env.state->fit.Simplex_Iter = 20;  // the panel is the point here, not the minimum
+        for (auto [box, value] : {std::pair{"txtMean3", "150"}, {"txtSD3", "10"}, {"txtPercent", "30"},
+                                  {"txtPercent2", "40"}, {"txtPercent3", "30"}})
+            env.set(box, value);
+        for (int fit = 0; fit < 3; ++fit) env.click("cmdSimplex");
+        QVERIFY(env.shown("lblSIMP3percOO"));
+        QVERIFY(env.shown("lblQTOrizsa(3)"));
+        checkResultPanel(env);
+        screenshot(&env.main(), "qto_panel_three");
+        showWidestResults(env);
+        checkResultPanel(env);
+    }
+
     void psToPuTakesTheShownValues() {
         FitEnv env;
         env.click("cmdSimplex");
@@ -112,6 +193,18 @@ private slots:
         QCOMPARE(env.text("txtMean1"), std::string("32.6"));
         QCOMPARE(env.text("txtSD1"), std::string("3.7"));
         QCOMPARE(env.text("txtPercent"), std::string("40.8"));
+        // The rhomb's points stand at the values taken over.
+        const Rhomb_Geometry& g = env.state->rhomb;
+        QCOMPARE(g.Rh_M1_X, valueX1(g, 32.6, 100));
+        QCOMPARE(g.Rh_M2_X, valueX2(g, 78.3, 200));
+        QCOMPARE(g.Rh_M1_Y, sideY1(g, g.Rh_M1_X));
+        // The window's step-back store keeps those points.
+        static_cast<QtoWindowPort&>(env.main()).Fix_Previous_Values();
+        QCOMPARE(g.Prev_M1_X, g.Rh_M1_X);
+        QCOMPARE(g.Prev_SD2_X1, g.Rh_SD2_X1);
+        QCOMPARE(g.Prev_Perc_Y, g.Rh_Perc_Y);
+        QCOMPARE(g.Prev_Mean2, 78.3);
+        QVERIFY(static_cast<QtoWindowPort&>(env.main()).isEnabled("cmdPrevi"));
         // Without an axis maximum nothing is written.
         env.set("lblCOM1mx", "");
         env.set("txtMean2", "1");
@@ -127,6 +220,21 @@ private slots:
         QCOMPARE(env.text("lblERwarning"), std::string("No convergence after 2 iterations!"));
         env.click("cmdERwarning");
         QVERIFY(env.test.messageBox.lastText().rfind("The 2 iterations are probably too few", 0) == 0);
+    }
+
+    // Every caption of the two dialogs reads whole, the spectrum options also when enabled.
+    void dialogCaptionsReadWhole() {
+        FitEnv env;
+        env.state->diagram.Show_Spectrum = 1;
+        for (const char* name : {"frmOptions", "frmMapping"}) {
+            env.ctx.mainPort().setVisible(name, true);
+            QWidget* dlg = env.windows.loaded(name);
+            QVERIFY2(dlg, name);
+            screenshot(dlg, name);
+            std::string cut;
+            for (const std::string& c : ft::test::captionsCutOff(*dlg)) cut += " " + c;
+            QVERIFY2(cut.empty(), (std::string(name) + ":" + cut).c_str());
+        }
     }
 
     void optionsChangeCriterionAndDistribution() {

@@ -1,0 +1,58 @@
+#pragma once
+// What a user sees of a window's texts: the shown labels, check boxes, option buttons and
+// push buttons whose caption does not fit their width, and the shown widgets of a list
+// that cover each other. Header-only for the Qt tests.
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QRect>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+namespace ft::test {
+
+// "name (width < needed)" for every shown caption under root that is cut off. Word-wrapping
+// labels are judged by the height their text needs at their width.
+inline std::vector<std::string> captionsCutOff(QWidget& root) {
+    std::vector<std::string> out;
+    const auto report = [&](const QWidget& w, int have, int need) {
+        out.push_back(w.objectName().toStdString() + " (" + std::to_string(have) + " < " + std::to_string(need) + ")");
+    };
+    for (QWidget* w : root.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&root)) continue;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->text().isEmpty()) continue;
+            if (l->wordWrap()) {
+                const int need = l->heightForWidth(l->width());
+                if (need > l->height()) report(*l, l->height(), need);
+            } else if (l->sizeHint().width() > l->width()) {
+                report(*l, l->width(), l->sizeHint().width());
+            }
+        } else if (auto* p = qobject_cast<QPushButton*>(w)) {
+            // A push button's size hint has a style's minimum width; its text is what counts.
+            const int need = p->fontMetrics().horizontalAdvance(p->text()) + 4;
+            if (!p->text().isEmpty() && need > p->width()) report(*p, p->width(), need);
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            if (!b->text().isEmpty() && b->sizeHint().width() > b->width()) report(*b, b->width(), b->sizeHint().width());
+        }
+    }
+    return out;
+}
+
+// The shown widgets of the list, in root's coordinates, that overlap: "a / b".
+inline std::vector<std::string> overlapping(QWidget& root, const std::vector<QWidget*>& widgets) {
+    std::vector<std::string> out;
+    const auto rectOf = [&](QWidget* w) { return QRect(w->mapTo(&root, QPoint(0, 0)), w->size()); };
+    for (std::size_t i = 0; i < widgets.size(); ++i)
+        for (std::size_t j = i + 1; j < widgets.size(); ++j) {
+            QWidget* a = widgets[i];
+            QWidget* b = widgets[j];
+            if (!a->isVisibleTo(&root) || !b->isVisibleTo(&root)) continue;
+            if (rectOf(a).intersects(rectOf(b)))
+                out.push_back(a->objectName().toStdString() + " / " + b->objectName().toStdString());
+        }
+    return out;
+}
+
+}  // namespace ft::test
