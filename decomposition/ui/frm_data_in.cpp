@@ -1,7 +1,6 @@
 // Qualto's sample editor: its controls from the design table, loading and activation.
 #include "decomposition/ui/frm_data_in.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
@@ -157,19 +156,12 @@ void FrmDataIn::showEvent(QShowEvent* event) {
     Form_Activate();
 }
 
-void FrmDataIn::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange) return;
-    if (!isActiveWindow()) {
-        // Lost to a modal box of its own: coming back is no activation.
-        ownDialog_ = QApplication::activeModalWidget() != nullptr;
-        return;
-    }
-    if (ownDialog_) {
-        ownDialog_ = false;
-        return;
-    }
-    Form_Activate();
+// Shown again while open (Show Raw Data, or the import once more): the boxes are filled
+// again. A mere return of the focus keeps what the user typed into them.
+void FrmDataIn::setVisible(bool visible) {
+    const bool wasVisible = isVisible();
+    QWidget::setVisible(visible);
+    if (visible && wasVisible) Form_Activate();
 }
 
 void FrmDataIn::Form_Activate() {

@@ -25,12 +25,15 @@ class FrmDataIn : public QWidget {
 public:
     explicit FrmDataIn(QtoContext& ctx, QWidget* parent = nullptr);
 
-    // Fills the header boxes from the data set again; the grid keeps its edits.
+    // Fills the header boxes from the data set again; the grid keeps its edits. Runs when
+    // the window is shown, not when it merely gets the focus back.
     void Form_Activate();
     QWidget* control(const std::string& name) const;
     QTableWidget* grid() const { return grid1_; }
     GridEditor& gridEditor() { return *grid_; }
     EditorFields fields() const;
+
+    void setVisible(bool visible) override;
 
 public slots:
     void cmdOK_Click();
@@ -40,7 +43,6 @@ public slots:
     void optMineral_Click(int index);
 
 protected:
-    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,8 +70,6 @@ private:
     std::string loadedGridSize_;  // box 9 as loading wrote it
     bool syncing_ = false;
     bool closing_ = false;  // OK or Cancel unloads: the close box's handling is skipped
-    // The window lost the focus to a modal box of its own: its return is no activation.
-    bool ownDialog_ = false;
 };
 
 void registerSampleEditor(QtoContext& ctx);

@@ -55,6 +55,10 @@ private slots:
         QCOMPARE(env.editorBox(7)->text(), QString("4"));
         replaceText(env.editorBox(5), "5");
         editor->findChild<QComboBox*>("comboIrr")->setCurrentIndex(0);  // IRR-1, listed twice
+        // The focus going elsewhere and back keeps what was typed into the boxes.
+        QEvent activation(QEvent::ActivationChange);
+        QCoreApplication::sendEvent(editor, &activation);
+        QCOMPARE(env.editorBox(5)->text(), QString("5"));
         env.typeIntoEditor(1, 1, "20");
         QCOMPARE(editor->findChild<QLabel*>("lblSum(0)")->text(), QString("45"));
         screenshot(editor, "qualto-sample-editor");
@@ -107,6 +111,7 @@ private slots:
         grid->setCurrentCell(2, 7);
         emit grid->cellDoubleClicked(2, 7);
         QCOMPARE(grid->item(2, 7)->text(), QString("N"));
+        screenshot(editor, "qualto-sample-editor-raw-data");
         env.editorButton("cmdOK")->click();
         QCoreApplication::processEvents();
         QVERIFY2(env.test.messageBox.shown.empty(), env.test.messageBox.lastText().c_str());
