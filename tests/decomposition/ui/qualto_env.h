@@ -79,7 +79,7 @@ struct QualtoEnv {
 inline void screenshot(QWidget* window, const char* name) {
     const QByteArray dir = qgetenv("FT_SCREENSHOT_DIR");
     if (dir.isEmpty()) return;
-    window->show();
+    if (!window->isVisible()) window->show();  // a second show would count as reopening it
     QTest::qWait(200);
     window->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
 }
