@@ -163,6 +163,30 @@ private slots:
         QVERIFY(env.editor());
     }
 
+    void refusedKeysShowTheirMessagesAndHelpExplainsTheColumns() {
+        QualtoEnv env(false);
+        env.test.fileDialog.choose(fixture("sample_current.zir"));
+        env.trigger("mnuFileItem(1)");
+        env.trigger("mnuEditItem(0)");
+        FrmDataIn* editor = env.editor();
+        QTableWidget* grid = editor->grid();
+        env.typeIntoEditor(1, 8, "x");  // S takes only Y and N
+        QVERIFY(env.test.messageBox.lastText().rfind("This record is for the selection / deselection", 0) == 0);
+        QCOMPARE(grid->item(0, 7)->text(), QString());
+        env.typeIntoEditor(1, 8, "n");
+        QCOMPARE(grid->item(0, 7)->text(), QString("N"));
+        auto* irradiation = editor->findChild<QComboBox*>("comboIrr");
+        QTest::keyClick(irradiation, 'a');
+        QCOMPARE(env.test.messageBox.lastText(),
+                 std::string("You can not type direct the irradiation code here. Select from the roll-down list. This "
+                             "list you can update in the 'Settings' menu."));
+        QCOMPARE(irradiation->currentText(), QString());
+        env.editorButton("cmdHelp")->click();
+        QWidget* help = env.windows.loaded("frmDATA_HLP");
+        QVERIFY(help && help->isVisible());
+        QVERIFY(help->findChild<QLabel*>("lblWas")->text().contains("The program will not consider crystal data below a gap!"));
+    }
+
     void cancelAndTheCloseBoxStoreNothing() {
         QualtoEnv env(false);
         env.test.fileDialog.choose(fixture("sample_current.zir"));
