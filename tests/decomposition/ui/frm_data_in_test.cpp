@@ -187,6 +187,21 @@ private slots:
         QVERIFY(help->findChild<QLabel*>("lblWas")->text().contains("The program will not consider crystal data below a gap!"));
     }
 
+    void aCompositeFileIsShownUnderItsCovers() {
+        QualtoEnv env(false);
+        env.test.fileDialog.choose(fixture("grain_age_composite.gra"));
+        env.trigger("mnuImportItem(1)");
+        QCOMPARE(env.state->flags.Data_State, 6);
+        env.trigger("mnuEditItem(0)");
+        FrmDataIn* editor = env.editor();
+        QVERIFY(editor && editor->isVisible());
+        QVERIFY(editor->findChild<QWidget*>("pictHideIRR")->isVisible());
+        QVERIFY(editor->findChild<QWidget*>("pictHideGLASS")->isVisible());
+        QVERIFY(!editor->findChild<QWidget*>("Frame2")->isEnabled());
+        QCOMPARE(editor->grid()->item(2, 0)->text(), QString("25"));
+        QCOMPARE(editor->findChild<QLabel*>("lblSum(2)")->text(), QString("3"));
+    }
+
     void cancelAndTheCloseBoxStoreNothing() {
         QualtoEnv env(false);
         env.test.fileDialog.choose(fixture("sample_current.zir"));
