@@ -1,15 +1,18 @@
-// The data windows, registered by name: the paste window and the general data editor;
-// the sample editor (frmDATA_IN) is not built yet, so the requests to show it are kept
-// unseen.
+// The data windows, registered by name: the paste window, the sample editor with its
+// column help and the general data editor.
 #include "decomposition/ui/frm_data_general.h"
+#include "decomposition/ui/frm_data_in.h"
 #include "decomposition/ui/frm_paste.h"
 #include "decomposition/ui/qto_context.h"
+#include "grain_tools/ui/frm_data_hlp.h"
 
 namespace ft::qto {
 
 void registerDataWindows(QtoContext& ctx) {
     registerPasteWindow(ctx);
     registerGeneralEditor(ctx);
+    registerSampleEditor(ctx);
+    ctx.windows.registerWindow("frmDATA_HLP", [&ctx] { return new FrmDataHlp([&ctx](QWidget* w) { unloadWindow(ctx, w); }); });
 }
 
 }  // namespace ft::qto

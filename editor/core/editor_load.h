@@ -41,8 +41,5 @@ CalibrationFieldState SetCalibrationFields(const Adatok1& a);
 
 inline constexpr const char* kRhoDLabel = "RhoD             (10^5 tr/cm^2)";
 inline constexpr const char* kFluenceLabel = "Fluence      (10^15 n/cm^2)";
-inline constexpr const char* kIrradiationTypingMessage =
-    "You can not type direct the irradiation code here. Select from the roll-down list. This list you can update "
-    "in the 'Settings' menu.";
 
 }  // namespace ft

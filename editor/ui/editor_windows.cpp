@@ -9,7 +9,6 @@
 #include "common/core/close_all.h"
 #include "editor/core/crystal_selection.h"
 #include "editor/core/editor_design.h"
-#include "editor/core/editor_help.h"
 #include "editor/ui/frm_data_in.h"
 #include "platform/ui/design_controls.h"
 
@@ -24,34 +23,6 @@ void showWindow(QWidget& w) {
 }
 
 }  // namespace
-
-// ---- frmDATA_HLP
-
-FrmDataHlp::FrmDataHlp(SarvelContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
-    const WindowDesign& design = frmDataHlpDesign();
-    applyWindowDesign(*this, *this, design);
-    const auto controls = makeControls(design, *this);
-    lblWas_ = designedControl<QLabel>(controls, "lblWas");
-    lblWas_->setWordWrap(false);
-    // The longest line (67 characters) and eighteen lines in the font as it renders.
-    const QFontMetrics m(lblWas_->font());
-    lblWas_->resize(m.horizontalAdvance(QString(68, QLatin1Char('M'))), m.lineSpacing() * 19);
-    auto* close = designedControl<QPushButton>(controls, "cmdClose");
-    close->move(lblWas_->x() + lblWas_->width() - close->width(), lblWas_->y() + lblWas_->height() + 8);
-    resize(lblWas_->x() * 2 + lblWas_->width(), close->y() + close->height() + 12);
-    connect(close, &QPushButton::clicked, this, [this] { unloadWindow(ctx_, this); });
-}
-
-void FrmDataHlp::Form_Activate() {
-    QString t = QString::fromStdString(editorHelpText());
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    lblWas_->setText(t);
-}
-
-void FrmDataHlp::showEvent(QShowEvent* event) {
-    Form_Activate();
-    QWidget::showEvent(event);
-}
 
 // ---- frmPaste
 

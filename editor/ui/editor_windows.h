@@ -1,6 +1,6 @@
 #pragma once
-// The editor's small windows: the help on the grid's columns (frmDATA_HLP), the paste
-// window (frmPaste) and the crystal selection (frmReject).
+// The editor's small windows: the paste window (frmPaste) and the crystal selection
+// (frmReject); the help on the grid's columns is the shared frmDATA_HLP.
 #include <QWidget>
 
 #include "common/ui/sarvel_context.h"
@@ -9,21 +9,6 @@ class QLabel;
 class QLineEdit;
 
 namespace ft {
-
-class FrmDataHlp : public QWidget {
-    Q_OBJECT
-public:
-    explicit FrmDataHlp(SarvelContext& ctx, QWidget* parent = nullptr);
-    // Builds the text anew (never appended to what it showed).
-    void Form_Activate();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    SarvelContext& ctx_;
-    QLabel* lblWas_ = nullptr;
-};
 
 class FrmPaste : public QWidget {
     Q_OBJECT

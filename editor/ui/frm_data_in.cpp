@@ -18,6 +18,7 @@
 #include "editor/core/editor_load.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/design_controls.h"
+#include "grain_tools/ui/grain_grid_layout.h"
 #include "platform/ui/twips.h"
 
 namespace ft {
@@ -78,40 +79,7 @@ void FrmDataIn::buildControls() {
 }
 
 void FrmDataIn::buildGrid() {
-    // The design counts the heading row and the row-number column; Qt's headers are them.
-    grid1_->setRowCount(kGridRows);
-    grid1_->setColumnCount(kGridLastColumn);
-    grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid1_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid1_->setTabKeyNavigation(false);
-    grid1_->verticalHeader()->setFixedWidth(twipsToScreenPixels(kGridColumnWidths[0]));
-    grid1_->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    grid1_->verticalHeader()->setDefaultSectionSize(twipsToScreenPixels(255));
-    grid1_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    QStringList headings, numbers;
-    for (int c = 1; c <= kGridLastColumn; ++c) {
-        headings << kGridHeadings[c];
-        grid1_->setColumnWidth(c - 1, twipsToScreenPixels(kGridColumnWidths[c]));
-    }
-    for (int r = 1; r <= kGridRows; ++r) numbers << QString::number(r);
-    grid1_->setHorizontalHeaderLabels(headings);
-    grid1_->setVerticalHeaderLabels(numbers);
-    grid1_->horizontalHeader()->setDefaultAlignment(Qt::AlignHCenter);
-    QFont headingFont = grid1_->horizontalHeader()->font();
-    headingFont.setPointSizeF(7.5);
-    grid1_->horizontalHeader()->setFont(headingFont);
-    // The comment column takes what the others leave: no sideways scrolling.
-    grid1_->horizontalHeader()->setStretchLastSection(true);
-    grid1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (int r = 0; r < kGridRows; ++r)
-        for (int c = 1; c <= kGridLastColumn; ++c) {
-            auto* item = new QTableWidgetItem;
-            const CellKind kind = columnKind(c);
-            item->setTextAlignment(kind == CellKind::Code ? Qt::AlignCenter
-                                   : kind == CellKind::Text ? (Qt::AlignLeft | Qt::AlignVCenter)
-                                                            : (Qt::AlignRight | Qt::AlignVCenter));
-            grid1_->setItem(r, c - 1, item);
-        }
+    layOutGrainGrid(*grid1_);
     grid1_->installEventFilter(this);
     grid1_->viewport()->installEventFilter(this);
     connect(grid1_, &QTableWidget::currentCellChanged, this, [this](int row, int column, int, int) {

@@ -18,6 +18,11 @@ struct EditorFields {
     bool compositeCover = false;  // pictHideIRR shown
 };
 
+// Any key typed into the irradiation box: a code is chosen from the list only.
+inline constexpr const char* kIrradiationTypingMessage =
+    "You can not type direct the irradiation code here. Select from the roll-down list. This list you can update "
+    "in the 'Settings' menu.";
+
 // "txtInp(5)".
 std::string boxName(int index);
 // Boxes whose texts go into the data file between double quotes: the descriptive

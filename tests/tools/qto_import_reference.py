@@ -23,3 +23,11 @@ print(7, 60, repr(age(7, 60, 4.5, 120.5, 3.2, 4321)))
 # The MacTrack apatite fixture (no zeta error) completed in the editor: zeta error typed
 # as 12, IRR-1 (Nd of its later entry, 6000); grain 1 Ns 11, Ni 21, zeta 342, RhoD 2.5e6.
 print(11, 21, repr(age(11, 21, 25, 342, 12.0, 6000)))
+
+# Sample editor window after the MacTrack zircon import: CN 1 chosen (zeta 118 +- 4 from
+# the settings' table), RhoD typed as 5 (5e5), IRR-1 (Nd of its later entry, 6000);
+# grain 1 Ns typed over as 20 (Ni 34), grain 3 unchanged (25, 50).
+for ns, ni in ((20, 34), (25, 50)):
+    print(ns, ni, repr(age(ns, ni, 5, 118, 4, 6000)))
+# Show Raw Data on sample_current.zir: grain 2 (Ni as loaded) with Ns typed over as 9.
+print(9, 25, repr(age(9, 25, 4.5, 120.5, 3.2, 4321)))

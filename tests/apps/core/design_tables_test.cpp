@@ -13,6 +13,7 @@
 #include "common/core/frm_start_design.h"
 #include "decomposition/core/frm_help_qto_design.h"
 #include "decomposition/core/frm_data_general_design.h"
+#include "decomposition/core/frm_data_in_design.h"
 #include "decomposition/core/frm_paste_design.h"
 #include "decomposition/core/frm_qto_design.h"
 #include "decomposition/core/frm_start_design.h"
@@ -79,6 +80,7 @@ const DesignEntry kEveryWindow[] = {
     {"frmDATA_GENERAL", &qto::frmDataGeneralDesign, "Qualto_"},
     {"frmXYCheck", &crystalCheckDesign, "Qualto_"},
     {"frmXYCheckGENERAL", &dataCheckDesign, "Qualto_"},
+    {"frmDATA_IN", &qto::frmDataInDesign, "Qualto_"},
 };
 
 class EveryDesignTable : public ::testing::TestWithParam<DesignEntry> {};

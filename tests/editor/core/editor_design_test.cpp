@@ -6,7 +6,7 @@
 
 #include "editor/core/editor_design.h"
 #include "grain_tools/core/editor_fields.h"
-#include "editor/core/editor_help.h"
+#include "grain_tools/core/editor_help.h"
 #include "platform/core/design_check.h"
 
 namespace ft {

@@ -1,4 +1,4 @@
-#include "editor/core/editor_help.h"
+#include "grain_tools/core/editor_help.h"
 
 namespace ft {
 

@@ -1,0 +1,48 @@
+#include "grain_tools/ui/grain_grid_layout.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include "grain_tools/core/editor_grid.h"
+#include "grain_tools/core/sample_editor_design.h"
+#include "platform/ui/twips.h"
+
+namespace ft {
+
+void layOutGrainGrid(QTableWidget& grid) {
+    grid.setRowCount(kGridRows);
+    grid.setColumnCount(kGridLastColumn);
+    grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid.setSelectionMode(QAbstractItemView::SingleSelection);
+    grid.setTabKeyNavigation(false);
+    grid.verticalHeader()->setFixedWidth(twipsToScreenPixels(kGridColumnWidths[0]));
+    grid.verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid.verticalHeader()->setDefaultSectionSize(twipsToScreenPixels(255));
+    grid.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QStringList headings, numbers;
+    for (int c = 1; c <= kGridLastColumn; ++c) {
+        headings << kGridHeadings[c];
+        grid.setColumnWidth(c - 1, twipsToScreenPixels(kGridColumnWidths[c]));
+    }
+    for (int r = 1; r <= kGridRows; ++r) numbers << QString::number(r);
+    grid.setHorizontalHeaderLabels(headings);
+    grid.setVerticalHeaderLabels(numbers);
+    grid.horizontalHeader()->setDefaultAlignment(Qt::AlignHCenter);
+    QFont headingFont = grid.horizontalHeader()->font();
+    headingFont.setPointSizeF(7.5);
+    grid.horizontalHeader()->setFont(headingFont);
+    // The comment column takes what the others leave: no sideways scrolling.
+    grid.horizontalHeader()->setStretchLastSection(true);
+    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int r = 0; r < kGridRows; ++r)
+        for (int c = 1; c <= kGridLastColumn; ++c) {
+            auto* item = new QTableWidgetItem;
+            const CellKind kind = columnKind(c);
+            item->setTextAlignment(kind == CellKind::Code ? Qt::AlignCenter
+                                   : kind == CellKind::Text ? (Qt::AlignLeft | Qt::AlignVCenter)
+                                                            : (Qt::AlignRight | Qt::AlignVCenter));
+            grid.setItem(r, c - 1, item);
+        }
+}
+
+}  // namespace ft
