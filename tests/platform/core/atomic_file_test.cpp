@@ -83,7 +83,10 @@ class AtomicFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = reachableTempFolder() / ("ft_atomic_" + std::to_string(::getpid()) + "_" + info->name());
+        // Parameterised names hold a '/': keep the folder one level deep so TearDown removes it all.
+        std::string name = info->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        dir_ = reachableTempFolder() / ("ft_atomic_" + std::to_string(::getpid()) + "_" + name);
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
