@@ -8,6 +8,7 @@
 
 #include "calibration/core/age_handlers.h"
 #include "calibration/core/frm_zeta_design.h"
+#include "calibration/ui/irradiation_combo.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/design_controls.h"
 
@@ -24,15 +25,8 @@ FrmZeta::FrmZeta(SarvelContext& ctx, QWidget* parent)
     controls_ = makeControls(frmZetaDesign(), *this);
     port_.controls().adopt(controls_);
 
-    // The code box takes typed codes as well as listed ones; the list is set at this
-    // first load only.
-    auto* combo = designed<QComboBox>("comboIrr");
-    combo->setEditable(true);
-    for (const std::string& code : frmAge::irradiationCodes(ctx_.state.settings))
-        combo->addItem(QString::fromStdString(code));
-    combo->setCurrentIndex(-1);
-    combo->setEditText(QString());
-    connect(combo, &QComboBox::activated, this, [this] { frmZeta::comboIrr_Click(ctx_.state, port_); });
+    setUpIrradiationCombo(designed<QComboBox>("comboIrr"), frmAge::irradiationCodes(ctx_.state.settings),
+                          [this] { frmZeta::comboIrr_Click(ctx_.state, port_); });
     onKeyPress(designed<QLineEdit>("txtA(2)"), [this](int) {
         frmZeta::txtA_KeyDown(port_, 2);
         return false;
