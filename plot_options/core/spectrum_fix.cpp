@@ -4,7 +4,7 @@
 
 #include "main_window/core/spectrum_grid.h"
 #include "platform/core/number_format.h"
-#include "plot_options/core/frm_spect_options_design.h"
+#include "plot_options/core/frm_spectrum_options_design.h"
 
 namespace ft::frmSpectOptions {
 

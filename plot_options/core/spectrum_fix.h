@@ -6,7 +6,7 @@
 
 #include "common/core/adatok1.h"
 #include "common/core/main_window_port.h"
-#include "plot_options/core/frm_spect_options.h"
+#include "plot_options/core/frm_spectrum_options.h"
 
 namespace ft::frmSpectOptions {
 

@@ -9,7 +9,7 @@
 #include "platform/ui/design_controls.h"
 #include "plot_options/core/length_options.h"
 #include "plot_options/ui/frm_rad_options.h"
-#include "plot_options/ui/frm_spect_options.h"
+#include "plot_options/ui/frm_spectrum_options.h"
 #include "plot_options/ui/frm_xy_options.h"
 
 namespace ft {

@@ -26,7 +26,7 @@
 #include "main_window/core/main_window_design.h"
 #include "platform/core/design_check.h"
 #include "plot_options/core/frm_rad_options_design.h"
-#include "plot_options/core/frm_spect_options_design.h"
+#include "plot_options/core/frm_spectrum_options_design.h"
 #include "plot_options/core/frm_xy_options_design.h"
 #include "plot_options/core/length_options.h"
 #include "settings_editor/core/frm_settings_design.h"

@@ -7,7 +7,7 @@
 #include "main_window/core/age_spectrum.h"
 #include "main_window/core/radial_plot.h"
 #include "plot_options/core/frm_rad_options.h"
-#include "plot_options/core/frm_spect_options.h"
+#include "plot_options/core/frm_spectrum_options.h"
 #include "plot_options/core/spectrum_fix.h"
 #include "tests/main_window/core/spectrum_fixture.h"
 #include "tests/support/box_recording.h"

@@ -16,7 +16,7 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/twips.h"
 #include "plot_options/ui/frm_len_options.h"
-#include "plot_options/ui/frm_spect_options.h"
+#include "plot_options/ui/frm_spectrum_options.h"
 #include "tests/support/temp_dir.h"
 
 namespace ft {
@@ -252,4 +252,4 @@ void FrmSpectOptionsTest::plotsMenuOpensItAndAHiddenWindowKeepsItsChoices() {
 }  // namespace ft
 
 QTEST_MAIN(ft::FrmSpectOptionsTest)
-#include "frm_spect_options_test.moc"
+#include "frm_spectrum_options_test.moc"

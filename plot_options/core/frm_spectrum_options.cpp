@@ -1,7 +1,7 @@
-#include "plot_options/core/frm_spect_options.h"
+#include "plot_options/core/frm_spectrum_options.h"
 
 #include "platform/core/number_format.h"
-#include "plot_options/core/frm_spect_options_design.h"
+#include "plot_options/core/frm_spectrum_options_design.h"
 #include "plot_options/core/spectrum_fix.h"
 #include "plot_options/core/spectrum_options_check.h"
 

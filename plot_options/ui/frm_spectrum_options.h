@@ -12,7 +12,7 @@
 #include "platform/ui/control_array.h"
 #include "platform/ui/widget_control_port.h"
 #include "plot_options/ui/form_activation.h"
-#include "plot_options/core/frm_spect_options.h"
+#include "plot_options/core/frm_spectrum_options.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "plot_options/core/frm_spect_options_design.h"
+#include "plot_options/core/frm_spectrum_options_design.h"
 
 #include "platform/core/design_table.h"
 #include "platform/core/element_name.h"

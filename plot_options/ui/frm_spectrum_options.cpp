@@ -1,4 +1,4 @@
-#include "plot_options/ui/frm_spect_options.h"
+#include "plot_options/ui/frm_spectrum_options.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -13,7 +13,7 @@
 #include "platform/ui/control_events.h"
 #include "platform/ui/design_controls.h"
 #include "platform/ui/twips.h"
-#include "plot_options/core/frm_spect_options_design.h"
+#include "plot_options/core/frm_spectrum_options_design.h"
 #include "plot_options/core/spectrum_export.h"
 #include "plot_options/core/spectrum_fix.h"
 #include "plot_options/ui/option_group.h"

@@ -1,7 +1,7 @@
 // The spectrum options' rules without a window: what loading and activation show, the
 // pending choices, OK's refusal and commit with its redraws, the fixed spectrum's Fix
 // and Clear, the chi-square group's clearing and the export's dialog.
-#include "plot_options/core/frm_spect_options.h"
+#include "plot_options/core/frm_spectrum_options.h"
 
 #include <gtest/gtest.h>
 
