@@ -93,7 +93,8 @@ void showSimplexResult(const QtoData& d, QtoWindowPort& port, const FitResult& r
     const int nParams = comps >= 3 ? 8 : comps == 2 ? 5 : 2;
     for (int j = 1; j <= nParams; ++j) negative = negative || p[static_cast<std::size_t>(j)] < 0;
     if (comps >= 2) negative = negative || p[5] > 100;
-    if (comps >= 3) negative = negative || p[8] > 100;
+    // The third share is shown as what the other two leave of 100 %.
+    if (comps >= 3) negative = negative || p[8] > 100 || p[5] + p[8] > 100;
     if (negative) {
         port.setVisible("lblNEGwarning", true);
         port.setVisible("cmdNEGwarning", true);

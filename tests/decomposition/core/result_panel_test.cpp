@@ -131,6 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WarningCase{"NegativeSpread", 2, {0, 80, 10, 35, -4, 40}, false, false, true},
                       WarningCase{"ShareAbove100", 2, {0, 80, 10, 35, 4, 100.5}, false, false, true},
                       WarningCase{"ThreeShareTwoAbove100", 3, {0, 80, 10, 35, 4, 40, 60, 5, 101}, false, false, true},
+                      // %III is what the other two leave: 55 + 52 > 100 shows it as -7.
+                      WarningCase{"ThreeDerivedShareNegative", 3, {0, 80, 10, 35, 4, 55, 60, 5, 52}, false, false, true},
+                      WarningCase{"ThreeDerivedShareZero", 3, {0, 80, 10, 35, 4, 55, 60, 5, 45}, false, false, false},
                       WarningCase{"ThreeNegativeMean", 3, {0, 80, 10, 35, 4, 40, -60, 5, 30}, false, false, true},
                       // Elements beyond the model's are not looked at.
                       WarningCase{"TwoIgnoresElementsOfThree", 2, {0, 80, 10, 35, 4, 40, -1, -1, 200}, false, false,
