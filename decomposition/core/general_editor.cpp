@@ -10,7 +10,16 @@ namespace ft::qto {
 
 namespace {
 
-std::string numberText(double v) { return v == 0 ? std::string() : Value(v).toText(); }
+// Every value and error shows as read, a 0 too: an empty cell would end the rows.
+std::string numberText(double v) { return Value(v).toText(); }
+
+bool isBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+void countGeneralRows(GridEditor& grid) {
+    Editor_Grid_State& s = grid.store();
+    s.N_Rows = static_cast<short>(generalRowCount(grid));
+    sumRows(s);
+}
 
 }  // namespace
 
@@ -31,16 +40,26 @@ void loadGeneralEditorGrid(const QtoData& d, GridEditor& grid) {
         grid.setText(kColValue, i, numberText(d.ages.Stat_Age[i]));
         grid.setText(kColError, i, numberText(d.ages.Stat_Age_Err[i]));
     }
-    s.N_Rows = static_cast<short>(generalRowCount(grid));
-    sumRows(s);
+    countGeneralRows(grid);
     grid.setCurrent(1, kColComment);
     (void)grid.takeChangedCells();
 }
 
 int generalRowCount(const GridEditor& grid) {
     int n = 0;
-    while (n < kGridRows && textToNumber(grid.text(kColError, n + 1)) != 0) ++n;
+    while (n < kGridRows && !isBlank(grid.text(kColError, n + 1))) ++n;
     return n;
+}
+
+void generalKeyDown(GridEditor& grid, GridStroke stroke) {
+    // The shared grid rewrites a count cell as its number when the cursor leaves it,
+    // which would empty a 0 and a comment that were never typed into.
+    const int row = grid.row(), column = grid.column();
+    const bool untouched = !grid.editOpen();
+    const std::string before = grid.text(column, row);
+    grid.keyDown(stroke);
+    if (untouched && !grid.editOpen() && grid.text(column, row) != before) grid.setText(column, row, before);
+    countGeneralRows(grid);
 }
 
 std::string zeroValueWarning(const GridEditor& grid, int rows) {
@@ -58,11 +77,9 @@ std::string zeroValueWarning(const GridEditor& grid, int rows) {
 namespace frmDATA_GENERAL {
 
 bool cmdOK_Click(QtoData& d, QtoWindowPort& main, ControlPort& editor, GridEditor& grid) {
-    grid.countColumns();  // the cell being typed goes into the store
-    Editor_Grid_State& st = grid.store();
-    const int n = generalRowCount(grid);
-    st.N_Rows = static_cast<short>(n);
-    sumRows(st);
+    if (grid.editOpen()) grid.countColumns();  // the cell being typed goes into the store
+    countGeneralRows(grid);
+    const int n = grid.store().N_Rows;
     if (n < 2) {
         editor.message(exclamation(kTwoRowsMessage, std::string()));
         return false;

@@ -23,9 +23,13 @@ inline constexpr const char* kTwoRowsMessage = "Two crystal data necessary to ca
 // column 1.
 void loadGeneralEditorGrid(const QtoData& d, GridEditor& grid);
 
-// The rows OK takes: the run from row 1 of rows whose error is not empty; a value of 0
-// (shown empty) does not end it.
+// The rows OK takes: the run from row 1 of rows whose error cell is not empty; a value
+// or an error of 0 (shown "0") does not end it.
 int generalRowCount(const GridEditor& grid);
+
+// A key in the grid: the shared cell editor, but a cell the cursor only passes keeps
+// its text, and the rows are counted by the rule above.
+void generalKeyDown(GridEditor& grid, GridStroke stroke);
 
 // "Row 3 has the value 0." or "Rows 3, 7 have the value 0."; "" when none has.
 std::string zeroValueWarning(const GridEditor& grid, int rows);

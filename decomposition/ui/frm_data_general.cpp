@@ -71,7 +71,8 @@ void FrmDataGeneral::buildGrid() {
 
 void FrmDataGeneral::Form_Load() {
     const QtoData& d = ctx_.state;
-    resizeInTwips(this, kGeneralClientWidth, kGeneralClientHeight);
+    // Opened at the size that shows OK and the other buttons, not at the cramped design size.
+    resizeInTwips(this, kGeneralEnlargedWidth, kGeneralEnlargedHeight);
     if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
     auto* file = qobject_cast<QLabel*>(control("lblRizsa(15)"));
     file->setText(QString::fromStdString(d.files.Data_File_Name));
@@ -135,7 +136,7 @@ bool FrmDataGeneral::eventFilter(QObject* watched, QEvent* event) {
     if (watched == grid1_) {
         GridStroke stroke = gridStrokeOf(*key);
         if (stroke.key == GridKey::Letter) stroke = {};  // digits and one decimal point only
-        grid_->keyDown(stroke);
+        generalKeyDown(*grid_, stroke);
         if (grid_->column() > 3) grid_->setCurrent(grid_->row(), 3);  // the grid has three columns
         syncGrid();
         return true;

@@ -193,8 +193,54 @@ TEST(QtoGeneralEditor, LoadsCommentValueAndError) {
     EXPECT_EQ(e.grid->text(kColComment, 2), "comment, with a comma");
     EXPECT_EQ(e.grid->text(kColValue, 1), "12.5");
     EXPECT_EQ(e.grid->text(kColError, 1), "1.3");
-    EXPECT_EQ(e.grid->text(kColValue, 3), "");  // a value of 0 shows empty
-    EXPECT_EQ(e.store->N_Rows, 5);                // and does not end the rows
+    EXPECT_EQ(e.grid->text(kColValue, 3), "0");  // a value of 0 shows as read
+    EXPECT_EQ(e.store->N_Rows, 5);                 // and does not end the rows
+}
+
+TEST(QtoGeneralEditor, ZeroErrorsCountAndOkOnUnchangedRowsGivesTheSameDataSet) {
+    auto d = startedInGeneralMode();
+    RecordingQtoPort loading, main, editor;
+    ASSERT_TRUE(Qto_DATA::ReadCsvFile(*d, loading, fixture("csv_zero_rows.csv")));
+    const auto before = copyOf(*d);
+    auto store = std::make_unique<Editor_Grid_State>();
+    GridEditor grid(*store);
+    loadGeneralEditorGrid(*d, grid);
+    EXPECT_EQ(store->N_Rows, 40);
+    EXPECT_EQ(grid.text(kColValue, 3), "0");
+    EXPECT_EQ(grid.text(kColError, 3), "0");
+    EXPECT_EQ(grid.text(kColError, 17), "0");
+    // The cursor passes the zero cells and the comment; nothing is typed.
+    grid.setCurrent(2, kColValue);
+    for (GridKey k : {GridKey::Down, GridKey::Right, GridKey::Down, GridKey::Left, GridKey::Home, GridKey::Up})
+        generalKeyDown(grid, {k, 0});
+    EXPECT_EQ(grid.text(kColValue, 3), "0");
+    EXPECT_EQ(grid.text(kColError, 3), "0");
+    EXPECT_EQ(store->N_Rows, 40);
+    grid.setCurrent(17, kColComment);
+    generalKeyDown(grid, {GridKey::Down, 0});
+    EXPECT_EQ(grid.text(kColComment, 17), "no error");
+    grid.setCurrent(3, kColError);  // OK with a zero cell current
+    ASSERT_TRUE(frmDATA_GENERAL::cmdOK_Click(*d, main, editor, grid));
+    ASSERT_EQ(editor.messages.size(), 1U);
+    EXPECT_EQ(editor.messages[0].text, "Row 3 has the value 0. An empty value is taken as 0.");
+    ASSERT_EQ(d->ages.N_Crystals, 40);
+    for (int i = 1; i <= 40; ++i) {
+        EXPECT_EQ(d->ages.Gr_Age[i], before->ages.Gr_Age[i]) << i;
+        EXPECT_EQ(d->ages.Gr_Age_Err[i], before->ages.Gr_Age_Err[i]) << i;
+        EXPECT_EQ(d->grains.Gr_Comment[i].toText(), before->grains.Gr_Comment[i].toText()) << i;
+    }
+    EXPECT_EQ(d->ages.Gr_Age[40], 60);   // 10 + 1.25 * 40
+    EXPECT_EQ(d->ages.Gr_Age_Err[2], 1);  // 0.5 + 2 * 0.25
+}
+
+TEST(QtoGeneralEditor, AnEmptiedErrorEndsTheRows) {
+    GeneralEditing e;
+    e.grid->setCurrent(4, kColError);
+    generalKeyDown(*e.grid, {GridKey::Backspace, 0});
+    generalKeyDown(*e.grid, {GridKey::Backspace, 0});
+    generalKeyDown(*e.grid, {GridKey::Backspace, 0});
+    generalKeyDown(*e.grid, {GridKey::Down, 0});
+    EXPECT_EQ(e.store->N_Rows, 3);
 }
 
 TEST(QtoGeneralEditor, OkTakesTheEditedValuesAndWarnsOfAZeroValue) {

@@ -117,6 +117,42 @@ private slots:
         QCOMPARE(env.caption("lblData(0)"), QString("5"));
     }
 
+    void generalEditorOkOnUnchangedZeroRowsKeepsEveryRow() {
+        // Row 3 is "0.000,0.000", row 17 has the error 0: all 40 rows are data.
+        QualtoEnv env(true);
+        env.openGeneralEditor("csv_zero_rows.csv");
+        QCOMPARE(env.state->ages.N_Crystals, 40);
+        QTableWidget* grid = env.general()->grid();
+        QCOMPARE(grid->item(2, 1)->text(), QString("0"));
+        QCOMPARE(grid->item(2, 2)->text(), QString("0"));
+        QCOMPARE(grid->item(16, 2)->text(), QString("0"));
+        QCOMPARE(env.general()->findChild<QLabel*>("lblSum(2)")->text(), QString("40"));
+        // Passing the zero cells with the arrow keys changes nothing.
+        grid->setCurrentCell(1, 1);
+        for (auto key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up})
+            QTest::keyClick(grid, key);
+        QCOMPARE(grid->item(2, 1)->text(), QString("0"));
+        QCOMPARE(grid->item(2, 2)->text(), QString("0"));
+        QCOMPARE(env.general()->findChild<QLabel*>("lblSum(2)")->text(), QString("40"));
+        // OK is inside the window as it opens.
+        QVERIFY(env.general()->rect().contains(env.generalButton("cmdOK")->geometry()));
+        QVERIFY(env.general()->rect().contains(env.generalButton("cmdCancel")->geometry()));
+        screenshot(env.general(), "qualto-general-editor-zero-rows");
+        env.generalButton("cmdOK")->click();
+        QCoreApplication::processEvents();
+        QVERIFY(!env.general());
+        QCOMPARE(env.test.messageBox.lastText(), std::string("Row 3 has the value 0. An empty value is taken as 0."));
+        QCOMPARE(env.state->ages.N_Crystals, 40);
+        QCOMPARE(env.caption("lblData(0)"), QString("40"));
+        for (int i = 1; i <= 40; ++i) {
+            const double value = i == 3 ? 0 : 10 + 1.25 * i;
+            const double error = i == 3 || i == 17 ? 0 : 0.5 + (i % 4) * 0.25;
+            QCOMPARE(env.state->ages.Gr_Age[i], value);
+            QCOMPARE(env.state->ages.Gr_Age_Err[i], error);
+        }
+        QCOMPARE(QString::fromStdString(env.state->grains.Gr_Comment[17].toText()), QString("no error"));
+    }
+
     void generalEditorDeletesByNumber() {
         QualtoEnv env(true);
         env.openGeneralEditor();

@@ -57,8 +57,8 @@ struct QualtoEnv {
     FrmDataGeneral* general() { return qobject_cast<FrmDataGeneral*>(windows.loaded("frmDATA_GENERAL")); }
     QPushButton* generalButton(const char* name) { return general()->findChild<QPushButton*>(name); }
     // A CSV sample opened and shown in the general data editor.
-    void openGeneralEditor() {
-        test.fileDialog.choose(fixture("csv_titles.csv"));
+    void openGeneralEditor(const char* file = "csv_titles.csv") {
+        test.fileDialog.choose(fixture(file));
         trigger("mnuFileItem(1)");
         trigger("mnuEditItem(0)");
         QVERIFY(general());
