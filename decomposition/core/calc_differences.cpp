@@ -1,5 +1,6 @@
 #include "decomposition/core/calc_differences.h"
 
+#include "decomposition/core/number_boxes.h"
 #include "decomposition/core/objective.h"
 #include "platform/core/number_format.h"
 #include "platform/core/text_to_number.h"
@@ -20,6 +21,8 @@ const char* criterionLabel(short fitMethod) {
 }
 
 constexpr const char* kPattern = "###.###";
+
+std::string misfitText(double v) { return boxedPattern(v, kPattern, kMisfitDigits); }
 
 }  // namespace
 
@@ -53,11 +56,11 @@ void frmQTO::Calc_Differences(QtoData& d, QtoWindowPort& port) {
     s.Prev_Stat = port.caption(criterionLabel(method));
     s.Fit_Objective = criterionStatistic(s, method);
 
-    port.setCaption("lblRMS", formatPattern(s.Stat_RMS, kPattern));
-    port.setCaption("lblgSupr", formatPattern(s.Stat_KS_D, kPattern));
-    port.setCaption("lblK_S", formatPattern(s.Stat_KS_P, kPattern));
-    port.setCaption("lblqtoW1", formatPattern(s.Stat_W1, kPattern));
-    port.setCaption("lblqtoW2", formatPattern(s.Stat_W2, kPattern));
+    port.setCaption("lblRMS", misfitText(s.Stat_RMS));
+    port.setCaption("lblgSupr", misfitText(s.Stat_KS_D));
+    port.setCaption("lblK_S", misfitText(s.Stat_KS_P));
+    port.setCaption("lblqtoW1", misfitText(s.Stat_W1));
+    port.setCaption("lblqtoW2", misfitText(s.Stat_W2));
 
     // Equal counts as not smaller: the first evaluation, against an empty label, and
     // two equal ones in a row show the up arrow.

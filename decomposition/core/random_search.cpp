@@ -1,6 +1,7 @@
 #include "decomposition/core/random_search.h"
 
 #include "decomposition/core/component_cdf.h"
+#include "decomposition/core/number_boxes.h"
 #include "platform/core/number_format.h"
 #include "platform/core/text_to_number.h"
 
@@ -31,9 +32,9 @@ void X__Random(const Grain_Age_Set& ages, QtoWindowPort& port, Rnd& rnd) {
             port.setCaption(element(list, 2), port.caption(element(list, 1)));
             port.setCaption(element(list, 1), port.caption(element(list, 0)));
         }
-        port.setCaption("lblRNDsq(0)", formatPattern(rms, "#.###"));
-        port.setCaption("lblRNDm(0)", formatPattern(mean, "#.#"));
-        port.setCaption("lblRNDsd(0)", formatPattern(spread, "#.#"));
+        port.setCaption("lblRNDsq(0)", boxedPattern(rms, "#.###", kMisfitDigits));
+        port.setCaption("lblRNDm(0)", boxedPattern(mean, "#.#", kParameterDigits));
+        port.setCaption("lblRNDsd(0)", boxedPattern(spread, "#.#", kParameterDigits));
     }
 }
 

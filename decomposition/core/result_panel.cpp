@@ -1,5 +1,6 @@
 #include "decomposition/core/result_panel.h"
 
+#include "decomposition/core/number_boxes.h"
 #include "platform/core/number_format.h"
 #include "platform/core/text_to_number.h"
 
@@ -72,15 +73,16 @@ void showSimplexResult(const QtoData& d, QtoWindowPort& port, const FitResult& r
     constexpr int kElementOfRow[8] = {1, 2, 3, 4, 5, 6, 7, 8};
     for (int row = 0; row < 8; ++row)
         port.setCaption(panelLabel(row, 0),
-                        row < used ? formatPattern(r.Sim_Param[static_cast<std::size_t>(kElementOfRow[row])], kParamPattern)
+                        row < used ? boxedPattern(r.Sim_Param[static_cast<std::size_t>(kElementOfRow[row])], kParamPattern,
+                                                kParameterDigits)
                                    : std::string());
     port.setCaption(panelLabel(kPercent3Row, 0),
-                    comps >= 3 ? formatPattern(100 - (textToNumber(port.caption(panelLabel(kPercent1Row, 0))) +
-                                                      textToNumber(port.caption(panelLabel(kPercent2Row, 0)))),
-                                               kParamPattern)
+                    comps >= 3 ? boxedPattern(100 - (textToNumber(port.caption(panelLabel(kPercent1Row, 0))) +
+                                                     textToNumber(port.caption(panelLabel(kPercent2Row, 0)))),
+                                              kParamPattern, kParameterDigits)
                                : std::string());
     const double stats[4] = {r.Stat_RMS, r.Stat_W1, r.Stat_W2, r.Stat_KS_P};
-    for (int s = 0; s < 4; ++s) port.setCaption(panelLabel(kFirstStatRow + s, 0), formatPattern(stats[s], kStatPattern));
+    for (int s = 0; s < 4; ++s) port.setCaption(panelLabel(kFirstStatRow + s, 0), boxedPattern(stats[s], kStatPattern, kMisfitDigits));
 
     if (r.noConvergence) {
         port.setVisible("lblERwarning", true);

@@ -1,5 +1,6 @@
 #include "decomposition/core/result_texts.h"
 
+#include "decomposition/core/number_boxes.h"
 #include "platform/core/number_format.h"
 #include "platform/core/text_to_number.h"
 
@@ -11,7 +12,9 @@ constexpr const char* kStatPattern = "#.###";
 constexpr int kSpectrumGridEnd = 400;  // grid point of the axis maximum
 
 std::string boxNumber(const QtoWindowPort& port, const char* control) {
-    return generalNumber(textToNumber(port.caption(control)));
+    const std::string caption = port.caption(control);
+    if (caption == kNotANumberText) return caption;  // a value that was no number stays one
+    return generalNumber(textToNumber(caption));
 }
 
 void field(std::string& out, const std::string& value) {
@@ -53,7 +56,7 @@ std::string resultLine(const QtoData& d, const QtoWindowPort& port, const ShownS
         field(out, boxNumber(port, c));
     if (d.mixture.Comp_Number == 3)
         for (const char* c : {"lblSIMP2perc", "lblSIMP3m", "lblSIMP3sd", "lblSIMP3perc"}) field(out, boxNumber(port, c));
-    for (double v : {s.Stat_RMS, s.Stat_W1, s.Stat_W2, s.Stat_KS_P}) field(out, formatPattern(v, kStatPattern));
+    for (double v : {s.Stat_RMS, s.Stat_W1, s.Stat_W2, s.Stat_KS_P}) field(out, boxedPattern(v, kStatPattern, kMisfitDigits));
     return out;
 }
 

@@ -183,4 +183,19 @@ std::string generalSingle(float value, char decimalSeparator) {
     return generalForm(static_cast<double>(value), 7, decimalSeparator);
 }
 
+std::string boxedPattern(double value, std::string_view pattern, int integerDigits) {
+    if (!std::isfinite(value)) return kNotANumberText;
+    std::string fitted = formatPattern(value, pattern);
+    const std::size_t first = fitted.find_first_of("0123456789.");
+    const std::size_t point = fitted.find('.');
+    const std::size_t whole = (point == std::string::npos ? fitted.size() : point) - first;
+    if (first == std::string::npos || static_cast<int>(whole) <= integerDigits) return fitted;
+    std::array<char, 32> buf{};
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific, 2);
+    std::string out(buf.data(), res.ptr);
+    for (char& c : out)
+        if (c == 'e') c = 'E';
+    return out;
+}
+
 }  // namespace ft

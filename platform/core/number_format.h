@@ -15,6 +15,14 @@ namespace ft {
 // 0.46 in "#.0" is ".5"; 13 in "#.#" is "13."; 2 in "0.#" is "2."; 0 in "#.#" is ".".
 std::string formatPattern(double value, std::string_view pattern, char decimalSeparator = '.');
 
+// A number for a label or a copied text whose box holds at most `integerDigits`
+// digits before the point: the pattern's text while it fits, else exponent form with
+// three significant digits ("3.92E+33", "-1.00E+05"); "---" for an infinite or NaN
+// value. Values that fit read exactly as formatPattern writes them.
+std::string boxedPattern(double value, std::string_view pattern, int integerDigits);
+// The text boxedPattern writes for a value that is not a number.
+inline constexpr const char* kNotANumberText = "---";
+
 // The date pattern "d mmm. yy" (e.g. "5 Mar. 07"), English month abbreviations; a
 // month outside 1..12 gives "".
 std::string formatDate(int year, int month, int day);

@@ -10,9 +10,11 @@
 #include <cmath>
 #include <cstdint>
 #include <ostream>
+#include <regex>
 #include <vector>
 
 #include "decomposition/core/objective.h"
+#include "decomposition/core/result_texts.h"
 #include "fit_fixture.h"
 #include "qto_recording_port.h"
 
@@ -62,6 +64,49 @@ TEST_P(SimplexFits, ReferenceRunOnTheFixture) {
     EXPECT_EQ(out.noConvergence, c.noConvergence);
     for (std::size_t j = 0; j < c.result.size(); ++j)
         EXPECT_NEAR(d.mixture.Sim_Param[j + 1], c.result[j], 1e-6 * std::fabs(c.result[j])) << j;
+}
+
+// A misfit as a label or a copied field shows it: a pattern text of at most five digits
+// before the point, three significant digits in exponent form, or "---".
+bool readableMisfit(const std::string& text) {
+    static const std::regex form(R"(-?\d{0,5}\.\d{0,3}|-?\d\.\d\dE[+-]\d{2,3}|---)");
+    return std::regex_match(text, form);
+}
+
+// The Laplace fit from a poor start on 40 evenly spread ages runs to negative spreads
+// and misfits far beyond any box.
+TEST(LaplaceOverflow, MisfitsBeyondTheirBoxesShowInExponentForm) {
+    QtoData d;
+    d.ages.N_Crystals = d.ages.N_Accepted = 40;
+    for (int i = 1; i <= 40; ++i) {
+        d.ages.Age_Sorted[i] = 10 + 1.25 * i;
+        d.ages.Err_Sorted[i] = 1;
+    }
+    d.fit.Simplex_Step = 0.5;
+    d.fit.Simplex_Iter = 300;
+    d.fit.Distr_Type = 1;
+    d.mixture.Comp_Number = 2;
+    RecordingQtoPort port;
+    setBoxes(port, {"txtPercent=20", "txtMean1=5", "txtSD1=1", "txtMean2=40", "txtSD2=2"});
+    frmQTO::Simplex(d, port);
+    // The fit is kept as computed: its RMS is far too large for a box.
+    ASSERT_GT(d.stats.Stat_RMS, 1e5);
+    EXPECT_TRUE(port.visible["lblNEGwarning"]);
+    const std::string rms = port.caption("lblSIMP_RMS");
+    ASSERT_TRUE(std::regex_match(rms, std::regex(R"(\d\.\d\dE\+\d\d)"))) << rms;
+    EXPECT_NEAR(std::stod(rms), d.stats.Stat_RMS, 0.005 * d.stats.Stat_RMS);
+    for (const char* label : {"lblSIMP_RMS", "lblSIMP_W1", "lblSIMP_W2", "lblSIMP_KS"})
+        EXPECT_TRUE(readableMisfit(port.caption(label))) << label << " " << port.caption(label);
+    // The copied result line holds the misfits in the same forms.
+    const ShownStatistics shown{d.stats.Stat_RMS, d.stats.Stat_W1, d.stats.Stat_W2, d.stats.Stat_KS_P};
+    const std::string line = resultLine(d, port, shown);
+    std::vector<std::string> fields;
+    for (std::size_t at = 0, tab; (tab = line.find('\t', at)) != std::string::npos; at = tab + 1)
+        fields.push_back(line.substr(at, tab - at));
+    ASSERT_GE(fields.size(), 4U);
+    for (std::size_t k = fields.size() - 4; k < fields.size(); ++k)
+        EXPECT_TRUE(readableMisfit(fields[k])) << fields[k];
+    EXPECT_EQ(fields[fields.size() - 4], rms);
 }
 
 INSTANTIATE_TEST_SUITE_P(

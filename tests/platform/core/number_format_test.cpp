@@ -127,6 +127,55 @@ TEST(FormatPattern, NonFiniteValuesGiveAWord) {
     EXPECT_EQ(formatPattern(-std::numeric_limits<double>::infinity(), "0.0"), "-Inf");
 }
 
+struct BoxedCase {
+    double value;
+    const char* pattern;
+    int integerDigits;
+    const char* expected;
+};
+
+std::ostream& operator<<(std::ostream& os, const BoxedCase& c) {
+    return os << c.value << " in \"" << c.pattern << "\" of " << c.integerDigits << " digits";
+}
+
+class BoxedPatternTest : public ::testing::TestWithParam<BoxedCase> {};
+
+TEST_P(BoxedPatternTest, FitsTheBoxOrTurnsToExponentForm) {
+    const auto& c = GetParam();
+    EXPECT_EQ(boxedPattern(c.value, c.pattern, c.integerDigits), c.expected);
+}
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// By hand: a value whose pattern text has more digits before the point than the box is
+// written with three significant digits, rounded half away from zero.
+const BoxedCase kBoxedCases[] = {
+    {12.003, "###.###", 5, "12.003"},
+    {99999.999, "###.###", 5, "99999.999"},
+    {99999.9996, "###.###", 5, "1.00E+05"},  // rounds to 100000.000: six digits
+    {3918450588975210000000000000000000.0, "###.###", 5, "3.92E+33"},
+    {-3918450588975210000000000000000000.0, "###.###", 5, "-3.92E+33"},
+    {0.25, "#.###", 5, ".25"},
+    {266.1, "#.#", 4, "266.1"},
+    {9999.94, "#.#", 4, "9999.9"},
+    {12345.6, "#.#", 4, "1.23E+04"},
+    {-4.5, "#.#", 4, "-4.5"},
+    {1e100, "#.#", 4, "1.00E+100"},
+    {kInf, "###.###", 5, "---"},
+    {-kInf, "#.#", 4, "---"},
+    {std::numeric_limits<double>::quiet_NaN(), "#.###", 5, "---"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, BoxedPatternTest, ::testing::ValuesIn(kBoxedCases));
+
+TEST(BoxedPattern, ValuesThatFitReadAsThePatternWritesThem) {
+    for (const auto& c : kPatternCases) {
+        if (std::string(c.expected).size() <= 6) {
+            EXPECT_EQ(boxedPattern(c.value, c.pattern, 6), c.expected) << c;
+        }
+    }
+}
+
 struct DateCase {
     int year, month, day;
     const char* expected;
