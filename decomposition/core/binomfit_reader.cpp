@@ -6,6 +6,7 @@
 #include "decomposition/core/close_all.h"
 #include "decomposition/core/end_of_load.h"
 #include "decomposition/core/menu_states.h"
+#include "decomposition/core/negative_values.h"
 #include "decomposition/core/startup.h"
 #include "grain_tools/core/nd_from_relative_error.h"
 #include "platform/core/atomic_file.h"
@@ -82,6 +83,8 @@ ReadStatus parseBinomfitFile(std::string content, BinomfitFileContent& out) {
         return ReadStatus::TooManyGrains;
     }
     if (c.grains.empty()) return ReadStatus::NoGrain;
+    if (anyNegativeCount(c.grains) || anyNegative({c.glassU, c.Zeta, c.Zeta_Err, c.Grid_Area}))
+        return ReadStatus::Unreadable;
     out = std::move(c);
     return ReadStatus::Ok;
 }

@@ -4,6 +4,7 @@
 
 #include "decomposition/core/close_all.h"
 #include "decomposition/core/end_of_load.h"
+#include "decomposition/core/negative_values.h"
 #include "decomposition/core/startup.h"
 #include "platform/core/atomic_file.h"
 #include "platform/core/typed_item_reader.h"
@@ -141,6 +142,8 @@ ReadStatus parseGrainAgeFile(std::string content, GrainAgeFileContent& out) {
     }
     if (out.count > kMaxGrains) return ReadStatus::TooManyGrains;
     if (out.count == 0) return ReadStatus::NoGrain;
+    if (anyNegativeCount(out.rows) || anyNegative({out.Zeta, out.Zeta_Err, out.Rho_D, out.Grid_Area, out.Nd}))
+        return ReadStatus::Unreadable;
     return ReadStatus::Ok;
 }
 

@@ -5,6 +5,7 @@
 
 #include "decomposition/core/close_all.h"
 #include "decomposition/core/menu_states.h"
+#include "decomposition/core/negative_values.h"
 #include "decomposition/core/startup.h"
 #include "platform/core/atomic_file.h"
 #include "platform/core/item_file.h"
@@ -121,6 +122,8 @@ ReadStatus parseMacTrackFile(std::string content, MacTrackFileContent& out) {
     for (const ImportedCounts& g : c.grains)
         if (!std::isfinite(g.Ns) || !std::isfinite(g.Ni)) return ReadStatus::Unreadable;
     if (c.grains.empty()) return ReadStatus::NoGrain;
+    if (anyNegativeCount(c.grains) || anyNegative({c.Grid_Area, c.Zeta, c.Zeta_Err, c.Rho_D}))
+        return ReadStatus::Unreadable;
     out = std::move(c);
     return ReadStatus::Ok;
 }

@@ -5,6 +5,7 @@
 
 #include "decomposition/core/close_all.h"
 #include "decomposition/core/end_of_load.h"
+#include "decomposition/core/negative_values.h"
 #include "decomposition/core/startup.h"
 #include "platform/core/atomic_file.h"
 #include "platform/core/typed_item_reader.h"
@@ -173,6 +174,8 @@ ReadStatus parseSampleFile(std::string content, SampleFileContent& out) {
     }
     if (out.count > kMaxGrains) return ReadStatus::TooManyGrains;
     if (out.count == 0) return ReadStatus::NoGrain;
+    if (anyNegativeCount(out.grains) || anyNegative({out.Zeta, out.Zeta_Err, out.Grid_Area, out.Rho_D}))
+        return ReadStatus::Unreadable;
     return ReadStatus::Ok;
 }
 

@@ -1,8 +1,10 @@
 #include "decomposition/core/settings_reader.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "decomposition/core/load_messages.h"
+#include "decomposition/core/negative_values.h"
 #include "platform/core/atomic_file.h"
 #include "platform/core/typed_item_reader.h"
 
@@ -23,6 +25,23 @@ double labelled(TypedItemReader& r) {
     const double v = r.numberOrEmpty();
     r.skip(1);
     return v;
+}
+
+// Zetas, their errors, Nd, the glasses' uranium, the grid size and the activation
+// constants are never negative.
+bool anyNegativeCalibration(const SettingsFileContent& f) {
+    const Settings_Record& s = f.settings;
+    const auto negative = [](const auto& list) {
+        return std::any_of(list.begin(), list.end(), [](double v) { return v < 0; });
+    };
+    if (anyNegative({s.Grid_Area_Set, f.Lambda_F, f.Lambda_F_Err})) return true;
+    for (const auto* table : {&s.Zeta_Tab, &s.Zeta_Err_Tab})
+        for (const auto& row : *table)
+            if (negative(row)) return true;
+    if (negative(s.Glass_U) || negative(s.Range_Ratio) || negative(s.Acti_Const)) return true;
+    for (int k = 0; k <= s.Irr_Last; ++k)
+        if (s.Irr_Nd[k] < 0) return true;
+    return false;
 }
 
 void readAll(TypedItemReader& r, SettingsFileContent& out) {
@@ -60,6 +79,7 @@ void readAll(TypedItemReader& r, SettingsFileContent& out) {
         ++n;
     }
     s.Irr_Last = n - 1;
+    if (anyNegativeCalibration(out)) throw TypedItemReader::ReadError{};
 }
 
 bool readInto(QtoData& d, QtoWindowPort& port, const std::string& path) {

@@ -71,6 +71,10 @@ inline std::string captionsInvariants(const RecordingQtoPort& port) {
     return "";
 }
 
+inline bool negativeCalibration(const Calibration_Record& c) {
+    return c.Rho_D < 0 || c.Zeta < 0 || c.Zeta_Err < 0 || c.Grid_Area < 0 || c.Nd < 0;
+}
+
 // The data set after a read that loaded it.
 inline std::string loadedInvariants(const QtoData& d, const RecordingQtoPort& port) {
     const Grain_Age_Set& a = d.ages;
@@ -84,7 +88,9 @@ inline std::string loadedInvariants(const QtoData& d, const RecordingQtoPort& po
         if (!finite(a.Gr_Age[i]) || !finite(a.Gr_Age_Err[i]) || !finite(a.Stat_Age[i]) || !finite(a.Stat_Age_Err[i]))
             return "an age or error not finite";
         if (d.grains.Gr_Ns[i] == kZeroTrackNs) ++held;
+        if (d.grains.Gr_Ns[i] < 0 || d.grains.Gr_Ni[i] < 0 || d.grains.Gr_Area[i] < 0) return "a negative count loaded";
     }
+    if (negativeCalibration(d.calibration)) return "a negative calibration value loaded";
     if (a.N_Zero_Ns > held) return "N_Zero_Ns above the grains held at Ns 1E-07";
     for (int k = 1; k < n; ++k)
         if (a.Age_Sorted[k] > a.Age_Sorted[k + 1]) return "sorted ages not ascending";
@@ -187,7 +193,11 @@ inline std::string checkMacTrack(const std::string& bytes, const std::string& pa
     for (int i = 1; i <= a.N_Crystals; ++i)
         if (!finite(d.grains.Gr_Ns[i]) || !finite(d.grains.Gr_Ni[i]) || !std::isfinite(d.grains.Gr_Area[i]))
             return "a count not finite";
+    for (int i = 1; i <= a.N_Crystals; ++i)
+        if (d.grains.Gr_Ns[i] < 0 || d.grains.Gr_Ni[i] < 0 || d.grains.Gr_Area[i] < 0)
+            return "a negative count imported";
     if (!finiteCalibration(d.calibration)) return "calibration not finite";
+    if (negativeCalibration(d.calibration)) return "a negative calibration value imported";
     if (d.calibration.Mineral_Index < 1 || d.calibration.Mineral_Index > 4) return "mineral index out of 1..4";
     if (!d.flags.Edit_Request || d.flags.Data_State != kDataSetLoaded) return "not handed to the editor";
     if (!port.callsStartingWith("Plot_").empty()) return "drawn before the editor's OK";
@@ -204,6 +214,7 @@ inline std::string checkBinomfit(const std::string& bytes, const std::string& pa
     if (port.messages.size() != 1) return "a loaded import with other than its one message";
     if (d.calibration.Nd < 1 || d.header.Sample_Irr_Code != kBinomfitIrrCode) return "Nd or irradiation not set";
     if (!finiteCalibration(d.calibration)) return "calibration not finite";
+    if (negativeCalibration(d.calibration)) return "a negative calibration value imported";
     if (d.files.Dlg_File_Name != path) return "Dlg_File_Name not the loaded path";
     return loadedInvariants(d, port);
 }
