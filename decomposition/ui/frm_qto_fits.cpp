@@ -42,8 +42,10 @@ void FrmQto::Mapping() {
         WaitCursor hourglass(ctx_.services.waitCursor);
         text = frmQTO::Mapping(d, *this);
     }
-    ctx_.services.clipboard.clear();
+    // One change of the clipboard's owner: emptying it first lets a clipboard manager
+    // put the previous text back after ours. Read back, and put once more if it did.
     ctx_.services.clipboard.setText(text);
+    if (ctx_.services.clipboard.text() != text) ctx_.services.clipboard.setText(text);
     if (d.map.Map_Save) {
         const MapSaveDialog dlg = mapSaveDialog(d);
         const std::optional<std::string> path =

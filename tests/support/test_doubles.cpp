@@ -1,6 +1,7 @@
 #include "tests/support/test_doubles.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ft {
 
@@ -29,6 +30,7 @@ std::optional<std::string> ScriptedFileDialog::next(FileDialogKind kind, const F
 }
 
 void FakeClipboard::clear() {
+    if (managerRestoresAfterClear) restore_ = content;
     ++clears;
     content.clear();
 }
@@ -36,6 +38,7 @@ void FakeClipboard::clear() {
 void FakeClipboard::setText(const std::string& text) {
     setTexts.push_back(text);
     content = text;
+    if (restore_) content = *std::exchange(restore_, std::nullopt);
 }
 
 void CountingWaitCursor::begin() {

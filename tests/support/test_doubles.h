@@ -55,10 +55,16 @@ public:
     std::string content;
     std::vector<std::string> setTexts;  // every text put, in order
     int clears = 0;
+    // Plays a clipboard manager on a loaded desktop: when the clipboard is emptied it
+    // puts the text it held back, after the next text put.
+    bool managerRestoresAfterClear = false;
 
     void clear() override;
     void setText(const std::string& text) override;
     std::string text() const override { return content; }
+
+private:
+    std::optional<std::string> restore_;
 };
 
 class CountingWaitCursor : public WaitCursorService {

@@ -319,6 +319,31 @@ private slots:
         QCOMPARE(std::count(content.begin(), content.end(), '\n'), 10L);
     }
 
+    void mappingTableAlwaysReachesTheClipboard() {
+        // A clipboard manager puts the old text back when the clipboard is emptied:
+        // the table must replace the previous text in one step, run after run.
+        FitEnv env;
+        env.test.clipboard.managerRestoresAfterClear = true;
+        std::string first;
+        for (int run = 0; run < 8; ++run) {
+            const std::string previous = "previous text " + std::to_string(run);
+            env.test.clipboard.content = previous;
+            env.ctx.mainPort().setVisible("frmMapping", true);
+            auto* dlg = qobject_cast<FrmMapping*>(env.windows.loaded("frmMapping"));
+            QVERIFY(dlg);
+            const char* fields[] = {"txtBEG_1", "txtEND_1", "txtSTEPS_1", "txtBEG_2", "txtEND_2", "txtSTEPS_2"};
+            const char* values[] = {"20", "40", "2", "60", "90", "2"};
+            for (int i = 0; i < 6; ++i) child<QLineEdit>(*dlg, fields[i])->setText(values[i]);
+            child<QPushButton>(*dlg, "cmdCopy")->click();
+            const std::string clip = env.test.clipboard.text();
+            QVERIFY2(clip != previous, qPrintable(QString("run %1 kept the previous text").arg(run)));
+            QVERIFY(clip.rfind("Mean1\tMean2\tTested\t", 0) == 0);
+            QCOMPARE(std::count(clip.begin(), clip.end(), '\r'), 10L);
+            if (run == 0) first = clip;
+            QCOMPARE(clip, first);  // every run gives the same whole table
+        }
+    }
+
     void mappingRefusedWithoutTwoComponents() {
         FitEnv env;
         env.state->mixture.Comp_Number = 3;
