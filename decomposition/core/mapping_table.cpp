@@ -8,6 +8,8 @@
 #include <mutex>
 #include <thread>
 
+#include <sched.h>
+
 #include "platform/core/item_file.h"
 #include "platform/core/number_format.h"
 
@@ -21,6 +23,20 @@ constexpr const char* kColumnNames[kMapColumns] = {"Mean1", "Mean2", "Tested", "
 int wholeSteps(double steps) { return steps < 1 ? 1 : static_cast<int>(steps); }
 
 }  // namespace
+
+unsigned usableCpuCount() {
+    const unsigned machine = std::max(1u, std::thread::hardware_concurrency());
+    cpu_set_t mask;
+    CPU_ZERO(&mask);
+    if (sched_getaffinity(0, sizeof mask, &mask) != 0) return machine;
+    const int allowed = CPU_COUNT(&mask);
+    return allowed < 1 ? machine : std::min(machine, static_cast<unsigned>(allowed));
+}
+
+unsigned mapWorkerCount(unsigned requested, unsigned usableCpus, int nodes) {
+    const unsigned wanted = requested == 0 ? usableCpus : requested;
+    return std::max(1u, std::min(wanted, static_cast<unsigned>(std::max(nodes, 1))));
+}
 
 std::vector<MapNode> mapNodes(const Map_Grid& g) {
     const int steps1 = wholeSteps(g.Map_Steps1);
@@ -38,8 +54,7 @@ std::vector<MapRow> computeMapTable(const std::vector<MapNode>& nodes, const Nod
                                     const MapProgress& progress) {
     std::vector<MapRow> rows(nodes.size());
     const int total = static_cast<int>(nodes.size());
-    if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
-    threads = std::min<unsigned>(threads, static_cast<unsigned>(std::max(total, 1)));
+    threads = mapWorkerCount(threads, threads == 0 ? usableCpuCount() : 0, total);
     if (threads <= 1) {
         const NodeFit nodeFit = makeFit();
         for (int i = 0; i < total; ++i) {

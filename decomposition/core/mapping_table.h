@@ -29,8 +29,15 @@ using NodeFitFactory = std::function<NodeFit()>;
 // finished node count it sees and always with the total at the end.
 using MapProgress = std::function<void(int done)>;
 
-// Fits every node; threads 0 takes the machine's cores, 1 runs serially on the calling
-// thread. The factory is called on the calling thread.
+// The CPUs this process may run on (its affinity mask), never more than the machine
+// has and at least 1.
+unsigned usableCpuCount();
+// Workers of a run: the requested number, or with 0 the usable CPUs; never more than
+// there are nodes, at least 1.
+unsigned mapWorkerCount(unsigned requested, unsigned usableCpus, int nodes);
+
+// Fits every node; threads 0 takes one worker per usable CPU, 1 runs serially on the
+// calling thread. The factory is called on the calling thread.
 std::vector<MapRow> computeMapTable(const std::vector<MapNode>& nodes, const NodeFitFactory& makeFit, unsigned threads,
                                     const MapProgress& progress = {});
 

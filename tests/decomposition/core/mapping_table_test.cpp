@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <thread>
+
+#include <sched.h>
 
 #include "decomposition/core/mapping_run.h"
 #include "decomposition/core/save_mapping_table.h"
@@ -67,6 +70,70 @@ TEST(MapTable, ParallelEqualsSerialNumberForNumber) {
         EXPECT_EQ(seen.back(), 500);
         EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
     }
+}
+
+// The first node's fit waits until every other node is done, so the workers finish
+// out of order; the table and the last progress report must still hold every row.
+TEST(MapTable, WorkersFinishingOutOfOrderLeaveNoRowBehind) {
+    Map_Grid g;
+    g.Map_Min1 = 10, g.Map_Max1 = 30, g.Map_Steps1 = 4;
+    g.Map_Min2 = 50, g.Map_Max2 = 90, g.Map_Steps2 = 4;
+    const std::vector<MapNode> nodes = mapNodes(g);
+    const int total = static_cast<int>(nodes.size());
+    for (int run = 0; run < 30; ++run) {
+        std::atomic<int> finished{0};
+        const NodeFitFactory factory = [&] {
+            return [&](const MapNode& n) {
+                if (n == nodes.front())
+                    while (finished.load() < total - 1) std::this_thread::yield();
+                MapRow row{};
+                row[0] = n.meanA;
+                row[1] = n.meanB;
+                row[6] = n.meanA * 1000 + n.meanB;
+                ++finished;
+                return row;
+            };
+        };
+        bool wholeAtLastReport = false;
+        const std::vector<MapRow> table = computeMapTable(nodes, factory, 4, [&](int done) {
+            if (done == total) wholeAtLastReport = finished.load() == total;
+        });
+        ASSERT_TRUE(wholeAtLastReport) << run;
+        ASSERT_EQ(table.size(), nodes.size());
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+            ASSERT_EQ(table[i][6], nodes[i].meanA * 1000 + nodes[i].meanB) << run << " " << i;
+    }
+}
+
+struct WorkerCase {
+    unsigned requested, usable;
+    int nodes;
+    unsigned expected;
+};
+
+TEST(MapWorkers, FollowTheUsableCpusAndTheNodes) {
+    for (const WorkerCase& c : {WorkerCase{0, 2, 9, 2}, WorkerCase{0, 8, 9, 8}, WorkerCase{0, 16, 9, 9},
+                                WorkerCase{0, 1, 500, 1}, WorkerCase{3, 16, 9, 3}, WorkerCase{4, 1, 2, 2},
+                                WorkerCase{0, 4, 0, 1}})
+        EXPECT_EQ(mapWorkerCount(c.requested, c.usable, c.nodes), c.expected)
+            << c.requested << " " << c.usable << " " << c.nodes;
+}
+
+// The usable CPUs are those of the affinity mask, not the machine's.
+TEST(MapWorkers, UsableCpusAreTheAffinityMask) {
+    cpu_set_t saved;
+    ASSERT_EQ(sched_getaffinity(0, sizeof saved, &saved), 0);
+    EXPECT_EQ(usableCpuCount(), static_cast<unsigned>(std::min<int>(CPU_COUNT(&saved),
+                                                                        static_cast<int>(std::thread::hardware_concurrency()))));
+    int first = 0;
+    while (!CPU_ISSET(first, &saved)) ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    const unsigned onOne = usableCpuCount();
+    ASSERT_EQ(sched_setaffinity(0, sizeof saved, &saved), 0);
+    EXPECT_EQ(onOne, 1U);
 }
 
 TEST(MapTexts, ClipboardLinesEndWithCrAloneAndFileHeaderKeepsItsCr) {
