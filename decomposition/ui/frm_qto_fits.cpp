@@ -1,5 +1,6 @@
 // The main window's procedures of the fits: the simplex with its results, the random
 // search and the two-mean mapping.
+#include <QApplication>
 #include <QFont>
 #include <QWidget>
 
@@ -37,6 +38,12 @@ void FrmQto::X__Random() {
 
 void FrmQto::Mapping() {
     QtoData& d = state();
+    // A message box closed just before (the warning of a large grid) leaves its place
+    // unpainted until the event loop runs again: paint every window now, before the
+    // nodes keep the loop busy.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) w->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     std::string text;
     {
         WaitCursor hourglass(ctx_.services.waitCursor);

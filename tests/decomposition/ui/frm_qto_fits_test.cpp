@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <filesystem>
@@ -342,6 +343,60 @@ private slots:
             if (run == 0) first = clip;
             QCOMPARE(clip, first);  // every run gives the same whole table
         }
+    }
+
+    void aLargeGridRepaintsTheWindowsBeforeTheNodesStart() {
+        // 121 nodes: the warning box closes, then the run holds the event loop. The
+        // windows must be painted again before it starts (the hourglass marks the run).
+        FitEnv env;
+        struct PaintsBeforeRun : QObject {
+            const CountingWaitCursor& cursor;
+            int paints = 0;
+            explicit PaintsBeforeRun(const CountingWaitCursor& c) : cursor(c) {}
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Paint && cursor.begins == 0) ++paints;
+                return false;
+            }
+        } watch(env.test.waitCursor);
+        env.main().show();
+        env.ctx.mainPort().setVisible("frmMapping", true);
+        auto* dlg = qobject_cast<FrmMapping*>(env.windows.loaded("frmMapping"));
+        QVERIFY(dlg);
+        QVERIFY(QTest::qWaitForWindowExposed(&env.main()));
+        QCoreApplication::processEvents();
+        const char* fields[] = {"txtBEG_1", "txtEND_1", "txtSTEPS_1", "txtBEG_2", "txtEND_2", "txtSTEPS_2"};
+        const char* values[] = {"20", "40", "10", "60", "90", "10"};
+        for (int i = 0; i < 6; ++i) child<QLineEdit>(*dlg, fields[i])->setText(values[i]);
+        env.main().installEventFilter(&watch);
+        env.test.waitCursor.begins = 0;
+        child<QPushButton>(*dlg, "cmdCopy")->click();
+        QCOMPARE(env.test.messageBox.lastText(),
+                 std::string("Qualto is asked to perfom SIMPLEX calculation for more than 100 points. It may take some time."));
+        QVERIFY(env.test.waitCursor.begins >= 1);
+        QVERIFY(watch.paints >= 1);
+        const std::string clip = env.test.clipboard.text();
+        QCOMPARE(std::count(clip.begin(), clip.end(), '\r'), 122L);
+    }
+
+    void overflowingLaplaceMisfitsShowInExponentForm() {
+        FitEnv env;
+        Grain_Age_Set& a = env.state->ages;
+        a = Grain_Age_Set{};
+        a.N_Crystals = a.N_Accepted = 40;
+        for (int i = 1; i <= 40; ++i) {
+            a.Age_Sorted[i] = 10 + 1.25 * i;
+            a.Err_Sorted[i] = 1;
+        }
+        env.state->fit.Distr_Type = 1;
+        env.set("lblMax", "100");
+        for (auto [box, value] : {std::pair{"txtPercent", "20"}, {"txtMean1", "5"}, {"txtSD1", "1"}, {"txtMean2", "40"},
+                                  {"txtSD2", "2"}})
+            env.set(box, value);
+        env.click("cmdSimplex");
+        const QRegularExpression exponent(R"(^\d\.\d\dE\+\d\d$)");
+        QVERIFY2(exponent.match(QString::fromStdString(env.text("lblSIMP_RMS"))).hasMatch(), env.text("lblSIMP_RMS").c_str());
+        QVERIFY(env.shown("lblNEGwarning"));
+        screenshot(&env.main(), "qualto-laplace-overflow");
     }
 
     void mappingRefusedWithoutTwoComponents() {
