@@ -64,7 +64,8 @@ void simplexResults(design::Table& t) {
     t.button("cmdSimplex", "", 1080, 4680, 3252, 300, "Calculate SIMPLEX from Pu");
     t.button("cmdPs_Pu", "", 120, 4200, 852, 300, "Ps --> Pu").visible = false;
     t.button("cmdClear", "", 120, 6480, 852, 300, "Clear").visible = false;
-    t.button("cmdERwarning", "", 6600, 4800, 252, 252, "?").visible = false;
+    // Beside the middle of its two-line warning, clear of the negative-value "?" below.
+    t.button("cmdERwarning", "", 6600, 4680, 252, 252, "?").visible = false;
     t.button("cmdNEGwarning", "", 6600, 5040, 252, 252, "?").visible = false;
 
     const std::string frame = "frameSIMPLEX";

@@ -116,6 +116,9 @@ private slots:
         QVERIFY(!QRect(label->pos(), label->size()).intersects(QRect(button->pos(), button->size())));
         const QPoint middle = button->geometry().center();
         QCOMPARE(button->parentWidget()->childAt(middle), button);
+        // Nor under the other "?", which a fit with negative values shows below it.
+        QWidget* negative = env.main().control("cmdNEGwarning");
+        QVERIFY(!button->geometry().intersects(negative->geometry()));
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(env.test.messageBox.lastText().rfind(
                     "The 2 iterations are probably too few to reach the minimum of the error function.", 0) == 0);
