@@ -74,14 +74,15 @@ void colourLegend(design::Table& t) {
     const auto heading = [&](int i, int top, const char* caption) {
         t.label(elementName("lblLegendHead", i), box, 240, top, 2400, 300, caption).font = kLegendHeadFont;
     };
-    const auto meaning = [&](int i, int top, const char* caption, int height = 240) {
+    // A line of the legend's text face is 270 twips high.
+    const auto meaning = [&](int i, int top, const char* caption, int height = 270) {
         text(t, elementName("lblLegend", i), box, 1560, top, 3480, height, caption);
     };
     heading(0, 120, "Data Input");
     ControlDesign& stripe = t.picture("pictLegendStripe", box, 240, 540, 1200, 132);
     stripe.backColor = kEntryYellow;
     meaning(0, 420, "Left mouse click: MEAN");
-    meaning(1, 660, "Right mouse click: S.D.");
+    meaning(1, 690, "Right mouse click: S.D.");
     ControlDesign& entry = t.label("lblLegendEntry", box, 240, 1020, 600, 288, "123");
     entry.backColor = kEntryYellow;
     entry.border = true;
@@ -91,17 +92,20 @@ void colourLegend(design::Table& t) {
     t.line("linLegend(0)", box, 240, 2100, 1200, 2100, kWarningRed, 2);
     meaning(3, 1980, "Measured values");
     t.line("linLegend(1)", box, 720, 2340, 720, 2880, kOlive, 4);
-    meaning(4, 2400, "Difference between measured and user defined calculation", 480);
+    meaning(4, 2400, "Difference between measured and user defined calculation", 540);
     t.line("linLegend(2)", box, 240, 3240, 840, 3240, kBlack, 2);
     t.label("lblLegendWord(0)", box, 900, 3120, 600, 240, "black");
     meaning(5, 3120, "User defined parameters and results");
     t.line("linLegend(3)", box, 240, 3600, 840, 3600, kCaptionBlue, 2);
     t.label("lblLegendWord(1)", box, 900, 3480, 600, 240, "blue").foreColor = kCaptionBlue;
     meaning(6, 3480, "SIMPLEX parameters and results");
-    t.label("lblLegendWord(2)", box, 240, 3840, 1300, 240, "No convergence ...").foreColor = kMagenta;
+    // The warning's sample in two lines, ending before its meaning.
+    ControlDesign& warning = t.label("lblLegendWord(2)", box, 120, 3840, 1425, 540, "No convergence ...");
+    warning.foreColor = kMagenta;
+    warning.wordWrap = true;
     meaning(7, 3840, "Warning messages");
-    t.line("linLegend(4)", box, 240, 4260, 1200, 4260, kGrey, 2);
-    t.line("linLegend(5)", box, 240, 4500, 1200, 4500, kCyan, 2);
+    t.line("linLegend(4)", box, 240, 4500, 1200, 4500, kGrey, 2);
+    t.line("linLegend(5)", box, 240, 4680, 1200, 4680, kCyan, 2);
 }
 
 }  // namespace

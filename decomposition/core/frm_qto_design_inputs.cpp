@@ -35,7 +35,12 @@ void sampleInformation(design::Table& t) {
     for (auto [i, top, title] : {std::tuple{0, 600, "Cryst.:"}, std::tuple{15, 1200, "P (%):"},
                                  std::tuple{24, 1800, "Ns,  Ni:"}}) {
         t.label(elementName("lblDataName", i), "", 120, top - kLineHeight, 940, kLineHeight, title);
-        t.label(elementName("lblData", i), "", 120, top, 940, kLineHeight);
+        ControlDesign& value = t.label(elementName("lblData", i), "", 120, top, 940, kLineHeight);
+        // The two track sums of up to 300 grains of 99999 tracks take a line each.
+        if (i == 24) {
+            value.wordWrap = true;
+            value.height = 2 * kLineHeight;
+        }
     }
     ControlDesign& zero = t.label("lblZERO", "", 120, 3000, 900, 720, "zero");
     zero.foreColor = kMagenta;
@@ -52,8 +57,10 @@ void rhombDiagram(design::Table& t) {
     // The load step places the percentage bar in the middle band; this is where it puts it.
     yellowBar(t, "pictPerc", box, 2406, 301, 137, 2410);
     t.button("cmdPrevi", box, 120, 2520, 1812, 300, "Previous Parameters").enabled = false;
+    // Left of the stripe, in lines of its own: the window shows the caption's runs of
+    // blanks as single ones, so the hint reads as one sentence.
     ControlDesign& hint =
-        t.label("lblClickHere", box, 1080, 960, 2772, 1092, "Open a    file and click the     yellow                  stripes");
+        t.label("lblClickHere", box, 840, 1440, 1500, 1000, "Open a    file and click the     yellow                  stripes");
     hint.font = kBoldFont;
     hint.foreColor = kHintGrey;
     hint.wordWrap = true;

@@ -52,7 +52,11 @@ void userMisfits(design::Table& t) {
     // The change arrows beside the RMS and K-S columns.
     const std::tuple<const char*, int, int> arrows[] = {
         {"imaUP", 4526, 3610}, {"imaDWN", 4682, 3610}, {"imaUP_KS", 6336, 3612}, {"imaDWN_KS", 6480, 3612}};
-    for (auto [name, left, top] : arrows) t.image(name, "", left, top, 144, 300).visible = false;
+    for (auto [name, left, top] : arrows) {
+        ControlDesign& arrow = t.image(name, "", left, top, 144, 300);
+        arrow.foreColor = std::string(name).rfind("imaUP", 0) == 0 ? kRedArrow : kGreenArrow;
+        arrow.visible = false;
+    }
     t.label("lblgSupr", "", 6240, 3600, kColumnWidth, kLineHeight).visible = false;
 }
 
@@ -60,7 +64,8 @@ void simplexResults(design::Table& t) {
     t.button("cmdSimplex", "", 1080, 4680, 3252, 300, "Calculate SIMPLEX from Pu");
     t.button("cmdPs_Pu", "", 120, 4200, 852, 300, "Ps --> Pu").visible = false;
     t.button("cmdClear", "", 120, 6480, 852, 300, "Clear").visible = false;
-    t.button("cmdERwarning", "", 6600, 4800, 252, 252, "?").visible = false;
+    // Beside the middle of its two-line warning, clear of the negative-value "?" below.
+    t.button("cmdERwarning", "", 6600, 4680, 252, 252, "?").visible = false;
     t.button("cmdNEGwarning", "", 6600, 5040, 252, 252, "?").visible = false;
 
     const std::string frame = "frameSIMPLEX";
@@ -90,7 +95,8 @@ void simplexResults(design::Table& t) {
     for (auto [i, top] : {std::pair{10, 5808}, std::pair{3, 6120}})
         t.label(elementName("lblQTOrizsa", i), "", 120, top, 852, kLineHeight, "previous:").visible = false;
 
-    ControlDesign& noConvergence = t.label("lblERwarning", "", 4440, 4560, 2412, 492, "No convergence after 300 iterations !");
+    // The warnings end before their "?" buttons, which stand beside them at 6600.
+    ControlDesign& noConvergence = t.label("lblERwarning", "", 4440, 4560, 2100, 480, "No convergence after 300 iterations !");
     ControlDesign& negative = t.label("lblNEGwarning", "", 4440, 5040, 2100, kLineHeight, "Negative values!");
     for (ControlDesign* w : {&noConvergence, &negative}) {
         w->font = kBoldFont;
@@ -107,7 +113,7 @@ void ageDiagrams(design::Table& t) {
     cumulative.pointer = MousePointer::Cross;
     t.label("lbl_Dist", "pictQto", 45, 45, 1200, kLineHeight, "dist.").transparent = true;
     ControlDesign& few =
-        t.label("lblLOWnumber", "pictQto", 2400, 2640, 2100, 480, "Percentage of Component II corresponds to less than 3 crystals!");
+        t.label("lblLOWnumber", "pictQto", 600, 2640, 3840, 480, "Percentage of Component II corresponds to less than 3 crystals!");
     few.foreColor = kMagenta;
     few.wordWrap = true;
     few.transparent = true;
@@ -133,8 +139,10 @@ void randomSearch(design::Table& t) {
     // The three best trials: mean, spread and misfit, a row each.
     for (int i = 0; i < 3; ++i) {
         const int top = 6840 + 240 * i;
-        for (auto [array, left] : {std::pair{"lblRNDm", 8160}, std::pair{"lblRNDsd", 8760}, std::pair{"lblRNDsq", 9360}})
-            t.label(elementName(array, i), "", left, top, 552, kLineHeight).align = TextAlign::Right;
+        // Means and spreads up to 9999.9, misfits up to 99999.999, up to the button.
+        for (auto [array, left, width] : {std::tuple{"lblRNDm", 8040, 690}, std::tuple{"lblRNDsd", 8760, 690},
+                                          std::tuple{"lblRNDsq", 9480, 945}})
+            t.label(elementName(array, i), "", left, top, width, kLineHeight).align = TextAlign::Right;
     }
 }
 
@@ -143,7 +151,8 @@ void mappingProgress(design::Table& t) {
     ControlDesign& p = t.picture(box, "", 1080, 7320, 5655, 1575);
     p.backColor = kLightOrange;
     p.visible = false;
-    t.label("lblMaprizsa(0)", box, 240, 240, 2400, 360, "Calculation").font = kBoldFont;
+    // Wide enough for "Calculation of a parameter grid of 500 nodes.".
+    t.label("lblMaprizsa(0)", box, 240, 240, 5175, 360, "Calculation").font = kBoldFont;
     ControlDesign& outline = t.add(ControlKind::Shape, "Shape3", box, 240, 840, 4335, 255);
     outline.backColor = kDesignWhite;
     ControlDesign& done = t.add(ControlKind::Shape, "Shape2", box, 240, 840, 615, 255);

@@ -19,11 +19,12 @@ constexpr int kRightColumn = 120 + kColumnWidth + 120;
 constexpr double kMinBarWidth = 1;  // Ma; the width must be greater
 
 const char* const kFitNames[] = {"RMS", "W1", "W2", "K-S"};
-// The criterion's caption and value labels and where the highlight and arrows go.
+// The criterion's caption and value labels and the lefts of the highlight and of the
+// arrows beside its column (the columns stand side by side: only their lefts differ).
 struct Highlight {
     const char* caption;
     const char* value;
-    int shapeTop, upTop, downTop;
+    int shapeLeft, upLeft, downLeft;
     const char* up;
     const char* down;
 };
@@ -170,9 +171,9 @@ OkOutcome cmdOK_Click(QtoData& d, QtoWindowPort& main, const Fields& f, double s
         main.setBold(kHighlights[i].value, i == method);
     }
     const Highlight& h = kHighlights[method];
-    main.setTop("Shape1", h.shapeTop);
-    main.setTop(h.up, h.upTop);
-    main.setTop(h.down, h.downTop);
+    main.setLeft("Shape1", h.shapeLeft);
+    main.setLeft(h.up, h.upLeft);
+    main.setLeft(h.down, h.downLeft);
     main.Plot_Cumm();
     main.cls("pictSPE");
     main.cls("pictVertBar");

@@ -47,6 +47,9 @@ void showAgeAxis(const QtoData& d, QtoWindowPort& port) {
     port.setCaption("lblTRI2mx", max);
     port.setCaption("lblTRI3mx", max);
     port.setCaption("lblMax3", max + "Ma");
+    // The lower ends of the rhomb's mean axes: closing the data empties them.
+    port.setCaption("lbl1mi", "0 Ma");
+    port.setCaption("lbl2mi", "0 Ma");
 }
 
 namespace Qto_DATA {

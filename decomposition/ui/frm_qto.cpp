@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPolygonF>
@@ -14,6 +15,7 @@
 #include "decomposition/core/main_window_steps.h"
 #include "decomposition/core/menu_states.h"
 #include "decomposition/ui/frm_qto_handlers.h"
+#include "decomposition/ui/trend_arrows.h"
 #include "platform/ui/design_controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/twips.h"
@@ -30,6 +32,10 @@ FrmQto::FrmQto(QtoContext& ctx, QWidget* parent)
     client_->setBackColor(design.backColor.value_or(kDesignWhite));
     setCentralWidget(client_);
     controls().adopt(makeControls(design, *client_));
+    drawTrendArrows(*this);
+    // The hint's caption pads its words with runs of blanks; shown as rich text they
+    // read as single blanks and the sentence wraps as one.
+    if (QLabel* hint = label("lblClickHere")) hint->setTextFormat(Qt::RichText);
 
     // The menus as designed, then as the window's creation leaves them.
     buildMenus();

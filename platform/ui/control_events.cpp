@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -89,6 +90,18 @@ void onLostFocus(QWidget* control, std::function<void()> handler) {
     new EventAdapter(control, QEvent::FocusOut, [h = std::move(handler)](QEvent*) {
         h();
         return false;
+    });
+}
+
+void onLeave(QWidget* control, std::function<void()> handler) {
+    if (!control) return;
+    new EventAdapter(control, QEvent::FocusOut, [h = std::move(handler)](QEvent* e) {
+        switch (static_cast<QFocusEvent*>(e)->reason()) {
+        case Qt::MenuBarFocusReason:
+        case Qt::PopupFocusReason:
+        case Qt::ActiveWindowFocusReason: return false;
+        default: h(); return false;
+        }
     });
 }
 

@@ -23,6 +23,10 @@ void onMouseDown(QWidget* control, std::function<void(int button, int shift)> ha
 void onKeyPress(QWidget* control, std::function<bool(int keyAscii)> handler);
 // The control lost the keyboard focus.
 void onLostFocus(QWidget* control, std::function<void()> handler);
+// The user left the control for another control of its window. The focus going to the
+// menu bar (Alt, Alt+F), to a popup menu or to another window (a message box, a dialog)
+// is no leave: the control gets the focus back when they close.
+void onLeave(QWidget* control, std::function<void()> handler);
 // Enter (key 13) or Escape (27) anywhere in window presses the button while it is
 // shown and enabled; a control that takes the key itself keeps it.
 void pressOnEnter(QWidget& window, QAbstractButton* button);

@@ -111,9 +111,6 @@ TEST_F(OptionsOk, EdgeValuesAreAcceptedAndStored) {
     EXPECT_TRUE(main.isBold("lblqtoW2"));
     EXPECT_TRUE(main.isBold("lblQTOrizsa(13)"));
     EXPECT_FALSE(main.isBold("lblRMS"));
-    EXPECT_EQ(main.controlBounds("Shape1").top, 5640);
-    EXPECT_EQ(main.controlBounds("imaUP").top, 5726);
-    EXPECT_EQ(main.controlBounds("imaDWN").top, 5882);
     EXPECT_EQ(main.callsStartingWith("cls"), (std::vector<std::string>{"cls pictSPE", "cls pictVertBar"}));
     EXPECT_EQ(main.caption("lblBARside"), "");
     EXPECT_EQ(main.callsStartingWith("Plot_Cumm").size(), 1u);
@@ -123,10 +120,42 @@ TEST_F(OptionsOk, KsMovesTheKsArrows) {
     f.optFit = 3;
     ASSERT_TRUE(ok().accepted);
     EXPECT_EQ(d->fit.Fit_Name, "K-S");
-    EXPECT_EQ(main.controlBounds("imaUP_KS").top, 6326);
-    EXPECT_EQ(main.controlBounds("imaDWN_KS").top, 6482);
-    EXPECT_EQ(main.controlBounds("Shape1").top, 6240);
 }
+
+// The highlight and the arrows go sideways to the chosen criterion's column: the
+// columns stand 600 twips apart from 4440; the arrows keep their row.
+struct CriterionPlace {
+    short method;
+    int shapeLeft;
+    const char* up;
+    const char* down;
+    int upLeft, downLeft;
+};
+
+class OptionsOkCriterion : public OptionsOk, public ::testing::WithParamInterface<CriterionPlace> {};
+
+TEST_P(OptionsOkCriterion, HighlightAndArrowsMoveSideways) {
+    const CriterionPlace c = GetParam();
+    // Where the window's design puts them: the shade and the arrows in the title row.
+    main.rects["Shape1"] = {4440, 3600, 504, 852};
+    main.rects[c.up] = {4526, 3610, 144, 300};
+    main.rects[c.down] = {4682, 3610, 144, 300};
+    f.optFit = c.method;
+    ASSERT_TRUE(ok().accepted);
+    EXPECT_EQ(main.controlBounds("Shape1").left, c.shapeLeft);
+    EXPECT_EQ(main.controlBounds(c.up).left, c.upLeft);
+    EXPECT_EQ(main.controlBounds(c.down).left, c.downLeft);
+    // Nothing moves down.
+    EXPECT_EQ(main.controlBounds("Shape1").top, 3600);
+    EXPECT_EQ(main.controlBounds(c.up).top, 3610);
+    EXPECT_EQ(main.controlBounds(c.down).top, 3610);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCriterion, OptionsOkCriterion,
+                         ::testing::Values(CriterionPlace{0, 4440, "imaUP", "imaDWN", 4526, 4682},
+                                           CriterionPlace{1, 5040, "imaUP", "imaDWN", 5126, 5282},
+                                           CriterionPlace{2, 5640, "imaUP", "imaDWN", 5726, 5882},
+                                           CriterionPlace{3, 6240, "imaUP_KS", "imaDWN_KS", 6326, 6482}));
 
 struct Rescale {
     const char* name;

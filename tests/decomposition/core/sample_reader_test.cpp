@@ -95,6 +95,7 @@ TEST(QtoSampleFile, EndOfLoadInItsOrder) {
                   "caption lblZERO=1 crystal with zero sp. tracks !", "visible lblZERO=1", "caption lblMax=50",
                   "caption lblMAXalul=50", "caption lblCOM1mx=50 Ma", "caption lblCOM2mx=50 Ma",
                   "caption lblTRI1mx=50", "caption lblTRI2mx=50", "caption lblTRI3mx=50", "caption lblMax3=50Ma",
+                  "caption lbl1mi=0 Ma", "caption lbl2mi=0 Ma",
                   "InitComponentPlot", "Calc_Differences", "Plot_Cumm", "Plot_Spe", "enabled mnuFileItem(1)=0",
                   "enabled mnuFileItem(2)=1", "enabled mnuFileItem(4)=0", "enabled mnuFileItem(5)=1",
                   "enabled mnuEditPaste=0", "enabled mnuEditItem(0)=1", "enabled mnuEditItem(1)=1",

@@ -119,7 +119,20 @@ TEST(QtoSortAges, AxisCaptionsFromTheRoundedMaximum) {
     EXPECT_EQ(port.calls, (std::vector<std::string>{"caption lblMax=100", "caption lblMAXalul=100",
                                                      "caption lblCOM1mx=100 Ma", "caption lblCOM2mx=100 Ma",
                                                      "caption lblTRI1mx=100", "caption lblTRI2mx=100",
-                                                     "caption lblTRI3mx=100", "caption lblMax3=100Ma"}));
+                                                     "caption lblTRI3mx=100", "caption lblMax3=100Ma",
+                                                     "caption lbl1mi=0 Ma", "caption lbl2mi=0 Ma"}));
+}
+
+// File > Close empties the rhomb's "0 Ma" ends; the next load writes them again.
+TEST(QtoSortAges, NextLoadAfterCloseWritesTheRhombsZeroEnds) {
+    auto d = startedProgram();
+    RecordingQtoPort port;
+    port.setCaption("lbl1mi", "");
+    port.setCaption("lbl2mi", "");
+    setAges(*d, {{35.2, 9.1}, {12.0, 2.5}});
+    Qto_DATA::SortAges(*d, port);
+    EXPECT_EQ(port.caption("lbl1mi"), "0 Ma");
+    EXPECT_EQ(port.caption("lbl2mi"), "0 Ma");
 }
 
 TEST(QtoSortAges, AxisCaptionsInShortestForm) {

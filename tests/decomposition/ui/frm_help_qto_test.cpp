@@ -14,6 +14,7 @@
 #include "decomposition/ui/frm_help_qto.h"
 #include "decomposition/ui/frm_qto.h"
 #include "platform/ui/twips.h"
+#include "tests/support/readable_widgets.h"
 #include "tests/support/test_doubles.h"
 
 using namespace ft;
@@ -105,6 +106,26 @@ private slots:
     }
 
     // Close hides the window, which stays loaded; the title-bar close unloads it.
+    // The colour code as the user reads it: every caption whole, no
+    // caption over another.
+    void colourCodeReadsWhole() {
+        QualtoEnv env(FT_PROGRAM_DIR);
+        env.item(3);
+        QWidget* legend = env.helpChild<QWidget>("pictColors");
+        QVERIFY(legend);
+        if (const QByteArray dir = qgetenv("FT_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            env.help()->show();
+            QTest::qWait(200);
+            env.help()->grab().save(QString::fromUtf8(dir) + "/qto_colour_code.png");
+        }
+        std::string faults;
+        for (const std::string& c : ft::test::captionsCutOff(*legend)) faults += " " + c;
+        std::vector<QWidget*> parts;
+        for (QLabel* l : legend->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) parts.push_back(l);
+        for (const std::string& pair : ft::test::overlapping(*legend, parts)) faults += " " + pair;
+        QVERIFY2(faults.empty(), faults.c_str());
+    }
+
     void closeHidesAndTheCloseBoxUnloads() {
         QualtoEnv env(FT_PROGRAM_DIR);
         env.item(1);

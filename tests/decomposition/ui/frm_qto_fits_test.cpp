@@ -185,6 +185,50 @@ private slots:
         checkResultPanel(env);
     }
 
+    // The widest values of the sample column, the random search, the low-number warning
+    // and the mapping caption read whole in the real fonts; a locality as long as the file
+    // allows ends at its label's edge, before the next.
+    void widestValuesReadWhole() {
+        FitEnv env;
+        FrmQto& w = env.main();
+        env.set("lblData(0)", "300");
+        env.set("lblData(24)", "29999700, 29999700");
+        for (int i = 0; i < 3; ++i) {
+            env.set(("lblRNDm(" + std::to_string(i) + ")").c_str(), "9999.9");
+            env.set(("lblRNDsd(" + std::to_string(i) + ")").c_str(), "9999.9");
+            env.set(("lblRNDsq(" + std::to_string(i) + ")").c_str(), "99999.999");
+        }
+        env.set("lblMaprizsa(0)", "Calculation of a parameter grid of 500 nodes.");
+        w.setVisible("pictPROGRESS", true);
+        w.setVisible("lblLOWnumber", true);
+        env.set("lblWhat(1)", std::string(80, 'W').c_str());
+        const std::vector<std::string> checked = {"lblData(0)", "lblData(24)", "lblRNDm", "lblRNDsd", "lblRNDsq",
+                                                  "lblMaprizsa(0)", "lblLOWnumber"};
+        for (const char* warning : {"Percentage of Component I corresponds to less than 3 crystals!",
+                                    "Percentage of Component II corresponds to less than 3 crystals!"}) {
+            env.set("lblLOWnumber", warning);
+            std::string cut;
+            for (const std::string& c : ft::test::captionsCutOff(w))
+                for (const std::string& name : checked)
+                    if (c.rfind(name, 0) == 0) cut += " " + c;
+            QVERIFY2(cut.empty(), cut.c_str());
+        }
+        // Inside its diagram, over nothing else of the window.
+        QWidget* few = w.control("lblLOWnumber");
+        QVERIFY(few->parentWidget()->rect().contains(few->geometry()));
+        std::vector<QWidget*> row;
+        for (int i = 0; i < 3; ++i)
+            for (const char* a : {"lblRNDm", "lblRNDsd", "lblRNDsq"})
+                row.push_back(w.control(std::string(a) + "(" + std::to_string(i) + ")"));
+        row.push_back(w.control("cmdRND"));
+        row.push_back(w.control("Frame1"));
+        std::string overlaps;
+        for (const std::string& pair : ft::test::overlapping(w, row)) overlaps += " " + pair;
+        QVERIFY2(overlaps.empty(), overlaps.c_str());
+        QVERIFY(w.control("lblWhat(1)")->geometry().right() < w.control("lblWhat(2)")->geometry().left());
+        screenshot(&w, "qto_widest_values");
+    }
+
     void psToPuTakesTheShownValues() {
         FitEnv env;
         env.click("cmdSimplex");
