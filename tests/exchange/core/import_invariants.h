@@ -54,6 +54,7 @@ inline std::string checkState(const Adatok1& a, const MainRecordingPort& port, b
         if (!std::isfinite(g.Gr_Ns[i]) || !std::isfinite(g.Gr_Ni[i]) || !std::isfinite(g.Gr_Area[i]))
             return "a grain value is not finite";
         if (g.Gr_Ns[i] == 0) return "a zero Ns is not held as 1e-7";
+        if (g.Gr_Ns[i] < 0 || g.Gr_Ni[i] < 0 || g.Gr_Area[i] < 0) return "a negative count or area was taken";
         if (g.Gr_Ns[i] == kZeroTrackNs) ++zeros;
     }
     // A file may give 1E-07 itself: such a grain looks like a zero-track one but was
