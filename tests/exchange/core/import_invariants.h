@@ -86,11 +86,14 @@ inline std::string checkBinomfit(const std::string& bytes, const std::string& pa
 inline std::string checkVasrad(const std::string& bytes, const std::string& path) {
     return checkImport(ADATOK1::ImportVasradFile, bytes, path);
 }
-// The list file: a list it takes has 1..300 names.
+// The list file: a list it takes has 1..300 names, none holding a NUL.
 inline std::string checkListFile(const std::string& bytes, const std::string& /*path*/) {
     const auto names = parseListFile(bytes);
     if (names && (names->empty() || names->size() > static_cast<std::size_t>(kMaxGrains)))
         return "a list of a count outside 1..300";
+    if (names)
+        for (const std::string& n : *names)
+            if (n.find('\0') != std::string::npos) return "a listed name holding a NUL";
     return "";
 }
 
