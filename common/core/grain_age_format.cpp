@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/core/file_fields.h"
+#include "common/core/negative_input.h"
 #include "platform/core/item_file.h"
 #include "platform/core/number_format.h"
 #include "platform/core/text_to_number.h"
@@ -82,6 +83,15 @@ void readRows(FieldReader& r, GrainAgeFileContent& out) {
     }
 }
 
+// A negative count, area or calibration value (zeta or fluence, RhoD or lambda F, grid,
+// Nd or lambda F's error) is refused with the rest of the file's faults.
+bool holdsNegativeInput(const GrainAgeFileContent& f) {
+    if (anyNegativeInput({f.Zeta, f.Rho_D, f.Grid_Area, f.Nd})) return true;
+    return std::any_of(f.rows.begin(), f.rows.end(), [](const GrainAgeRow& g) {
+        return anyNegativeInput({g.Ns, g.Ni, static_cast<double>(g.Area)});
+    });
+}
+
 }  // namespace
 
 double roundedTo(double value, int decimals) {
@@ -122,7 +132,7 @@ bool parseGrainAgeFile(std::string content, GrainAgeFileContent& out) {
     } catch (const FieldReader::ReadError&) {
         return false;
     }
-    return true;
+    return !holdsNegativeInput(out);
 }
 
 std::optional<std::string> composeGrainAgeFile(const Adatok1& a) {

@@ -56,7 +56,7 @@ struct GrainAgeFileContent {
 // False on any read error: too few items, malformed items, a value that is not a
 // number where one must stand or beyond its field, a grain count that is not a whole
 // number from 1 to 300 (a file without grains has no ages to show or append), a file
-// count outside 0..300.
+// count outside 0..300, a negative count, area or calibration value.
 [[nodiscard]] bool parseGrainAgeFile(std::string content, GrainAgeFileContent& out);
 
 // The file as the writer writes it for the Data_State: 0 to 3 a sample (the

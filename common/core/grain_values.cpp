@@ -4,6 +4,7 @@
 
 #include "common/core/age_equation.h"
 #include "common/core/checked_math.h"
+#include "common/core/negative_input.h"
 #include "common/core/round_scale.h"
 #include "common/core/sample_statistics.h"
 #include "platform/core/message.h"
@@ -45,10 +46,9 @@ double calibrationTerm(const Calibration_Record& cal, AgeMethod method) {
     return checked(f * f);
 }
 
-// Counts, areas and calibration values are never negative: a negative one would give
-// ages of either sign without a word, so it fails like a zero divisor does.
+// A negative count, area or calibration value fails like a zero divisor does.
 void requireNotNegative(double x) {
-    if (x < 0) throw CalcError{};
+    if (isNegativeInput(x)) throw CalcError{};
 }
 
 // The calibration values the method uses.

@@ -1,5 +1,6 @@
 #include "editor/core/editor_load.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/number_format.h"
@@ -60,10 +61,12 @@ void loadEditorGrid(Adatok1& a, GridEditor& grid) {
 
 int localityMaxLength(const Adatok1& a) { return a.header.Sample_Irr_Code == "#phantom" ? 100 : 17; }
 
+int localityBoxLength(const Adatok1& a, int textLength) { return std::max(localityMaxLength(a), textLength); }
+
 void fillHeaderFromModel(Adatok1& a, EditorFields& f, GridEditor& grid) {
     const Sample_Header& h = a.header;
     const Calibration_Record& c = a.calibration;
-    f.txtInp[kBoxLocality] = h.Locality.substr(0, static_cast<std::size_t>(localityMaxLength(a)));
+    f.txtInp[kBoxLocality] = h.Locality;
     f.txtInp[kBoxSampleCode] = h.Sample_Code;
     f.txtInp[kBoxStratigraphy] = h.Stratigraphy;
     f.txtInp[kBoxPetrography] = h.Petrography;

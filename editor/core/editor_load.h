@@ -21,6 +21,10 @@ void loadEditorGrid(Adatok1& a, GridEditor& grid);
 void fillHeaderFromModel(Adatok1& a, EditorFields& f, GridEditor& grid);
 // Box 0 takes 17 characters, 100 for a sample of the "#phantom" irradiation.
 int localityMaxLength(const Adatok1& a);
+// Box 0's length while it holds a text of textLength characters: the typing limit, or
+// the text's own length when it is longer (a loaded locality is kept whole unless the
+// user edits it, and typing never lengthens such a text).
+int localityBoxLength(const Adatok1& a, int textLength);
 
 // The save-selected note: "12 data rejected. You can save now only the remaining 28 data. ..."
 std::string saveSelectedNote(const Adatok1& a);

@@ -75,6 +75,10 @@ void FrmDataIn::buildControls() {
         if (isTextRecordBox(i))
             connect(designedControl<QLineEdit>(controls_, boxName(i)), &QLineEdit::textEdited, this,
                     [this, i] { headerEdited(i); });
+    auto* locality = designedControl<QLineEdit>(controls_, boxName(kBoxLocality));
+    connect(locality, &QLineEdit::textEdited, this, [this, locality] {
+        locality->setMaxLength(localityBoxLength(ctx_.state, static_cast<int>(locality->text().size())));
+    });
     buildGrid();
 }
 
@@ -168,9 +172,10 @@ void FrmDataIn::Form_Activate() {
     selectedOnly_ = saveSelectedLayout(a.flags) || (selectedOnly_ && !a.flags.Edit_Request);
     if (selectedOnly_) setSaveSelectedLayout();
     else setEditLayout();
-    qobject_cast<QLineEdit*>(control("txtInp(0)"))->setMaxLength(localityMaxLength(a));
     EditorFields f = fields();
     fillHeaderFromModel(a, f, grid_);
+    qobject_cast<QLineEdit*>(control("txtInp(0)"))
+        ->setMaxLength(localityBoxLength(a, static_cast<int>(q(f.txtInp[kBoxLocality]).size())));
     setFields(f);
     qobject_cast<QRadioButton*>(control("optGlass(4)"))->setText(q(a.calibration.Special_Glass));
     const bool activation = a.calibration.Glass_Index == kActivationGlass;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/core/negative_input.h"
 #include "platform/core/atomic_file.h"
 #include "platform/core/file_names.h"
 #include "platform/core/item_file.h"
@@ -60,9 +61,12 @@ bool parseBinomfit(std::string content, BinomfitContent& out) {
             g.Ns = number(r);
             g.Ni = number(r);
             g.Area = single(number(r));
+            if (anyNegativeInput({g.Ns, g.Ni, static_cast<double>(g.Area)})) throw ReadError{};
             c.grains.push_back(g);
         }
         if (r.malformed() || !std::isfinite(c.gridArea) || !std::isfinite(c.rhoD)) throw ReadError{};
+        // RhoD's sign only marks how its error is given; the rest are never negative.
+        if (anyNegativeInput({c.glassU, c.zeta, c.gridArea})) throw ReadError{};
     } catch (const ReadError&) {
         return false;
     }

@@ -33,7 +33,7 @@ struct BinomfitContent {
 
 // False on a read error: a file that ends inside the six calibration items or inside
 // a grain row, a non-number where a number is read, a relative error of 0 or below,
-// a 301st grain row.
+// a 301st grain row, a negative count, area, uranium, zeta or grid square.
 [[nodiscard]] bool parseBinomfit(std::string content, BinomfitContent& out);
 
 std::string binomfitMessage(std::int64_t nd, bool zetaErrMissing);

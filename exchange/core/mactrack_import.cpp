@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/core/negative_input.h"
 #include "platform/core/atomic_file.h"
 #include "platform/core/file_names.h"
 #include "platform/core/item_file.h"
@@ -91,6 +92,7 @@ bool parseMacTrack(std::string content, MacTrackContent& out) {
             const double area = r.number();
             if (!(std::fabs(area) <= std::numeric_limits<float>::max())) return false;
             g.Area = static_cast<float>(area);
+            if (anyNegativeInput({g.Ns, g.Ni, area})) return false;
             for (int k = 5; k <= kRowItems; ++k) (void)r.item();
             c.grains.push_back(g);
         }
@@ -103,7 +105,7 @@ bool parseMacTrack(std::string content, MacTrackContent& out) {
         return false;
     }
     if (!std::isfinite(c.gridArea) || !std::isfinite(c.zeta) || !std::isfinite(c.rhoD) ||
-        !std::isfinite(c.zetaErr))
+        !std::isfinite(c.zetaErr) || anyNegativeInput({c.gridArea, c.zeta, c.rhoD}))
         return false;
     out = std::move(c);
     return true;

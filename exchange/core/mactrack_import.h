@@ -22,7 +22,8 @@ struct MacTrackContent {
 };
 
 // False on a read error: the file ends before the zeta and RhoD items, a grain's Ns,
-// Ni or area is not a number, a 301st grain row, a grid item shorter than its unit.
+// Ni or area is not a number, a 301st grain row, a grid item shorter than its unit, a
+// negative count, area, grid, zeta or RhoD.
 [[nodiscard]] bool parseMacTrack(std::string content, MacTrackContent& out);
 
 // The message after an import: what the file lacks and what to do.

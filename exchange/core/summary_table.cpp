@@ -1,13 +1,13 @@
 #include "exchange/core/summary_table.h"
 
 #include <cmath>
-#include <filesystem>
 
 #include "common/core/close_all.h"
 #include "common/core/data_file.h"
 #include "common/core/file_fields.h"
 #include "common/core/grain_values.h"
 #include "platform/core/atomic_file.h"
+#include "platform/core/file_names.h"
 #include "platform/core/item_file.h"
 #include "platform/core/number_format.h"
 
@@ -33,10 +33,6 @@ void patterned(ItemWriter& w, const Value& v, const char* pattern) {
     }
 }
 
-std::string folderFile(const std::string& folder, const std::string& name) {
-    return (std::filesystem::path(folder) / name).string();
-}
-
 void endRun(Adatok1& a) {
     a.flags.Table_Index = 0;
     a.tableRun.Table_Done = 0;
@@ -56,6 +52,8 @@ std::optional<std::vector<std::string>> parseListFile(std::string content) {
     for (int i = 0; i < static_cast<int>(*count); ++i) {
         const auto item = r.next();
         if (!item) return std::nullopt;
+        // A NUL would cut the messages that name the file and stand raw in the table.
+        if (item->toText().find('\0') != std::string::npos) return std::nullopt;
         names.push_back(item->toText());
     }
     return names;
@@ -81,8 +79,10 @@ std::string tableRowLine(const Adatok1& a) {
         w.text(*f);
     w.numberOrEmpty(c.Zeta).single(c.Zeta_Err).text(c.Glass_Name).text(h.Sample_Irr_Code).number(c.Grid_Area);
     w.number(a.grains.N_Accepted);
-    w.text(formatPattern(s.Pooled_RhoS, "0.0##")).number(s.Sum_Ns);
-    w.text(formatPattern(s.Pooled_RhoI, "0.0##")).number(s.Sum_Ni);
+    // A zero-track grain is held with Ns 1E-07: the sums are the whole counts they stand
+    // for, written as the copy and the printed table write them.
+    w.text(formatPattern(s.Pooled_RhoS, "0.0##")).number(std::round(s.Sum_Ns));
+    w.text(formatPattern(s.Pooled_RhoI, "0.0##")).number(std::round(s.Sum_Ni));
     w.number(c.Rho_D).number(c.Nd);
     patterned(w, t.Chi_Prob, "0.0#");
     w.text(formatPattern(t.Dispersion, "0.00"));
@@ -112,14 +112,16 @@ namespace ADATOK1 {
 
 bool MakeTableFromFiles(Adatok1& a, MainWindowPort& port) {
     const std::string& folder = a.files.Default_Path;
-    const std::string tablePath = folderFile(folder, kTableFileName);
+    // The window shows the names in capitals: any case of their letters is taken.
+    const std::string listPath = fileInFolderAnyCase(folder, kListFileName);
+    const std::string tablePath = fileInFolderAnyCase(folder, kTableFileName);
     std::string content;
     std::optional<std::vector<std::string>> names;
-    if (readWholeFile(folderFile(folder, kListFileName), content)) names = parseListFile(std::move(content));
+    if (readWholeFile(listPath, content)) names = parseListFile(std::move(content));
     std::string table = tableHeaderLine();
     if (!names || !writeFileAtomically(tablePath, table).ok) {
         endRun(a);
-        port.message(exclamation(loadErrorText(folder + "\\" + kListFileName), std::string(kProgramTitle)));
+        port.message(exclamation(loadErrorText(listPath), std::string(kProgramTitle)));
         return false;
     }
     Table_Run& run = a.tableRun;
@@ -131,7 +133,7 @@ bool MakeTableFromFiles(Adatok1& a, MainWindowPort& port) {
     for (;;) {
         const int index = a.flags.Table_Index;
         const std::string& name = run.List_Files[static_cast<std::size_t>(index)];
-        a.files.Dlg_File_Name = folderFile(folder, name);
+        a.files.Dlg_File_Name = fileInFolderAnyCase(folder, name);
         const bool loaded = OpenDataFile(a, port, a.files.Dlg_File_Name);
         if (loaded) CalcBasicValues(a, port);
         table += loaded && run.Table_Done == index ? tableRowLine(a) : tableEmptyRowLine(name);
@@ -148,6 +150,8 @@ bool MakeTableFromFiles(Adatok1& a, MainWindowPort& port) {
             port.message(exclamation(kTableSavedText));
         }
         CloseAll(a, port);
+        // No sample is loaded: the caption names none, so that any file opens again.
+        port.setCaption("frmMain", "SARVEL : " + a.files.Dlg_File_Name);
         if (last) return true;
         a.flags.Table_Index = index + 1;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The summary table of many samples: a list file "sv-list.txt" in the working folder
 // names the sample files; each is loaded and computed without drawing and gives one
-// row of the table file "sv-table.txt".
+// row of the table file "sv-table.txt". These names, and the listed ones, are found
+// whatever the case of their letters.
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +17,8 @@ inline constexpr const char* kTableFileName = "sv-table.txt";
 inline constexpr const char* kTableSavedText = "The SV-TABLE.TXT file succesfully saved.";
 
 // The list file's names: item 1 the count n (1..300), items 2..n+1 the names. Nothing
-// for a count below 1 or above 300, too few names, or a malformed file.
+// for a count below 1 or above 300, too few names, a name holding a NUL, or a
+// malformed file.
 std::optional<std::vector<std::string>> parseListFile(std::string content);
 
 std::string tableHeaderLine();
@@ -35,8 +37,9 @@ namespace ADATOK1 {
 // for every listed file loads it, computes it (no drawing while Table_Index > 0),
 // writes its row and closes it again. The table file is rewritten atomically after
 // every row, so a failure keeps the rows written before it. Returns whether the run
-// reached its end; a list that cannot be read shows the list-file message and resets
-// the run.
+// reached its end, with no sample loaded and the main window's caption naming none; a
+// list that cannot be read shows the list-file message (naming the file it read, or
+// the one it looked for) and resets the run.
 bool MakeTableFromFiles(Adatok1& a, MainWindowPort& port);
 
 }  // namespace ADATOK1

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/core/file_fields.h"
+#include "common/core/negative_input.h"
 #include "platform/core/atomic_file.h"
 #include "platform/core/file_names.h"
 #include "platform/core/number_format.h"
@@ -96,12 +97,14 @@ bool parseVasrad(std::string content, VasradContent& out) {
         c.header.Stratigraphy = r.text();
         c.header.Sample_Irr_Code = r.text();
         c.rhoD = r.number();
+        if (isNegativeInput(c.rhoD)) return false;
         c.rows.resize(static_cast<std::size_t>(n));
         for (VasradRow& row : c.rows) {
             (void)r.item();  // grain number
             row.Ns = r.number();
             row.Ni = r.number();
             row.area = r.number();
+            if (anyNegativeInput({row.Ns, row.Ni, row.area})) return false;
         }
     } catch (const FieldReader::ReadError&) {
         return false;

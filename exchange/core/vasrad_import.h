@@ -24,7 +24,7 @@ struct VasradContent {
 };
 
 // False on a read error: too few items, a non-number where a number is read, a grain
-// count that is not a whole number from 0 to 300.
+// count that is not a whole number from 0 to 300, a negative RhoD, count or area.
 [[nodiscard]] bool parseVasrad(std::string content, VasradContent& out);
 
 // Area in grid squares: the whole number nearest to area x 1000 / grid (halves to

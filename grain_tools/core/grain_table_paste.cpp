@@ -41,17 +41,22 @@ PasteResult parseGrainTable(std::string_view text) {
         r.message = wrongColumnsMessage(static_cast<int>(firstTabs) + 1);
         return r;
     }
-    auto refuse = [&r] {
-        r.status = PasteStatus::BadRows;
-        r.message = kBadRowsMessage;
+    auto refuse = [&r](PasteStatus status, const char* message) {
+        r.status = status;
+        r.message = message;
         r.rows.clear();
         return r;
     };
-    if (lines.size() > static_cast<std::size_t>(kGridRows)) return refuse();
+    if (lines.size() > static_cast<std::size_t>(kGridRows))
+        return refuse(PasteStatus::TooManyRows, kTooManyRowsMessage);
     for (std::string_view line : lines) {
         const std::vector<std::string_view> f = tabCells(line);
-        if (f.size() != 3 || !isNumericText(f[1]) || !isNumericText(f[2])) return refuse();
-        r.rows.push_back({textToNumber(f[0]), textToNumber(f[1]), textToNumber(f[2])});
+        if (f.size() != 3 || !isNumericText(f[1]) || !isNumericText(f[2]))
+            return refuse(PasteStatus::BadRows, kBadRowsMessage);
+        const PastedRow row{textToNumber(f[0]), textToNumber(f[1]), textToNumber(f[2])};
+        // A zero would end the editor's count there and drop every grain below it.
+        if (row.ni == 0 || row.area == 0) return refuse(PasteStatus::BadRows, kBadRowsMessage);
+        r.rows.push_back(row);
     }
     r.status = PasteStatus::Pasted;
     return r;

@@ -11,4 +11,10 @@ namespace ft {
 // is returned whole; "" gives "".
 std::string nameAfterLastSeparator(std::string_view path);
 
+// The path of the file called name in folder, its letters in any case, as file names
+// of the working folder are meant to be: the exact name when it exists, else the first
+// entry (in name order) that differs only in the case of its ASCII letters, else the
+// exact name, which does not exist.
+std::string fileInFolderAnyCase(const std::string& folder, const std::string& name);
+
 }  // namespace ft

@@ -121,7 +121,7 @@ TEST(EditorLoad, ActivationFillsTheHeaderFromTheModel) {
     f.txtInp[9] = "64";
     GridEditor grid(a->editorGrid);
     fillHeaderFromModel(*a, f, grid);
-    EXPECT_EQ(f.txtInp[0], "A locality with a");  // 17 characters
+    EXPECT_EQ(f.txtInp[0], "A locality with a long name");  // a loaded text is kept whole
     EXPECT_EQ(f.txtInp[4], "0.03");
     EXPECT_EQ(f.txtInp[5], "1.5");
     EXPECT_EQ(f.txtInp[6], "8.46E-17");

@@ -15,6 +15,8 @@ class EditorPasteSelectTest : public QObject {
 private slots:
     void pasteATableFromASpreadsheet();
     void aRefusedPasteLeavesTheGridEmpty();
+    void aZeroNiInAPastedTableRefusesEveryRow();
+    void moreThan300RowsSayWhy();
     void saveSelectedOnly();
     void saveSelectedCancelledDialogKeepsTheModeOpen();
     void crystalSelectionRoundsAndRefuses();
@@ -61,6 +63,47 @@ void EditorPasteSelectTest::aRefusedPasteLeavesTheGridEmpty() {
     QCOMPARE(cell(ed, 1, 1), std::string(""));
     QCOMPARE(env.state->editorGrid.N_Rows, short(0));
     QVERIFY(env.visible("frmDATA_IN", "cmdPaste"));
+}
+
+// Row 10 of 25 has Ni 0: the editor would count only 9 rows and OK would keep 9 grains.
+void EditorPasteSelectTest::aZeroNiInAPastedTableRefusesEveryRow() {
+    EditorEnv env;
+    env.start();
+    env.click("mnuFileItem(0)");
+    FrmDataIn& ed = env.opened();
+    env.press("frmDATA_IN", "cmdPaste");
+    std::string table;
+    for (int i = 1; i <= 25; ++i) table += std::to_string(i) + "\t" + (i == 10 ? "0" : std::to_string(30 + i)) + "\t40\r\n";
+    env.services.clipboard.content = table;
+    env.press("frmPaste", "cmdPaste");
+    QCOMPARE(env.services.messageBox.shown.size(), std::size_t(1));
+    QCOMPARE(env.services.messageBox.lastText(),
+             std::string("One or more of the 'Ni' or 'Area' values are zero or not numeric! These columns must be "
+                         "continuous! Check the selection and paste again only numeric data, please."));
+    for (int r = 1; r <= 25; ++r)
+        for (int c = 1; c <= 3; ++c) QCOMPARE(cell(ed, r, c), std::string(""));
+    QCOMPARE(env.state->editorGrid.N_Rows, short(0));
+    QCOMPARE(env.caption("frmDATA_IN", "lblSum(2)"), std::string(""));
+    QVERIFY(env.visible("frmDATA_IN", "cmdPaste"));
+    mainenv::saveScreenshot(ed, "editor_refused_paste.png");
+}
+
+void EditorPasteSelectTest::moreThan300RowsSayWhy() {
+    EditorEnv env;
+    env.start();
+    env.click("mnuFileItem(0)");
+    FrmDataIn& ed = env.opened();
+    env.press("frmDATA_IN", "cmdPaste");
+    std::string table;
+    for (int i = 1; i <= 301; ++i) table += "5\t7\t20\r\n";
+    env.services.clipboard.content = table;
+    env.press("frmPaste", "cmdPaste");
+    QCOMPARE(env.services.messageBox.lastText(),
+             std::string("You have copied more than 300 rows to the clipboard. The data grid takes at most 300 "
+                         "crystals, thus the data are not pasted in this program. Repeat the copy with at most 300 "
+                         "rows, please."));
+    QCOMPARE(cell(ed, 1, 1), std::string(""));
+    QCOMPARE(env.state->editorGrid.N_Rows, short(0));
 }
 
 void EditorPasteSelectTest::saveSelectedOnly() {

@@ -38,6 +38,8 @@ private slots:
     void optionsSwitchTheCalibrationFields();
     void compositeCoverHidesTheCalibration();
     void helpShowsItsTextOnce();
+    void aLoadedLongLocalityIsKeptWhole();
+    void typingStopsAt17Characters();
     void todayFillsTheDateOfCounting();
 };
 
@@ -341,6 +343,46 @@ void EditorWindowTest::todayFillsTheDateOfCounting() {
     env.press("frmDATA_IN", "cmdToday");
     QCOMPARE(env.box(12), std::string("5 Mar. 07"));
     QVERIFY(!env.state->flags.Data_Changed);
+}
+
+void EditorWindowTest::aLoadedLongLocalityIsKeptWhole() {
+    EditorEnv env;
+    env.start();
+    env.openSample(std::string(FT_TEST_DATA_DIR) + "/editor/long_locality.apa");
+    QCOMPARE(env.state->header.Locality, std::string("Oracle ds1_single20"));
+    env.click("mnuInput");
+    FrmDataIn& ed = env.opened();
+    QCOMPARE(env.box(0), std::string("Oracle ds1_single20"));
+    mainenv::saveScreenshot(ed, "editor_long_locality.png");
+    env.press("frmDATA_IN", "cmdOK");
+    QVERIFY(!env.shown("frmDATA_IN"));
+    QCOMPARE(env.state->header.Locality, std::string("Oracle ds1_single20"));
+
+    // Edited, the text may shrink but never grow again.
+    env.click("mnuInput");
+    env.opened();
+    auto* box = env.in<QLineEdit>("frmDATA_IN", "txtInp(0)");
+    box->setFocus();
+    box->end(false);
+    QTest::keyClick(box, Qt::Key_X);
+    QCOMPARE(box->text(), QString("Oracle ds1_single20"));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, "ab");
+    QCOMPARE(box->text(), QString("Oracle ds1_single"));
+    env.press("frmDATA_IN", "cmdOK");
+    QCOMPARE(env.state->header.Locality, std::string("Oracle ds1_single"));
+}
+
+void EditorWindowTest::typingStopsAt17Characters() {
+    EditorEnv env;
+    env.start();
+    env.click("mnuFileItem(0)");
+    env.opened();
+    auto* box = env.in<QLineEdit>("frmDATA_IN", "txtInp(0)");
+    box->setFocus();
+    QTest::keyClicks(box, "Oracle ds1_single20");
+    QCOMPARE(box->text(), QString("Oracle ds1_single"));
 }
 
 QTEST_MAIN(EditorWindowTest)

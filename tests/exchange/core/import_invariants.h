@@ -54,6 +54,7 @@ inline std::string checkState(const Adatok1& a, const MainRecordingPort& port, b
         if (!std::isfinite(g.Gr_Ns[i]) || !std::isfinite(g.Gr_Ni[i]) || !std::isfinite(g.Gr_Area[i]))
             return "a grain value is not finite";
         if (g.Gr_Ns[i] == 0) return "a zero Ns is not held as 1e-7";
+        if (g.Gr_Ns[i] < 0 || g.Gr_Ni[i] < 0 || g.Gr_Area[i] < 0) return "a negative count or area was taken";
         if (g.Gr_Ns[i] == kZeroTrackNs) ++zeros;
     }
     // A file may give 1E-07 itself: such a grain looks like a zero-track one but was
@@ -85,11 +86,14 @@ inline std::string checkBinomfit(const std::string& bytes, const std::string& pa
 inline std::string checkVasrad(const std::string& bytes, const std::string& path) {
     return checkImport(ADATOK1::ImportVasradFile, bytes, path);
 }
-// The list file: a list it takes has 1..300 names.
+// The list file: a list it takes has 1..300 names, none holding a NUL.
 inline std::string checkListFile(const std::string& bytes, const std::string& /*path*/) {
     const auto names = parseListFile(bytes);
     if (names && (names->empty() || names->size() > static_cast<std::size_t>(kMaxGrains)))
         return "a list of a count outside 1..300";
+    if (names)
+        for (const std::string& n : *names)
+            if (n.find('\0') != std::string::npos) return "a listed name holding a NUL";
     return "";
 }
 

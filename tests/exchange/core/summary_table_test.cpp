@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/core/data_file.h"
 #include "common/core/startup.h"
 #include "exchange_test_support.h"
 #include "tests/main_window/core/main_window_names.h"
@@ -127,8 +128,9 @@ TEST_P(SummaryListError, ShowsTheListMessageAndResets) {
     MainRecordingPort port;
     EXPECT_FALSE(ADATOK1::MakeTableFromFiles(*a, port));
     ASSERT_EQ(port.messages.size(), 1U);
-    EXPECT_EQ(port.messages[0].text, "Error occurred while trying to load file: " + dir.path().string() +
-                                         "\\sv-list.txt , please retry or check the file.");
+    // The file read, or the one looked for when there is none.
+    EXPECT_EQ(port.messages[0].text, "Error occurred while trying to load file: " + dir.file("sv-list.txt") +
+                                         " , please retry or check the file.");
     EXPECT_EQ(port.messages[0].title, std::string("SARVEL"));
     EXPECT_EQ(a->flags.Table_Index, 0);
     EXPECT_EQ(a->tableRun.List_Count, 0);
@@ -136,6 +138,80 @@ TEST_P(SummaryListError, ShowsTheListMessageAndResets) {
 
 INSTANTIATE_TEST_SUITE_P(Lists, SummaryListError,
                          ::testing::Values("", "0\r\n", "-2\r\nA\r\n", "301\r\nA\r\n", "3\r\nA\r\nB\r\n"));
+
+// A grain without spontaneous tracks is held with Ns 1E-07; the table writes the
+// whole count, as the copy does. Grains 10/20, 20/40, 0/30 on 10 squares of 100 um2:
+// 30 and 90 tracks over 3e-5 cm2 give RhoS 10.0 and RhoI 30.0 (1e5 tracks/cm2).
+TEST(SummaryTable, ZeroTrackGrainKeepsTheCountsWhole) {
+    testing_support::TempDir dir;
+    std::string file = sampleFile("Zero");
+    file.replace(0, 1, "3");
+    file += "0,30,10,,,,,,,,,\r\n";
+    putFile(dir.file("zero.apa"), file);
+    putFile(dir.file("sv-list.txt"), "1\r\nzero.apa\r\n");
+    auto a = inFolder(dir.path().string());
+    MainRecordingPort port;
+    ASSERT_TRUE(ADATOK1::MakeTableFromFiles(*a, port));
+    const std::string table = readBytes(dir.file("sv-table.txt"));
+    EXPECT_NE(table.find(",100,3,\"10.0\",30,\"30.0\",90,0.5,2000,"), std::string::npos) << table;
+}
+
+TEST(SummaryTable, AfterTheRunTheCaptionNamesNoSampleAndTheLastFileOpens) {
+    testing_support::TempDir dir;
+    putFile(dir.file("one.apa"), sampleFile("First"));
+    putFile(dir.file("two.apa"), sampleFile("Second"));
+    putFile(dir.file("sv-list.txt"), "2\r\none.apa\r\ntwo.apa\r\n");
+    auto a = inFolder(dir.path().string());
+    MainRecordingPort port;
+    ASSERT_TRUE(ADATOK1::MakeTableFromFiles(*a, port));
+    EXPECT_EQ(port.captions["frmMain"], "SARVEL : Untitled");
+    EXPECT_EQ(a->files.Dlg_File_Name, "Untitled");
+    EXPECT_TRUE(ADATOK1::OpenDataFile(*a, port, dir.file("two.apa")));
+    EXPECT_EQ(a->header.Locality, "Second");
+}
+
+class ListFileCase : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ListFileCase, IsFoundWhateverTheCaseOfItsName) {
+    testing_support::TempDir dir;
+    putFile(dir.file("one.apa"), sampleFile("First"));
+    putFile(dir.file(GetParam()), "1\r\nONE.APA\r\n");  // the listed name in another case too
+    auto a = inFolder(dir.path().string());
+    MainRecordingPort port;
+    ASSERT_TRUE(ADATOK1::MakeTableFromFiles(*a, port));
+    ASSERT_EQ(port.messages.size(), 1U);
+    EXPECT_EQ(port.messages[0].text, "The SV-TABLE.TXT file succesfully saved.");
+    EXPECT_NE(readBytes(dir.file("sv-table.txt")).find(",,\"one.apa\",\"First\","), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ListFileCase, ::testing::Values("SV-LIST.TXT", "sv-list.txt", "Sv-List.txt"));
+
+TEST(SummaryTable, ABrokenListFileIsNamedAsItIs) {
+    testing_support::TempDir dir;
+    putFile(dir.file("SV-LIST.TXT"), "3\r\nA\r\n");
+    auto a = inFolder(dir.path().string());
+    MainRecordingPort port;
+    EXPECT_FALSE(ADATOK1::MakeTableFromFiles(*a, port));
+    ASSERT_EQ(port.messages.size(), 1U);
+    EXPECT_EQ(port.messages[0].text,
+              "Error occurred while trying to load file: " + dir.file("SV-LIST.TXT") + " , please retry or check the file.");
+}
+
+// A NUL in a listed name would cut the message naming it and stand raw in the table.
+TEST(SummaryTable, ANulInAListedNameRefusesTheList) {
+    testing_support::TempDir dir;
+    putFile(dir.file("one.apa"), sampleFile("First"));
+    putFile(dir.file("sv-list.txt"), std::string("2\r\none.apa\r\nb\0ad.apa\r\n", 22));
+    EXPECT_FALSE(parseListFile(readBytes(dir.file("sv-list.txt"))).has_value());
+    auto a = inFolder(dir.path().string());
+    MainRecordingPort port;
+    EXPECT_FALSE(ADATOK1::MakeTableFromFiles(*a, port));
+    ASSERT_EQ(port.messages.size(), 1U);
+    EXPECT_EQ(port.messages[0].text,
+              "Error occurred while trying to load file: " + dir.file("sv-list.txt") + " , please retry or check the file.");
+    EXPECT_EQ(readBytes(dir.file("sv-table.txt")).find('\0'), std::string::npos);
+    EXPECT_EQ(a->flags.Table_Index, 0);
+}
 
 }  // namespace
 }  // namespace ft

@@ -79,6 +79,7 @@ private slots:
     void exportAftInvNeedsLengthsAndWarns();
     void exportHeFTyRefusesIncompleteData();
     void tableOverThreeFilesOneBroken();
+    void afterATableAnyFileOpens();
 };
 
 void ExchangeMenusTest::importMacTrackOpensTheEditor() {
@@ -295,6 +296,35 @@ void ExchangeMenusTest::tableOverThreeFilesOneBroken() {
     QVERIFY(!env.shown("frmTable"));
     QCOMPARE(env.state->flags.Data_State, dataState::kNothing);
     QCOMPARE(env.state->flags.Table_Index, 0);
+}
+
+// The list file in capitals, as the window names it; after the run the main window
+// names no sample and the last listed file opens like any other.
+void ExchangeMenusTest::afterATableAnyFileOpens() {
+    testing_support::TempDir dir;
+    const std::string folder = dir.path().string();
+    std::ofstream(dir.file("one.apa"), std::ios::binary) << sampleFile("First");
+    std::ofstream(dir.file("two.apa"), std::ios::binary) << sampleFile("Second");
+    std::ofstream(dir.file("SV-LIST.TXT"), std::ios::binary) << "2\r\none.apa\r\ntwo.apa\r\n";
+    ExchangeEnv env;
+    FrmMainWindow& w = env.start();
+    env.state->files.Default_Path = folder;
+    env.click("mnuFileItem(12)");
+    env.clickButton("frmTable", "cmdOK");
+    QCOMPARE(env.services.messageBox.lastText(), std::string("The SV-TABLE.TXT file succesfully saved."));
+    QCOMPARE(w.windowTitle(), QString("SARVEL : Untitled"));
+    QCOMPARE(env.state->flags.Data_State, dataState::kNothing);
+    QVERIFY(!w.menuItem("mnuFileItem(2)")->isEnabled());
+    mainenv::saveScreenshot(w, "main_after_table.png");
+
+    env.services.fileDialog.choose(dir.file("two.apa"));
+    env.click("mnuFileItem(1)");
+    QCOMPARE(w.windowTitle(), QString::fromStdString("SARVEL : " + dir.file("two.apa")));
+    QCOMPARE(env.state->flags.Data_State, dataState::kSample);
+    QCOMPARE(env.state->header.Locality, std::string("Second"));
+    QCOMPARE(env.text("lblData(2)"), std::string("30"));  // Ns 10 + 20
+    QVERIFY(w.menuItem("mnuFileItem(2)")->isEnabled());
+    mainenv::saveScreenshot(w, "main_open_after_table.png");
 }
 
 }  // namespace ft

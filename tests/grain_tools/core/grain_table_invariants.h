@@ -22,7 +22,8 @@ inline std::string checkGrainTable(const std::string& text) {
     auto store = std::make_unique<Editor_Grid_State>();
     GridEditor grid(*store);
     pasteRows(grid, r.rows);
-    if (store->N_Rows < 0 || static_cast<std::size_t>(store->N_Rows) > r.rows.size()) return "more rows counted than pasted";
+    if (store->N_Rows < 0 || static_cast<std::size_t>(store->N_Rows) != r.rows.size())
+        return "the rows counted are not the rows pasted";
     for (int i = 1; i <= store->N_Rows; ++i)
         if (store->Grid_Cells[kColNi][i].toNumber() == 0 || store->Grid_Cells[kColArea][i].toNumber() == 0)
             return "a counted row without Ni or area";
