@@ -60,6 +60,15 @@ struct SignsEnv {
     }
 };
 
+// With FT_SCREENSHOT_DIR set, the window as the user sees it, saved as <name>.png.
+void screenshot(QWidget& window, const char* name) {
+    const QByteArray dir = qgetenv("FT_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    window.show();
+    QTest::qWait(200);
+    window.grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
+}
+
 // Pixels of the arrow's colour in the image control's picture.
 int arrowPixels(QLabel* image, QRgb colour) {
     const QPixmap p = image->pixmap();
@@ -85,6 +94,7 @@ private slots:
         QVERIFY(!env.shown("imaDWN"));
         QLabel* up = env.main().label("imaUP");
         QVERIFY(arrowPixels(up, qRgb(255, 0, 0)) > up->width() * up->height() / 4);
+        screenshot(env.main(), "qto_misfit_rose");
         // Back near them: it falls.
         env.enter("txtMean2", "75");
         QVERIFY(env.shown("imaDWN"));
