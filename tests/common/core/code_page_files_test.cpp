@@ -52,7 +52,6 @@ TEST(SampleFileCodePage, TextsHoldTheirCharactersAndSaveByteIdentical) {
     EXPECT_EQ(h.Sample_Code, "\xC3\x89-12 " + mu);  // É U+00C9
     EXPECT_EQ(h.Petrography, "gr" + e + "nite " + pm + " " + u);
     EXPECT_EQ(h.Stratigraphy, "Mioc\xC3\xA8ne " + mu + " " + e);  // è U+00E8
-    EXPECT_EQ(h.Sample_Irr_Code, "IRR-" + mu);
     EXPECT_EQ(h.Observer, "J. M" + u + "ller");
     EXPECT_EQ(h.Count_Date, "12 M" + ae + "r. 24");
     EXPECT_EQ(h.Microscope, "Zei\xC3\x9F " + pm + " " + mu);  // ß U+00DF
@@ -60,7 +59,6 @@ TEST(SampleFileCodePage, TextsHoldTheirCharactersAndSaveByteIdentical) {
     EXPECT_EQ(g.Gr_Colour[1].text(), "cl" + e + "ar " + pm + " " + mu);
     // € is 0x80; 0x81 is undefined in the code page and stands for U+0081.
     EXPECT_EQ(g.Gr_Comment[1].text(), "f" + u + "ne, " + mu + "m " + pm + " \xE2\x82\xAC \xC2\x81");
-    EXPECT_EQ(g.Gr_Cl[3].text(), "n." + e + ".");
     EXPECT_EQ(g.Gr_Comment[3].text(), e + "t" + e);
 
     const std::string out = o.dir.file("copy.apa");

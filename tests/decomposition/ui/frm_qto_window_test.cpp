@@ -158,7 +158,13 @@ private slots:
         const std::string folder = std::string(FT_TEST_DATA_DIR) + "/encoding/";
         {
             QualtoEnv env(false);
-            env.choose("mnuFileItem(1)", folder + "sample.apa");
+            // The same sample with an irradiation code of this program's settings.
+            std::ifstream in(folder + "sample.apa", std::ios::binary);
+            std::string bytes{std::istreambuf_iterator<char>(in), {}};
+            bytes.replace(bytes.find("IRR-2021-1"), 10, "IRR-1");
+            const std::string path = env.dir.path().toStdString() + "/sample.apa";
+            std::ofstream(path, std::ios::binary) << bytes;
+            env.choose("mnuFileItem(1)", path);
             QCOMPARE(env.caption("lblWhat(1)"), locality);
             QCOMPARE(env.caption("lblWhat(2)"), QChar(0x00C9) + QStringLiteral("-12 ") + QChar(0x00B5));
         }
