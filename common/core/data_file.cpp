@@ -85,7 +85,7 @@ bool OpenDataFile(Adatok1& a, MainWindowPort& port, const std::string& path) {
 
     std::string content;
     DataFileContent f;
-    if (!readWholeFile(path, content) || !parseDataFile(std::move(content), f)) {
+    if (!readTextFile(path, content) || !parseDataFile(std::move(content), f)) {
         port.message(exclamation(loadErrorText(path), std::string(kProgramTitle)));
         return false;
     }
@@ -134,7 +134,7 @@ bool SaveDataFile(Adatok1& a, MainWindowPort& port, const std::string& path) {
     port.setCaption("lblWhat(0)", a.files.Data_File_Name);
 
     const bool selected = a.flags.Save_Selected;
-    if (!writeFileAtomically(path, composeDataFile(a, selected)).ok) {
+    if (!writeTextFileAtomically(path, composeDataFile(a, selected)).ok) {
         port.message(exclamation(std::string(kSaveErrorText)));
         return false;
     }

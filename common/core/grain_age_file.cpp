@@ -80,7 +80,7 @@ bool SaveGrainAgeFile(Adatok1& a, MainWindowPort& port, const std::string& path)
     const auto content = composeGrainAgeFile(a);
     if (!content) return false;  // no form for this state
     if (fileExists(path) && port.message(overwriteQuestion()) != MsgAnswer::Yes) return false;
-    if (!writeFileAtomically(path, *content).ok) {
+    if (!writeTextFileAtomically(path, *content).ok) {
         port.message(exclamation(std::string(kSaveErrorText)));
         return false;
     }
@@ -97,7 +97,7 @@ bool ImportGrainAgeFile(Adatok1& a, MainWindowPort& port, const std::string& pat
     GrainAgeFileContent f;
     // A file without grains is refused by the parser: there would be no mean age for
     // the radial plot.
-    if (!readWholeFile(path, content) || !parseGrainAgeFile(std::move(content), f)) {
+    if (!readTextFile(path, content) || !parseGrainAgeFile(std::move(content), f)) {
         port.message(exclamation(loadErrorText(path), std::string(kProgramTitle)));
         return false;
     }

@@ -97,7 +97,7 @@ bool readSettingsFile(Adatok1& a, const std::string& path) {
     s.Irr_Last = -1;
 
     std::string content;
-    if (path.empty() || !readWholeFile(path, content)) return false;
+    if (path.empty() || !readTextFile(path, content)) return false;
     FieldReader r(std::move(content));
     try {
         readAll(a, r);
@@ -181,7 +181,7 @@ bool ReadSettingFileFrom(Adatok1& a, MainWindowPort& port, const std::string& pa
 bool WriteSettingFile(Adatok1& a, MainWindowPort& port, const std::string& path) {
     port.repaint();
     if (fileExists(path) && port.message(overwriteQuestion()) != MsgAnswer::Yes) return false;
-    if (!writeFileAtomically(path, settingsFileContent(a)).ok) {
+    if (!writeTextFileAtomically(path, settingsFileContent(a)).ok) {
         port.message(exclamation(std::string(kSaveErrorText)));
         return false;
     }

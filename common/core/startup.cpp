@@ -126,7 +126,7 @@ void GetSecondFileName(Adatok1& s) { s.files.Second_File_Name = nameAfterLastSep
 std::optional<std::string> readHelpFile(const std::string& programFolder, const std::string& fileName) {
     const std::string path = (std::filesystem::path(programFolder) / fileName).string();
     std::string content;
-    if (!readWholeFile(path, content)) return std::nullopt;
+    if (!readTextFile(path, content)) return std::nullopt;
     return content;
 }
 

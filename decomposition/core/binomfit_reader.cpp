@@ -11,6 +11,7 @@
 #include "grain_tools/core/nd_from_relative_error.h"
 #include "platform/core/atomic_file.h"
 #include "platform/core/item_file.h"
+#include "platform/core/windows1252.h"
 
 namespace ft::qto {
 
@@ -117,8 +118,8 @@ bool ImportBinomfitFile(QtoData& d, QtoWindowPort& port, const std::string& path
     }
 
     QtoData s = emptyDataSetFrom(d);
-    s.header.Locality = f.title;
-    if (f.comment) s.header.Sample_Code = *f.comment;
+    s.header.Locality = windows1252ToUtf8(f.title);
+    if (f.comment) s.header.Sample_Code = windows1252ToUtf8(*f.comment);
     Calibration_Record& c = s.calibration;
     c.Rho_D = f.Rho_D;
     c.Nd = static_cast<double>(f.Nd);

@@ -8,6 +8,7 @@
 #include "decomposition/core/startup.h"
 #include "platform/core/atomic_file.h"
 #include "platform/core/text_to_number.h"
+#include "platform/core/windows1252.h"
 
 namespace ft::qto {
 
@@ -17,7 +18,7 @@ namespace {
 // among the first 998 characters, the rest after that comma. Without such a comma the
 // field is those characters and the rest is empty; false then.
 bool splitField(std::string& rest, std::string& field) {
-    const std::string_view searched = std::string_view(rest).substr(0, kCsvFieldSearch);
+    const std::string_view searched = utf8Prefix(rest, kCsvFieldSearch);
     const std::size_t comma = searched.find(',');
     if (comma == std::string_view::npos) {
         field = std::string(searched);
@@ -84,7 +85,7 @@ namespace Qto_DATA {
 bool ReadCsvFile(QtoData& d, QtoWindowPort& port, const std::string& path) {
     using Status = CsvParseResult::Status;
     std::string content;
-    if (!readWholeFile(path, content)) {
+    if (!readTextFile(path, content)) {
         port.message(loadMessage(loadErrorText(path)));
         return false;
     }

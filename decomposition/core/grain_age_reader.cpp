@@ -153,7 +153,7 @@ bool ImportGrainAgeFile(QtoData& d, QtoWindowPort& port, const std::string& path
     std::string content;
     GrainAgeFileContent f;
     const ReadStatus status =
-        readWholeFile(path, content) ? parseGrainAgeFile(std::move(content), f) : ReadStatus::Unreadable;
+        readTextFile(path, content) ? parseGrainAgeFile(std::move(content), f) : ReadStatus::Unreadable;
     if (status != ReadStatus::Ok) {
         port.message(loadMessage(refusalText(status, path)));
         return false;

@@ -12,7 +12,7 @@ namespace {
 bool loadHelp(const QtoData& d, QtoWindowPort& port, const std::string& fileName, const std::string& box) {
     const std::string path = (std::filesystem::path(d.files.App_Path) / fileName).string();
     std::string text;
-    if (!readWholeFile(path, text)) {
+    if (!readTextFile(path, text)) {
         port.message(exclamation(helpFileMessage(fileName), std::string(kLoadMessageTitle)));
         return false;
     }

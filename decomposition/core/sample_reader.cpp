@@ -185,7 +185,7 @@ bool OpenDataFile(QtoData& d, QtoWindowPort& port, const std::string& path) {
     std::string content;
     SampleFileContent f;
     const ReadStatus status =
-        readWholeFile(path, content) ? parseSampleFile(std::move(content), f) : ReadStatus::Unreadable;
+        readTextFile(path, content) ? parseSampleFile(std::move(content), f) : ReadStatus::Unreadable;
     if (status != ReadStatus::Ok) {
         port.message(loadMessage(refusalText(status, path)));
         return false;

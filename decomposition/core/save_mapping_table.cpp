@@ -7,7 +7,7 @@ namespace ft::qto {
 
 bool SaveMappingTable(const Map_Grid& grid, ControlPort& port, const std::string& path) {
     if (fileExists(path) && port.message(overwriteQuestion()) == MsgAnswer::No) return false;
-    if (writeFileAtomically(path, mapFileContent(grid.Map_Table)).ok) return true;
+    if (writeTextFileAtomically(path, mapFileContent(grid.Map_Table)).ok) return true;
     port.message(exclamation("Error occurred while trying to save: " + path + " , please retry or check the file.",
                              "SARVEL"));
     return false;

@@ -85,7 +85,7 @@ void readAll(TypedItemReader& r, SettingsFileContent& out) {
 bool readInto(QtoData& d, QtoWindowPort& port, const std::string& path) {
     std::string content;
     SettingsFileContent f;
-    if (path.empty() || !readWholeFile(path, content) || !parseSettingsFile(std::move(content), f)) {
+    if (path.empty() || !readTextFile(path, content) || !parseSettingsFile(std::move(content), f)) {
         port.message(loadMessage(loadErrorText(path)));
         return false;
     }

@@ -44,7 +44,7 @@ bool DXF_Save(Adatok1& a, MainWindowPort& port, const std::string& path) {
         port.message(exclamation(kDxfSaveError));
         return false;
     }
-    if (!writeFileAtomically(path, e.w.content()).ok) {
+    if (!writeTextFileAtomically(path, e.w.content()).ok) {
         port.message(exclamation(kDxfSaveError));
         return false;
     }

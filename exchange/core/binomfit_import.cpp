@@ -7,6 +7,7 @@
 #include "platform/core/atomic_file.h"
 #include "platform/core/file_names.h"
 #include "platform/core/item_file.h"
+#include "platform/core/windows1252.h"
 
 namespace ft {
 
@@ -100,8 +101,8 @@ bool ImportBinomfitFile(Adatok1& a, MainWindowPort& port, const std::string& pat
         return reportImportFailure(port, path);
 
     Calibration_Record& c = a.calibration;
-    a.header.Locality = f.title;
-    if (f.comment) a.header.Sample_Code = *f.comment;
+    a.header.Locality = windows1252ToUtf8(f.title);
+    if (f.comment) a.header.Sample_Code = windows1252ToUtf8(*f.comment);
     c.Rho_D = f.rhoD;
     c.Nd = static_cast<double>(f.nd);
     a.settings.Glass_U[4] = f.glassU;

@@ -117,9 +117,9 @@ bool MakeTableFromFiles(Adatok1& a, MainWindowPort& port) {
     const std::string tablePath = fileInFolderAnyCase(folder, kTableFileName);
     std::string content;
     std::optional<std::vector<std::string>> names;
-    if (readWholeFile(listPath, content)) names = parseListFile(std::move(content));
+    if (readTextFile(listPath, content)) names = parseListFile(std::move(content));
     std::string table = tableHeaderLine();
-    if (!names || !writeFileAtomically(tablePath, table).ok) {
+    if (!names || !writeTextFileAtomically(tablePath, table).ok) {
         endRun(a);
         port.message(exclamation(loadErrorText(listPath), std::string(kProgramTitle)));
         return false;
@@ -137,7 +137,7 @@ bool MakeTableFromFiles(Adatok1& a, MainWindowPort& port) {
         const bool loaded = OpenDataFile(a, port, a.files.Dlg_File_Name);
         if (loaded) CalcBasicValues(a, port);
         table += loaded && run.Table_Done == index ? tableRowLine(a) : tableEmptyRowLine(name);
-        if (!writeFileAtomically(tablePath, table).ok) {
+        if (!writeTextFileAtomically(tablePath, table).ok) {
             port.message(exclamation("Error occurred while trying to load: " + a.files.Dlg_File_Name +
                                          " , please retry or check the file.",
                                      std::string(kProgramTitle)));

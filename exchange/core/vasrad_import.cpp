@@ -120,7 +120,7 @@ bool ImportVasradFile(Adatok1& a, MainWindowPort& port, const std::string& path)
     if (isLoadedFile(port, path)) return false;
     std::string content;
     VasradContent f;
-    if (!readWholeFile(path, content) || !parseVasrad(std::move(content), f))
+    if (!readTextFile(path, content) || !parseVasrad(std::move(content), f))
         return reportImportFailure(port, path);
     const double grid = a.calibration.Grid_Area_Set;
     std::vector<ImportedGrain> grains;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/number_format.h"
+#include "platform/core/windows1252.h"
 
 namespace ft {
 
@@ -70,6 +71,8 @@ std::string gridNoticeText(GridNotice notice) {
                    "        R = rounded\r";
         case GridNotice::DoubleQuote:
             return kDoubleQuoteMessage;
+        case GridNotice::UnstorableCharacter:
+            return "This character cannot be stored in the file. Type another one, please.";
         case GridNotice::None:
             break;
     }
@@ -222,6 +225,10 @@ GridOutcome GridEditor::keyPress(const std::string& character) {
     if (columnKind(column_) != CellKind::Text || character.empty()) return out;
     const auto first = static_cast<unsigned char>(character[0]);
     if (first < 32 || first == 127) return out;  // Backspace, Enter and other controls
+    if (!fitsWindows1252(character)) {  // the files could not hold it: the cell stays
+        out.notice = GridNotice::UnstorableCharacter;
+        return out;
+    }
     std::string& cell = current();
     if (character == "\"") {
         out.notice = GridNotice::DoubleQuote;

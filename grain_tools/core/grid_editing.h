@@ -36,7 +36,7 @@ struct GridStroke {
 };
 
 // A message the window shows after a stroke (exclamation icon).
-enum class GridNotice { None, SelectionLetter, ShapeLetter, DoubleQuote };
+enum class GridNotice { None, SelectionLetter, ShapeLetter, DoubleQuote, UnstorableCharacter };
 std::string gridNoticeText(GridNotice notice);
 
 // What a stroke did besides the cells: whether it counts as a change of the data

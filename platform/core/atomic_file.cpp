@@ -14,6 +14,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/core/windows1252.h"
+
 namespace ft {
 
 namespace fs = std::filesystem;
@@ -143,6 +145,17 @@ bool readWholeFile(const std::string& path, std::string& content) {
     if (!in) return false;
     content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad();
+}
+
+bool readTextFile(const std::string& path, std::string& content) {
+    std::string bytes;
+    if (!readWholeFile(path, bytes)) return false;
+    content = decodeFileText(bytes);
+    return true;
+}
+
+WriteResult writeTextFileAtomically(const std::string& path, std::string_view content) {
+    return writeFileAtomically(path, utf8ToWindows1252(content));
 }
 
 bool fileExists(const std::string& path) {

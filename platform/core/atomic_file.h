@@ -33,6 +33,11 @@ DiskSync systemDiskSync();
 // Reads a whole file in binary; false when it cannot be opened.
 [[nodiscard]] bool readWholeFile(const std::string& path, std::string& content);
 
+// The programs' text files: read whole and decoded from Windows-1252 to the programs'
+// UTF-8 (see decodeFileText), written from UTF-8 in Windows-1252 (utf8ToWindows1252).
+[[nodiscard]] bool readTextFile(const std::string& path, std::string& content);
+[[nodiscard]] WriteResult writeTextFileAtomically(const std::string& path, std::string_view content);
+
 // Whether a file (not a folder) of that name exists.
 bool fileExists(const std::string& path);
 

@@ -44,7 +44,7 @@ ItemReader::ItemReader(std::string content) : data_(std::move(content)) {
 
 std::optional<ItemReader> ItemReader::open(const std::string& path, std::string* error) {
     std::string content;
-    if (!readWholeFile(path, content)) {
+    if (!readTextFile(path, content)) {
         if (error) *error = "cannot open " + path;
         return std::nullopt;
     }

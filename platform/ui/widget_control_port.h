@@ -4,6 +4,7 @@
 // all. Port is ControlPort or a program's port that extends it with its own procedures.
 #include <QWidget>
 
+#include "platform/ui/code_page_guard.h"
 #include "platform/ui/message_box_service.h"
 #include "platform/ui/widget_controls.h"
 
@@ -15,7 +16,9 @@ public:
     // window: the window whose controls these are; messages: where message boxes go;
     // windows: the program's other windows, null when there are none.
     WidgetControlPort(QWidget& window, MessageBoxService& messages, WindowRegistry* windows = nullptr)
-        : controls_(window, windows), messages_(messages), window_(window) {}
+        : controls_(window, windows), messages_(messages), window_(window) {
+        new CodePageGuard(window, messages);  // owned by the window
+    }
 
     WidgetControls& controls() { return controls_; }
     const WidgetControls& controls() const { return controls_; }

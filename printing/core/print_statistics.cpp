@@ -3,6 +3,7 @@
 // and a marker for each optional grain parameter. Grain-age data get a short block of
 // crystals and, for a composite file, its components instead.
 #include "platform/core/element_name.h"
+#include "platform/core/windows1252.h"
 #include "printing/core/print_procedures.h"
 
 namespace ft::frmPrint {
@@ -46,22 +47,26 @@ bool isZetaGlass(int g) { return g >= kFirstZetaGlass && g <= kLastZetaGlass; }
 // blank from the 50th character on ends a line (the blank stays on it), else 60
 // characters; eleven lines at most.
 std::vector<std::string> wrappedFileList(std::string t) {
-    if (t.size() <= 50) return {t};
+    // Counted in characters: a name may hold multi-byte ones, which are never cut.
+    const auto prefix = [&t](std::size_t n) { return utf8Prefix(t, n); };
+    if (utf8Length(t) <= 50) return {t};
     std::vector<std::string> lines;
     for (int k = 0; k <= 10; ++k) {
-        std::size_t len = std::min<std::size_t>(60, t.size());
+        const std::size_t count = utf8Length(t);
+        std::size_t len = std::min<std::size_t>(60, count);
         for (std::size_t p = 50; p <= 60; ++p) {
-            if (p > t.size()) {
-                len = t.size();
+            if (p > count) {
+                len = count;
                 break;
             }
-            if (t[p - 1] == ' ') {
+            if (prefix(p).back() == ' ') {
                 len = p;
                 break;
             }
         }
-        lines.push_back(t.substr(0, len));
-        t.erase(0, len);
+        const std::size_t bytes = prefix(len).size();
+        lines.push_back(t.substr(0, bytes));
+        t.erase(0, bytes);
     }
     return lines;
 }

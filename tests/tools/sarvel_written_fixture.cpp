@@ -34,9 +34,9 @@ int main(int argc, char** argv) {
     if (!ADATOK1::OpenDataFile(*a, port, input)) return 2;
     ADATOK1::CalcBasicValues(*a, port);
     if (!port.messages.empty()) return 3;
-    if (!writeFileAtomically(out + ".apa", composeDataFile(*a, false)).ok) return 4;
+    if (!writeTextFileAtomically(out + ".apa", composeDataFile(*a, false)).ok) return 4;
     auto gra = composeGrainAgeFile(*a);
-    if (!gra || !writeFileAtomically(out + ".gra", *gra).ok) return 5;
+    if (!gra || !writeTextFileAtomically(out + ".gra", *gra).ok) return 5;
     std::FILE* f = std::fopen((out + "_ages.txt").c_str(), "w");
     if (!f) return 6;
     for (int i = 1; i <= a->grains.N_Crystals; ++i)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/core/data_file_format.h"
+#include "platform/core/windows1252.h"
 #include "tests/support/recording_port.h"
 #include "file_test_support.h"
 
@@ -94,7 +95,8 @@ class DataFileRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 TEST_P(DataFileRoundTrip, OpenThenSaveGivesTheSameBytes) {
     Loaded l(GetParam().bytes);
     ASSERT_TRUE(l.ok);
-    EXPECT_EQ(composeDataFile(*l.a, false), GetParam().bytes);
+    // The composed text is the program's UTF-8; the file holds it in Windows-1252.
+    EXPECT_EQ(utf8ToWindows1252(composeDataFile(*l.a, false)), GetParam().bytes);
     const std::string out = l.dir.file("copy.apa");
     ASSERT_TRUE(ADATOK1::SaveDataFile(*l.a, l.port, out));
     EXPECT_EQ(readBytes(out), GetParam().bytes);
@@ -104,7 +106,7 @@ TEST_P(DataFileRoundTrip, OpenThenSaveGivesTheSameBytes) {
     ASSERT_TRUE(parseDataFile(readBytes(out), f));
     Loaded again(readBytes(out));
     ASSERT_TRUE(again.ok);
-    EXPECT_EQ(composeDataFile(*again.a, false), GetParam().bytes);
+    EXPECT_EQ(utf8ToWindows1252(composeDataFile(*again.a, false)), GetParam().bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DataFileRoundTrip,
@@ -140,7 +142,7 @@ TEST(DataFileRead, BlanksAfterAClosingQuoteAreSkipped) {
     bytes.replace(bytes.find("\"Apatite\","), 10, "\"Apatite\"\t,");
     Loaded l(bytes);
     ASSERT_TRUE(l.ok);
-    EXPECT_EQ(composeDataFile(*l.a, false), kZetaFile);
+    EXPECT_EQ(utf8ToWindows1252(composeDataFile(*l.a, false)), kZetaFile);
 }
 
 // A calibration value may be left empty: it reads as 0 and the zeta stays empty.
@@ -162,7 +164,7 @@ TEST(DataFileRead, CurrentLayoutFillsTheModel) {
     Loaded l(kZetaFile);
     ASSERT_TRUE(l.ok);
     const Adatok1& a = *l.a;
-    EXPECT_EQ(a.header.Locality, "B\xfckk, quarry 2");
+    EXPECT_EQ(a.header.Locality, "B\xC3\xBCkk, quarry 2");  // ü decoded from the byte 0xFC
     EXPECT_EQ(a.header.Sample_Code, "AB-12");
     EXPECT_EQ(a.header.Petrography, "granite");
     EXPECT_EQ(a.header.Stratigraphy, "Miocene");
@@ -300,7 +302,7 @@ TEST(DataFileRead, LayoutIsToldByItemsTwoAndThreeAlone) {
     odd.replace(odd.find("12,34,25,"), 9, "12\n34\r25,");
     Loaded l(odd);
     ASSERT_TRUE(l.ok);
-    EXPECT_EQ(composeDataFile(*l.a, false), kZetaFile);
+    EXPECT_EQ(utf8ToWindows1252(composeDataFile(*l.a, false)), kZetaFile);
 
     // A version text in the wrong place is the older layout.
     Loaded older("1,\"3.3 SV version\",\"\"\r\n\"p\",\"s\",\"IRR-1\"\r\n1,2,3\r\n4,\"CN_1\",\"Zircon\"\r\n5,6,7\r\n");

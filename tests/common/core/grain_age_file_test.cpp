@@ -16,6 +16,7 @@
 #include "tests/support/recording_port.h"
 #include "file_test_support.h"
 #include "platform/core/today.h"
+#include "platform/core/windows1252.h"
 
 namespace ft {
 namespace {
@@ -127,7 +128,7 @@ TEST_P(GrainAgeRoundTrip, ImportThenSaveGivesTheSameBytes) {
 
     Imported again(readBytes(out));
     ASSERT_TRUE(again.ok);
-    EXPECT_EQ(composeGrainAgeFile(*again.a).value_or(""), GetParam().bytes);
+    EXPECT_EQ(utf8ToWindows1252(composeGrainAgeFile(*again.a).value_or("")), GetParam().bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, GrainAgeRoundTrip,

@@ -151,6 +151,30 @@ private slots:
         QVERIFY(env.main().control("cmdSimplex")->isEnabled());
     }
 
+    // The files are Windows-1252: "Bükk, ± quarry" shows as its characters.
+    void textsOfTheFilesShowTheirCharacters() {
+        const QString locality = QStringLiteral("B") + QChar(0x00FC) + QStringLiteral("kk, ") + QChar(0x00B1) +
+                                 QStringLiteral(" quarry");
+        const std::string folder = std::string(FT_TEST_DATA_DIR) + "/encoding/";
+        {
+            QualtoEnv env(false);
+            // The same sample with an irradiation code of this program's settings.
+            std::ifstream in(folder + "sample.apa", std::ios::binary);
+            std::string bytes{std::istreambuf_iterator<char>(in), {}};
+            bytes.replace(bytes.find("IRR-2021-1"), 10, "IRR-1");
+            const std::string path = env.dir.path().toStdString() + "/sample.apa";
+            std::ofstream(path, std::ios::binary) << bytes;
+            env.choose("mnuFileItem(1)", path);
+            QCOMPARE(env.caption("lblWhat(1)"), locality);
+            QCOMPARE(env.caption("lblWhat(2)"), QChar(0x00C9) + QStringLiteral("-12 ") + QChar(0x00B5));
+        }
+        {
+            QualtoEnv env(false);
+            env.choose("mnuImportItem(1)", folder + "composite.gra");
+            QCOMPARE(env.caption("lblWhat(1)"), locality);
+        }
+    }
+
     void importGrainAgeFileFillsTheInformationAndTheAxes() {
         QualtoEnv env(false);
         env.choose("mnuImportItem(1)", fixture("grain_age_sample.gra"));

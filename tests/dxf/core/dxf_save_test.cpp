@@ -70,6 +70,17 @@ protected:
     }
 };
 
+// The drawing is Windows-1252 like every file of the program: "Bükk, ± quarry" is
+// written with the bytes 0xFC and 0xB1, not its UTF-8.
+TEST_F(DxfSave, HeadingTextsAreWrittenInTheCodePage) {
+    a.header.Locality = "B\xC3\xBCkk, \xC2\xB1 quarry";
+    a.header.Sample_Code = "\xC3\xA9-\xC2\xB5";
+    const std::string s = save("code_page.dxf");
+    at(s, "\nB\xfckk, \xb1 quarry\r");
+    at(s, "\n\xe9-\xb5\r");
+    EXPECT_EQ(s.find("\xC3\xBC"), std::string::npos);
+}
+
 TEST_F(DxfSave, PartsInTheirOrderAndTheRadialModelRecomputed) {
     const std::string s = save("all.dxf");
     // Radial plot, spectrum, chi-square group (not shown), histogram, X-Y plot, legend, heading.

@@ -80,6 +80,17 @@ TEST(BinomfitImport, WithoutCommentTheRhoDKeepsItsFirstCharacter) {
     EXPECT_EQ(port.messages[0].text.find("st. deviation of zeta"), std::string::npos);
 }
 
+// The file is Windows-1252: its title reaches the locality as its characters.
+TEST(BinomfitImport, TitleInTheCodePageShowsItsCharacters) {
+    testing_support::TempDir dir;
+    const std::string path = dir.file("n.ftz");
+    putFile(path, "B\xfckk \xb1 quarry \xb5m\r\n2500000,10,39.5\r\n350,12.5,1e-6\r\n5,10,20\r\n");
+    auto a = closedState();
+    MainRecordingPort port;
+    ASSERT_TRUE(ADATOK1::ImportBinomfitFile(*a, port, path));
+    EXPECT_EQ(a->header.Locality.rfind("B\xC3\xBCkk \xC2\xB1 quarry", 0), 0U) << a->header.Locality;
+}
+
 struct NdCase {
     double r;
     std::int64_t nd;

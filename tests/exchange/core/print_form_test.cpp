@@ -23,6 +23,14 @@ TEST(PrintZones, NextZoneStartBeyondThePreviousValue) {
     EXPECT_EQ(PrintZoneLine().add(fifteen).add("y").text(), fifteen + std::string(13, ' ') + "y");
 }
 
+// Zones are counted in characters: "Bükk ±" is six, though eight bytes in UTF-8, and
+// takes one byte each in the written file.
+TEST(PrintZones, MultiByteCharactersCountAsOneColumn) {
+    const std::string text = "B\xC3\xBCkk \xC2\xB1";
+    EXPECT_EQ(PrintZoneLine().add(text).add("y").text(), text + std::string(8, ' ') + "y");
+    EXPECT_EQ(toWindows1252(PrintZoneLine().add(text).add("y").text()), "B\xfckk \xb1" + std::string(8, ' ') + "y");
+}
+
 TEST(Windows1252, CharactersOfTheCodePageBecomeOneByte) {
     EXPECT_EQ(toWindows1252("350 \xC2\xB1 12"), "350 \xB1 12");
     EXPECT_EQ(toWindows1252("cm\xC2\xB2"), "cm\xB2");

@@ -106,6 +106,19 @@ TEST(SummaryTable, RunOverThreeFilesOneBroken) {
     EXPECT_EQ(std::count(port.calls.begin(), port.calls.end(), "SPcalculatePlot"), 0);
 }
 
+// The list, the samples and the table are Windows-1252: a listed "Bükk.apa" is the file
+// of that name, and its texts reach the table as the same bytes.
+TEST(SummaryTable, TextsAndNamesInTheCodePage) {
+    testing_support::TempDir dir;
+    putFile(dir.file("B\xC3\xBCkk.apa"), sampleFile("B\xfckk, \xb1 quarry \xb5"));
+    putFile(dir.file("sv-list.txt"), "1\r\nB\xfckk.apa\r\n");
+    auto a = inFolder(dir.path().string());
+    MainRecordingPort port;
+    ASSERT_TRUE(ADATOK1::MakeTableFromFiles(*a, port));
+    const std::string table = readBytes(dir.file("sv-table.txt"));
+    EXPECT_NE(table.find(",,\"B\xfckk.apa\",\"B\xfckk, \xb1 quarry \xb5\",\"C-1\""), std::string::npos) << table;
+}
+
 TEST(SummaryTable, ASecondRunReplacesTheTable) {
     testing_support::TempDir dir;
     putFile(dir.file("one.apa"), sampleFile("First"));

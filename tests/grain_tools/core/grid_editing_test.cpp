@@ -134,6 +134,21 @@ TEST(GridTyping, DoubleQuoteInATextCellBecomesABlankWithTheMessage) {
               "Do not use   \"   in these fields. The data files use this character to separate the text records.");
 }
 
+// The files hold single-byte Windows-1252 text: a character outside it is refused
+// where it is typed, the cell kept; the euro sign (byte 0x80) and accents are taken.
+TEST(GridTyping, CharacterTheFilesCannotHoldIsRefusedWithTheMessage) {
+    Fixture f;
+    f.e.setCurrent(2, 13);
+    f.e.keyPress("\xC3\xA9");      // é
+    f.e.keyPress("\xE2\x82\xAC");  // €
+    const GridOutcome o = f.e.keyPress("\xCE\xA9");  // Ω U+03A9
+    EXPECT_EQ(o.notice, GridNotice::UnstorableCharacter);
+    EXPECT_FALSE(o.dataChanged);
+    EXPECT_EQ(f.e.text(13, 2), "\xC3\xA9\xE2\x82\xAC");
+    EXPECT_EQ(f.store->Grid_Cells[13][2].toText(), "\xC3\xA9\xE2\x82\xAC");
+    EXPECT_EQ(gridNoticeText(o.notice), "This character cannot be stored in the file. Type another one, please.");
+}
+
 TEST(GridTyping, KeyPressesDoNothingOutsideTheTextColumns) {
     Fixture f;
     for (int c = 1; c <= 11; ++c) {
