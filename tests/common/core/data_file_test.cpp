@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/core/data_file_format.h"
-#include "tests/support/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "file_test_support.h"
 
 namespace ft {
@@ -73,7 +73,7 @@ struct Loaded {
     TempDir dir;
     std::string path;
     std::unique_ptr<Adatok1> a = withSettings();
-    RecordingPort port;
+    MainRecordingPort port;
     bool ok = false;
 
     Loaded(const std::string& bytes, const std::string& name = "sample.apa") {
@@ -210,7 +210,7 @@ TEST(DataFileRead, ZeroTrackCountStartsAgainWithEachRead) {
     TempDir dir;
     auto a = withSettings();
     a->grains.N_Zero_Ns = 5;
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = dir.file("z.apa");
     writeBytes(path, kZetaFile);
     ASSERT_TRUE(ADATOK1::OpenDataFile(*a, port, path));
@@ -243,7 +243,7 @@ TEST(DataFileRead, OlderLayoutLeavesTheCurrentLayoutsFieldsAlone) {
     a->header.Microscope = "kept microscope";
     a->grains.Gr_Cl[1] = Value("kept");
     a->grains.Gr_Comment[2] = Value(7.0);
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = dir.file("old.apa");
     writeBytes(path, kOlderFile);
     a->files.Dlg_File_Name = path;
@@ -312,7 +312,7 @@ TEST(DataFileRead, LayoutIsToldByItemsTwoAndThreeAlone) {
 TEST(DataFileRead, FileAlreadyShownIsNotReadAgain) {
     TempDir dir;
     auto a = withSettings();
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = dir.file("s.apa");
     writeBytes(path, kZetaFile);
     port.captions["frmMain"] = "SARVEL : " + path;
@@ -352,7 +352,7 @@ TEST(DataFileRead, UnknownIrradiationIsReportedAndNdKept) {
     TempDir dir;
     auto a = withSettings();
     a->calibration.Nd = 123;
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = dir.file("u.apa");
     writeBytes(path, bytes);
     ASSERT_TRUE(ADATOK1::OpenDataFile(*a, port, path));
@@ -402,7 +402,7 @@ TEST_P(DataFileSettingsZeta, TakesTheTableOrSaysWhy) {
     const short mineral = mineralIndexFor(p.mineral);
     a->settings.Zeta_Tab[mineral][3] = p.tableZeta;
     a->settings.Zeta_Err_Tab[mineral][3] = 4.5;
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = dir.file("z.apa");
     writeBytes(path, bytes);
     ASSERT_TRUE(ADATOK1::OpenDataFile(*a, port, path));
@@ -439,7 +439,7 @@ TEST(DataFileRead, EmptySettingsZetaCellIsNoZeta) {
     a->settings.Zeta_From = 1;
     a->settings.Zeta_Tab[1][3] = NumberOrEmpty{};
     a->settings.Zeta_Err_Tab[1][3] = 4.5;
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = dir.file("z.apa");
     writeBytes(path, kZetaFile);
     ASSERT_TRUE(ADATOK1::OpenDataFile(*a, port, path));
@@ -477,7 +477,7 @@ TEST_P(DataFileBroken, ShowsTheLoadErrorAndChangesNothing) {
     a->grains.N_Zero_Ns = 2;
     a->header.Locality = "before";
     a->grains.Gr_Ns[1] = 99;
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = dir.file("broken.apa");
     writeBytes(path, GetParam().bytes);
     a->files.Dlg_File_Name = path;
@@ -558,7 +558,7 @@ TEST(DataFileRead, MissingFileAndFolderAreLoadErrors) {
     TempDir dir;
     for (const std::string& path : {dir.file("none.apa"), dir.path().string()}) {
         auto a = withSettings();
-        RecordingPort port;
+        MainRecordingPort port;
         EXPECT_FALSE(ADATOK1::OpenDataFile(*a, port, path));
         ASSERT_EQ(port.messages.size(), 1u);
         EXPECT_EQ(port.messages[0], loadErrorBox(path));

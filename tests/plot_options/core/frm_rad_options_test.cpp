@@ -5,14 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 
 namespace ft::frmRADOptions {
 namespace {
 
 struct Fixture {
     Adatok1 d;
-    RecordingPort main;
+    MainRecordingPort main;
     RecordingControls<> dialog;
     View v;
     Fixture() {

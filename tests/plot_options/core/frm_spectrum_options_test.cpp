@@ -7,7 +7,7 @@
 
 #include "plot_options/core/spectrum_export.h"
 #include "plot_options/core/spectrum_fix.h"
-#include "tests/support/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 
 namespace ft::frmSpectOptions {
 namespace {
@@ -16,7 +16,7 @@ using Calls = std::vector<std::string>;
 
 struct Fixture {
     Adatok1 d;
-    RecordingPort main;
+    MainRecordingPort main;
     RecordingControls<> dialog;
     View v;
     Pending p;
