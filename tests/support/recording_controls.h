@@ -14,10 +14,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/control_design.h"
 #include "platform/core/control_port.h"
 #include "platform/core/recording_surface.h"
 
 namespace ft {
+
+// The names of a window made from its design table, for knownControls.
+inline std::function<bool(const std::string&)> namesOf(const WindowDesign& design) {
+    return [&design](const std::string& name) { return design.find(name) != nullptr; };
+}
 
 template <class Base = ControlPort>
 class RecordingControls : public Base {

@@ -390,6 +390,8 @@ TEST_P(CloseAllGrainNumbers, HiddenOnlyWhenShownOutsideATableRun) {
     s->flags.Table_Index = GetParam().tableIndex;
     s->radial.RAD_Labels_Shown = GetParam().shown;
     MainRecordingPort port;
+    // The grain numbers the radial plot made at run time for the sample's grains.
+    port.knownControls = [](const std::string& name) { return mainWindowHas(name) || name.rfind("lblRL(", 0) == 0; };
     ADATOK1::CloseAll(*s, port);
     EXPECT_EQ(port.visible.count("lblRL(1)") == 1, GetParam().hidesNumbers);
     EXPECT_EQ(port.visible.count("lblRL(35)") == 1, GetParam().hidesNumbers);

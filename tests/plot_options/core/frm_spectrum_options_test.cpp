@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plot_options/core/frm_spectrum_options_design.h"
 #include "plot_options/core/spectrum_export.h"
 #include "plot_options/core/spectrum_fix.h"
 #include "tests/main_window/core/main_window_names.h"
@@ -21,6 +22,7 @@ struct Fixture {
     View v;
     Pending p;
     Fixture() {
+        dialog.knownControls = namesOf(frmSpectOptionsDesign());
         d.settings.Spe_Mode = 2;
         d.settings.Spe_Old_Side = 1;
         d.settings.Spe_Log = 0;
