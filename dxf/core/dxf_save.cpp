@@ -3,6 +3,7 @@
 #include "dxf/core/dxf_export.h"
 #include "main_window/core/radial_model.h"
 #include "platform/core/atomic_file.h"
+#include "platform/core/command_failure.h"
 
 namespace ft::DXF_export {
 
@@ -39,7 +40,7 @@ bool DXF_Save(Adatok1& a, MainWindowPort& port, const std::string& path) {
     if (fileExists(path) && port.message(overwriteQuestion()) != MsgAnswer::Yes) return false;
     try {
         writeDrawing(e);
-    } catch (const std::exception&) {
+    } catch (const CommandFailure&) {
         // A part that cannot be drawn ends the export; nothing reaches the disk.
         port.message(exclamation(kDxfSaveError));
         return false;

@@ -3,18 +3,16 @@
 // each writing its group-code lines and value lines in the fixed order, every line
 // ended by CR LF. The export writes the whole text to disk only when it is complete.
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/core/command_failure.h"
 
 namespace ft::dxf {
 
 // A failure that ends the export (a zero scale, an empty count axis, a value that is
 // not a number); the export shows its own message.
-class DxfError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using DxfError = CommandFailure;
 
 // One value line: a computed number in the print form (general form, up to 15
 // significant digits, a point, one space before a non-negative value and one after),

@@ -3,15 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "exchange/core/age_spectrum_file.h"
-#include "exchange/core/binomfit_export.h"
-#include "exchange/core/binomfit_import.h"
 #include "exchange/core/export_dialogs.h"
-#include "exchange/core/mactrack_import.h"
 #include "exchange/core/summary_table.h"
-#include "exchange/core/vasrad_import.h"
 #include "exchange/ui/frm_export_options.h"
-#include "main_window/ui/frm_main.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/design_controls.h"
 
@@ -50,16 +44,6 @@ void registerExchangeWindows(SarvelContext& ctx) {
     ctx.windows.registerWindow("frmAFTSolveOpti", [&ctx] { return new FrmAFTSolveOpti(ctx); });
     ctx.windows.registerWindow("frmAFTInvOpti", [&ctx] { return new FrmAFTInvOpti(ctx); });
     ctx.windows.registerWindow("frmHeFTyOpti", [&ctx] { return new FrmHeFTyOpti(ctx); });
-    ctx.windows.registerWindow("frmMain", [&ctx] {
-        auto* main = new FrmMainWindow(ctx);
-        ModuleProcedures& m = main->modules();
-        m.ImportVasradFile = ADATOK1::ImportVasradFile;
-        m.ImportBinomfitFile = ADATOK1::ImportBinomfitFile;
-        m.ImportMacTrackFile = ADATOK1::ImportMacTrackFile;
-        m.SaveAgeSpectrumFile = ADATOK1::SaveAgeSpectrumFile;
-        m.SaveBinomfitFile = ADATOK1::SaveBinomfitFile;
-        return main;
-    });
 }
 
 }  // namespace ft

@@ -24,8 +24,7 @@ private:
     QLabel* lblTableDest_ = nullptr;
 };
 
-// Registers the exchange windows, and has the main window call the imports and
-// exports of this folder from its menus. Call after registerMainWindow.
+// Registers the exchange windows: the table window and the export option windows.
 void registerExchangeWindows(SarvelContext& ctx);
 
 }  // namespace ft

@@ -27,11 +27,11 @@ public:
     virtual ~CommandHost() = default;
     // The chosen full path, or nothing when the user cancelled.
     virtual std::optional<std::string> showFileDialog(const FileDialogRecipe& recipe) = 0;
-    // Whether a window of that name exists in this build.
-    virtual bool hasWindow(const std::string& name) const = 0;
-    // Shows the window modeless (loading it first) and brings it forward.
+    // Shows the window modeless (loading it first) and brings it forward. A name the
+    // program has no window for is an error (std::out_of_range).
     virtual void showWindow(const std::string& name) = 0;
-    // Unloads the window when it is loaded; the next showing builds it afresh.
+    // Unloads the window when it is loaded; the next showing builds it afresh. A name the
+    // program has no window for is an error (std::out_of_range).
     virtual void unloadWindow(const std::string& name) = 0;
     // Ends the program at once.
     virtual void endProgram() = 0;
@@ -39,7 +39,8 @@ public:
 
 // Readers and writers of other file formats that the menus call with the chosen
 // path. Each returns whether it read or wrote the file (it reports its own failures).
-// An empty one leaves its menu command inert: no dialog is shown.
+// The program wires every one where it registers the main window; a command whose
+// procedure is missing is an error before any dialog is shown.
 using FileProcedure = std::function<bool(Adatok1&, MainWindowPort&, const std::string&)>;
 
 struct ModuleProcedures {

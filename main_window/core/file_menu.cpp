@@ -1,12 +1,13 @@
 #include "main_window/core/file_menu.h"
 
-#include <exception>
+#include <stdexcept>
 
 #include "common/core/close_all.h"
 #include "common/core/data_file.h"
 #include "common/core/grain_age_file.h"
 #include "common/core/grain_values.h"
 #include "common/core/menu_profiles.h"
+#include "platform/core/command_failure.h"
 
 namespace ft {
 
@@ -66,27 +67,32 @@ void showEditor(MenuContext& c) {
     c.host.showWindow("frmDATA_IN");
 }
 
-// An import of another program's file: inert until its reader exists. Returns
-// whether the file was imported.
+// A reader or writer the program did not wire to its menu command is a fault of the
+// program, not of the user's file: it is met before any dialog is shown.
+const FileProcedure& wired(const FileProcedure& procedure) {
+    if (!procedure) throw std::logic_error("a file command has no reader or writer wired to it");
+    return procedure;
+}
+
+// An import of another program's file. Returns whether the file was imported.
 bool importWith(MenuContext& c, const FileProcedure& reader, DialogRecipe recipe, bool thenRecalculate) {
-    if (!reader) return false;
+    const FileProcedure& read = wired(reader);
     const auto path = choose(c, recipe);
     if (!path) return false;
-    if (!reader(c.state, c.port, *path)) return false;
+    if (!read(c.state, c.port, *path)) return false;
     if (thenRecalculate) recalculate(c);
     return true;
 }
 
 void exportWith(MenuContext& c, const FileProcedure& writer, DialogRecipe recipe) {
-    if (!writer) return;
+    const FileProcedure& write = wired(writer);
     const auto path = choose(c, recipe);
     if (!path) return;
-    (void)writer(c.state, c.port, *path);
+    (void)write(c.state, c.port, *path);
 }
 
 // An export whose options window writes the file to Dlg_File_Name.
 void exportThroughWindow(MenuContext& c, DialogRecipe recipe, const char* window) {
-    if (!c.host.hasWindow(window)) return;
     if (!choose(c, recipe)) return;
     c.host.showWindow(window);
 }
@@ -95,7 +101,7 @@ template <class F>
 void endingSilently(F&& command) {
     try {
         command();
-    } catch (const std::exception&) {
+    } catch (const CommandFailure&) {
         // The command ends where it failed; what it did so far stays done.
     }
 }

@@ -1,6 +1,6 @@
 #include "main_window/core/window_menus.h"
 
-#include <exception>
+#include "platform/core/command_failure.h"
 
 namespace ft {
 
@@ -33,7 +33,7 @@ void mnuCalcItem_Click(MenuContext& c, int index) {
     if (!window) return;
     try {
         c.host.showWindow(window);
-    } catch (const std::exception&) {
+    } catch (const CommandFailure&) {
         // A calculator that cannot be shown ends the command without a word.
     }
 }

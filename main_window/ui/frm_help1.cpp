@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <array>
 #include <QFrame>
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,11 +13,15 @@
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <map>
 #include <string_view>
 
+#include "main_window/core/frm_help1_design.h"
 #include "main_window/core/help_pages.h"
 #include "main_window/core/help_texts.h"
 #include "main_window/ui/svg_picture.h"
+#include "platform/core/element_name.h"
+#include "platform/ui/design_controls.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widget_controls.h"
 
@@ -43,10 +48,16 @@ QLabel* textLabel(QWidget* parent, const char* name) {
     return l;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(name);
-    return b;
+// The design's images show SVG pictures in this window: each picture takes its image's
+// name, place and shown state.
+SvgPicture* svgInPlaceOf(const std::map<std::string, QWidget*>& made, const std::string& name) {
+    QWidget* image = made.at(name);
+    auto* svg = new SvgPicture(image->parentWidget());
+    svg->setObjectName(image->objectName());
+    svg->setGeometry(image->geometry());
+    svg->setVisible(!image->isHidden());
+    delete image;
+    return svg;
 }
 
 }  // namespace
@@ -57,69 +68,50 @@ std::string FrmHelp1::caption(const QLabel* label) { return controlCaption(*labe
 
 FrmHelp1::FrmHelp1(SarvelContext& ctx, QWidget* parent)
     : QWidget(parent), ctx_(ctx), port_(*this, ctx.services.messages, &ctx.windows) {
-    setObjectName("frmHelp1");
-    setWindowTitle("Help");
-    resizeInTwips(this, 9150, 6135);
-    buildTitleAndTexts();
-    buildEquationTabs();
-    buildFilePanel();
-    buildButtons();
+    const WindowDesign& design = frmHelp1Design();
+    applyWindowDesign(*this, *this, design);
+    const auto made = makeControls(design, *this);
+    takeDesignedControls(made);
+    buildEquationTabs(made);
+    fitFileButtons();
+    connectButtons();
 }
 
-void FrmHelp1::buildTitleAndTexts() {
-    pictSV = new SvgPicture(this);
-    pictSV->setObjectName("pictSV");
-    pictSV->loadData(QByteArray(kProgramPicture));
-    placeInTwips(pictSV, 120, 120, 600, 600);
-
-    Label3 = textLabel(this, "Label3");
-    QFont title(QStringLiteral("Times New Roman"), 12);
-    title.setStyleHint(QFont::Serif);
-    title.setBold(true);
-    Label3->setFont(title);
-    placeInTwips(Label3, 840, 120, 7332, 660);
-
-    Label1 = textLabel(this, "Label1");
-    placeInTwips(Label1, 480, 2880, 5532, 2292);
-    Label2 = textLabel(this, "Label2");
-    placeInTwips(Label2, 240, 840, 8652, 5500);
-    Label4 = textLabel(this, "Label4");
-    placeInTwips(Label4, 240, 840, 4000, 400);
-    Label4->hide();
-    Label5 = textLabel(this, "Label5");
-    placeInTwips(Label5, 120, 840, 8652, 4212);
-
-    txtREF = new QPlainTextEdit(this);
-    txtREF->setObjectName("txtREF");
+void FrmHelp1::takeDesignedControls(const std::map<std::string, QWidget*>& made) {
+    Label1 = designedControl<QLabel>(made, "Label1");
+    Label2 = designedControl<QLabel>(made, "Label2");
+    Label3 = designedControl<QLabel>(made, "Label3");
+    Label4 = designedControl<QLabel>(made, "Label4");
+    Label5 = designedControl<QLabel>(made, "Label5");
+    txtREF = designedControl<QPlainTextEdit>(made, "txtREF");
     txtREF->setReadOnly(true);
-    placeInTwips(txtREF, 120, 720, 6252, 4575);
+    pictSV = svgInPlaceOf(made, "pictSV");
+    pictSV->loadData(QByteArray(kProgramPicture));
+    SSTab1 = designedControl<QTabWidget>(made, "SSTab1");
+    pictFiles = designedControl<QGroupBox>(made, "pictFiles");
+    for (int i = 0; i < 6; ++i) cmdFiles.adopt(i, designedControl<QPushButton>(made, elementName("cmdFiles", i)));
+    pictFilesWMF = svgInPlaceOf(made, "pictFilesWMF");
+    lblGeneral = designedControl<QLabel>(made, "lblGeneral");
+    setCaption(lblGeneral, help::filesGeneralText());
+    cmdConnect = designedControl<QPushButton>(made, "cmdConnect");
+    cmdThanks = designedControl<QPushButton>(made, "cmdThanks");
+    cmdBugs = designedControl<QPushButton>(made, "cmdBugs");
+    cmdClose = designedControl<QPushButton>(made, "cmdClose");
 }
 
-void FrmHelp1::buildEquationTabs() {
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName("SSTab1");
-    placeInTwips(SSTab1, 120, 840, 9132, 4692);
+void FrmHelp1::buildEquationTabs(const std::map<std::string, QWidget*>& made) {
+    // The equations fill their pages, whatever size the tabs leave them.
     SvgPicture** pictures[] = {&pictAge1, &pictAge2, &pictAge3, &pictAge4};
-    const char* names[] = {"pictAge1", "pictAge2", "pictAge3", "pictAge4"};
-    const char* captions[] = {"Age I", "Age II", "Age error", "Zeta"};
     for (int i = 0; i < 4; ++i) {
-        auto* page = new QWidget;
-        auto* box = new QVBoxLayout(page);
+        SvgPicture* pict = svgInPlaceOf(made, "pictAge" + std::to_string(i + 1));
+        auto* box = new QVBoxLayout(SSTab1->widget(i));
         box->setContentsMargins(2, 2, 2, 2);
-        auto* pict = new SvgPicture(page);
-        pict->setObjectName(names[i]);
         box->addWidget(pict);
         *pictures[i] = pict;
-        SSTab1->addTab(page, captions[i]);
     }
     connect(pictAge1, &SvgPicture::clicked, this, &FrmHelp1::pictAge1_Click);
-
-    auto* spectrum = new QWidget;
-    buildSpectrumTab(spectrum);
-    SSTab1->addTab(spectrum, "Age Spectrum");
-    auto* others = new QWidget;
-    buildOthersTab(others);
-    SSTab1->addTab(others, "Others");
+    buildSpectrumTab(SSTab1->widget(4));
+    buildOthersTab(SSTab1->widget(5));
 }
 
 void FrmHelp1::buildSpectrumTab(QWidget* page) {
@@ -206,14 +198,7 @@ void FrmHelp1::buildOthersTab(QWidget* page) {
     columns->addLayout(right, 2);
 }
 
-void FrmHelp1::buildFilePanel() {
-    pictFiles = new QFrame(this);
-    pictFiles->setObjectName("pictFiles");
-    pictFiles->setFrameShape(QFrame::Box);
-    placeInTwips(pictFiles, 120, 840, 9132, 4692);
-
-    const char* captions[] = {"General", "DATA file", "LENGTH file", "GRAIN-AGE file", "Combined GRAIN-AGE file",
-                              "AGE-SPECTRUM file"};
+void FrmHelp1::fitFileButtons() {
     // One row across the panel, above the tallest picture: the captions' font gets
     // smaller until the row fits.
     constexpr int kMargin = 4, kGap = 2, kPadding = 14;  // pixels
@@ -224,7 +209,7 @@ void FrmHelp1::buildFilePanel() {
         const QFontMetrics fm(f);
         int total = 0;
         for (std::size_t i = 0; i < widths.size(); ++i) {
-            widths[i] = fm.horizontalAdvance(QString::fromUtf8(captions[i])) + kPadding;
+            widths[i] = fm.horizontalAdvance(cmdFiles[static_cast<int>(i)].text()) + kPadding;
             total += widths[i];
         }
         if (total <= available || f.pointSizeF() <= 6) break;
@@ -232,34 +217,16 @@ void FrmHelp1::buildFilePanel() {
     }
     int left = kMargin;
     for (int i = 0; i < 6; ++i) {
-        QPushButton* b = cmdFiles.create(i, pictFiles);
-        b->setText(captions[i]);
-        b->setFont(f);
+        QPushButton& b = cmdFiles[i];
+        b.setFont(f);
         const int w = widths[static_cast<std::size_t>(i)];
-        b->setGeometry(left, kMargin, w, twipsToScreenPixels(390));
+        b.setGeometry(left, kMargin, w, twipsToScreenPixels(390));
         left += w + kGap;
-        connect(b, &QPushButton::clicked, this, [this, i] { cmdFiles_Click(i); });
+        connect(&b, &QPushButton::clicked, this, [this, i] { cmdFiles_Click(i); });
     }
-
-    pictFilesWMF = new SvgPicture(pictFiles);
-    pictFilesWMF->setObjectName("pictFilesWMF");
-    placeInTwips(pictFilesWMF, 166, 896, kFormatPictureSize[1][0], kFormatPictureSize[1][1]);
-    pictFilesWMF->hide();
-
-    lblGeneral = textLabel(pictFiles, "lblGeneral");
-    setCaption(lblGeneral, help::filesGeneralText());
-    placeInTwips(lblGeneral, 240, 660, 8640, 3900);
 }
 
-void FrmHelp1::buildButtons() {
-    cmdConnect = button(this, "cmdConnect", "Online Connection to Sarvel Homepage");
-    placeInTwips(cmdConnect, 1200, 2760, 4560, 495);
-    cmdThanks = button(this, "cmdThanks", "Thanks");
-    placeInTwips(cmdThanks, 5280, 5160, 1095, 375);
-    cmdBugs = button(this, "cmdBugs", "Bugs");
-    placeInTwips(cmdBugs, 5280, 5640, 1095, 375);
-    cmdClose = button(this, "cmdClose", "Close");
-    placeInTwips(cmdClose, help::kCommonFrame.closeLeft, help::kCloseTop, help::kCloseWidth, help::kCloseHeight);
+void FrmHelp1::connectButtons() {
     connect(cmdConnect, &QPushButton::clicked, this, &FrmHelp1::cmdConnect_Click);
     connect(cmdThanks, &QPushButton::clicked, this, &FrmHelp1::cmdThanks_Click);
     connect(cmdBugs, &QPushButton::clicked, this, &FrmHelp1::cmdBugs_Click);

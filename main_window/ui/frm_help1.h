@@ -6,6 +6,7 @@
 // ever hidden. Its controls carry the names the Help menu uses ("Label3", "txtREF",
 // "cmdFiles(2)").
 #include <QWidget>
+#include <map>
 #include <string>
 
 #include "common/ui/sarvel_context.h"
@@ -16,7 +17,6 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
-class QFrame;
 
 namespace ft {
 
@@ -54,7 +54,7 @@ public:
     SvgPicture* pictAge4;
     QWidget* pictAge10;
     QWidget* pictAge5;
-    QFrame* pictFiles;
+    QWidget* pictFiles;  // a frame
     ControlArray<QPushButton> cmdFiles{"cmdFiles"};
     SvgPicture* pictFilesWMF;
     QLabel* lblGeneral;
@@ -73,12 +73,12 @@ public slots:
     void pictAge1_Click();
 
 private:
-    void buildTitleAndTexts();
-    void buildEquationTabs();
+    void takeDesignedControls(const std::map<std::string, QWidget*>& made);
+    void buildEquationTabs(const std::map<std::string, QWidget*>& made);
     void buildSpectrumTab(QWidget* page);
     void buildOthersTab(QWidget* page);
-    void buildFilePanel();
-    void buildButtons();
+    void fitFileButtons();
+    void connectButtons();
 
     SarvelContext& ctx_;
     WidgetControlPort<> port_;

@@ -9,6 +9,11 @@
 #include <QTimer>
 
 #include "common/core/startup.h"
+#include "exchange/core/age_spectrum_file.h"
+#include "exchange/core/binomfit_export.h"
+#include "exchange/core/binomfit_import.h"
+#include "exchange/core/mactrack_import.h"
+#include "exchange/core/vasrad_import.h"
 #include "main_window/core/age_spectrum.h"
 #include "main_window/core/bar_histogram.h"
 #include "main_window/core/combine_files_menu.h"
@@ -24,6 +29,7 @@
 #include "main_window/core/window_menus.h"
 #include "main_window/core/xy_plot.h"
 #include "main_window/ui/copy_menu.h"
+#include "main_window/ui/frm_help1.h"
 #include "main_window/ui/frm_xy_check.h"
 #include "main_window/ui/help_menu.h"
 #include "main_window/ui/plot_events.h"
@@ -194,8 +200,19 @@ void FrmMainWindow::SetXYParamChoices() { ADATOK1::SetXYParamChoices(ctx_.state,
 // ---- Registration -------------------------------------------------------------------
 
 void registerMainWindow(SarvelContext& ctx) {
-    ctx.windows.registerWindow("frmMain", [&ctx] { return new FrmMainWindow(ctx); });
+    ctx.windows.registerWindow("frmMain", [&ctx] {
+        auto* main = new FrmMainWindow(ctx);
+        // The other programs' formats that the Import and Export menus read and write.
+        ModuleProcedures& m = main->modules();
+        m.ImportVasradFile = ADATOK1::ImportVasradFile;
+        m.ImportBinomfitFile = ADATOK1::ImportBinomfitFile;
+        m.ImportMacTrackFile = ADATOK1::ImportMacTrackFile;
+        m.SaveAgeSpectrumFile = ADATOK1::SaveAgeSpectrumFile;
+        m.SaveBinomfitFile = ADATOK1::SaveBinomfitFile;
+        return main;
+    });
     registerXYCheckWindow(ctx);
+    registerHelpWindow(ctx);
 }
 
 }  // namespace ft

@@ -5,11 +5,11 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QStringList>
-#include <exception>
 #include <optional>
 
 #include "main_window/core/data_table.h"
 #include "main_window/ui/locale_text.h"
+#include "platform/core/command_failure.h"
 #include "platform/core/number_format.h"
 #include "platform/core/today.h"
 #include "platform/ui/print_job.h"
@@ -147,12 +147,10 @@ void printFineDrawing(SarvelContext& ctx) {
         if (!setup.showSetup()) return;
     }
     // The print window prints the whole report while it loads, ends the job and
-    // unloads itself; referring to it is all there is to do. Until it exists the
-    // command ends here.
-    if (!ctx.windows.isRegistered("frmPrint")) return;
+    // unloads itself; referring to it is all there is to do.
     try {
         ctx.windows.window("frmPrint");
-    } catch (const std::exception&) {
+    } catch (const CommandFailure&) {
         ctx.services.messages.show(exclamation(kFineDrawingError));
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <stdexcept>
 
 namespace ft {
 
@@ -17,10 +18,7 @@ std::optional<std::string> QtCommandHost::showFileDialog(const FileDialogRecipe&
     return recipe.save ? ctx_.services.fileDialog.saveAs(request) : ctx_.services.fileDialog.open(request);
 }
 
-bool QtCommandHost::hasWindow(const std::string& name) const { return ctx_.windows.isRegistered(name); }
-
 void QtCommandHost::showWindow(const std::string& name) {
-    if (!hasWindow(name)) return;
     QWidget& w = ctx_.windows.window(name);
     w.show();
     w.raise();
@@ -28,7 +26,8 @@ void QtCommandHost::showWindow(const std::string& name) {
 }
 
 void QtCommandHost::unloadWindow(const std::string& name) {
-    if (hasWindow(name)) ctx_.windows.unload(name);
+    if (!ctx_.windows.isRegistered(name)) throw std::out_of_range("No window named '" + name + "' is registered");
+    ctx_.windows.unload(name);
 }
 
 void QtCommandHost::endProgram() {

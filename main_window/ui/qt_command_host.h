@@ -1,6 +1,6 @@
 #pragma once
 // The menu commands' host over the program's services and window registry: the shared
-// file dialog, windows by name (a window this build does not have yet is left alone),
+// file dialog, windows by name (a name no window is registered under is an error),
 // and the end of the program.
 #include <functional>
 
@@ -14,7 +14,6 @@ public:
     QtCommandHost(SarvelContext& ctx, std::function<void()> endProgram);
 
     std::optional<std::string> showFileDialog(const FileDialogRecipe& recipe) override;
-    bool hasWindow(const std::string& name) const override;
     void showWindow(const std::string& name) override;
     void unloadWindow(const std::string& name) override;
     void endProgram() override;

@@ -144,32 +144,6 @@ void WidgetControls::adopt(const std::map<std::string, QWidget*>& designed) {
     }
 }
 
-bool WidgetControls::isMissingWindow(const std::string& window) const {
-    if (window.rfind("frm", 0) != 0 || window == window_.objectName().toStdString()) return false;
-    return !(windows_ && windows_->isRegistered(window));
-}
-
-QObject* WidgetControls::lookup(const std::string& name, bool* notBuilt) const {
-    *notBuilt = false;
-    if (const auto dot = name.find('.'); dot != std::string::npos) {
-        const std::string window = name.substr(0, dot);
-        const std::string child = name.substr(dot + 1);
-        if (window == window_.objectName().toStdString()) return lookup(child, notBuilt);
-        if (windows_ && windows_->isRegistered(window)) {
-            // Referring to a control of a window that is not open loads that window hidden.
-            QWidget& other = windows_->window(window);
-            if (QObject* o = other.findChild<QObject*>(q(child))) return o;
-            unknown(other, child);
-        }
-        *notBuilt = isMissingWindow(window);
-        return nullptr;
-    }
-    if (name == window_.objectName().toStdString()) return &window_;
-    if (QObject* o = find(name)) return o;
-    *notBuilt = isMissingWindow(name);
-    return nullptr;
-}
-
 QObject* WidgetControls::find(const std::string& name) const {
     if (const auto it = designed_.find(name); it != designed_.end() && it->second) return it->second;
     // A menu by its name is its entry in the menu bar or in its parent menu.
@@ -181,10 +155,19 @@ QObject* WidgetControls::find(const std::string& name) const {
 }
 
 QObject* WidgetControls::known(const std::string& name) const {
-    bool notBuilt = false;
-    QObject* o = lookup(name, &notBuilt);
-    if (!o && !notBuilt) unknown(window_, name);
-    return o;
+    if (const auto dot = name.find('.'); dot != std::string::npos) {
+        const std::string window = name.substr(0, dot);
+        const std::string child = name.substr(dot + 1);
+        if (window == window_.objectName().toStdString()) return known(child);
+        if (!windows_ || !windows_->isRegistered(window)) unknown(window_, name);
+        // Referring to a control of a window that is not open loads that window hidden.
+        QWidget& other = windows_->window(window);
+        if (QObject* o = other.findChild<QObject*>(q(child))) return o;
+        unknown(other, child);
+    }
+    if (name == window_.objectName().toStdString()) return &window_;
+    if (QObject* o = find(name)) return o;
+    unknown(window_, name);
 }
 
 QWidget* WidgetControls::widget(const std::string& name) const {
@@ -209,50 +192,17 @@ ControlArray<QLabel>& WidgetControls::labelArray(const std::string& array) {
 
 // ---- Captions, states, fonts --------------------------------------------------------
 
-void WidgetControls::setCaption(const std::string& name, const std::string& text) {
-    bool notBuilt = false;
-    if (QObject* o = lookup(name, &notBuilt)) setControlCaption(*o, text);
-    else if (notBuilt) notBuilt_[name].caption = text;
-    else unknown(window_, name);
-}
+void WidgetControls::setCaption(const std::string& name, const std::string& text) { setControlCaption(*known(name), text); }
 
-std::string WidgetControls::caption(const std::string& name) const {
-    bool notBuilt = false;
-    if (QObject* o = lookup(name, &notBuilt)) return controlCaption(*o);
-    if (!notBuilt) unknown(window_, name);
-    const auto it = notBuilt_.find(name);
-    return it == notBuilt_.end() ? std::string() : it->second.caption;
-}
+std::string WidgetControls::caption(const std::string& name) const { return controlCaption(*known(name)); }
 
-void WidgetControls::setEnabled(const std::string& name, bool enabled) {
-    bool notBuilt = false;
-    if (QObject* o = lookup(name, &notBuilt)) setControlEnabled(*o, enabled);
-    else if (notBuilt) notBuilt_[name].enabled = enabled;
-    else unknown(window_, name);
-}
+void WidgetControls::setEnabled(const std::string& name, bool enabled) { setControlEnabled(*known(name), enabled); }
 
-bool WidgetControls::isEnabled(const std::string& name) const {
-    bool notBuilt = false;
-    if (QObject* o = lookup(name, &notBuilt)) return controlEnabled(*o);
-    if (!notBuilt) unknown(window_, name);
-    const auto it = notBuilt_.find(name);
-    return it == notBuilt_.end() || it->second.enabled;
-}
+bool WidgetControls::isEnabled(const std::string& name) const { return controlEnabled(*known(name)); }
 
-void WidgetControls::setVisible(const std::string& name, bool visible) {
-    bool notBuilt = false;
-    if (QObject* o = lookup(name, &notBuilt)) setControlVisible(*o, visible);
-    else if (notBuilt) notBuilt_[name].visible = visible;
-    else unknown(window_, name);
-}
+void WidgetControls::setVisible(const std::string& name, bool visible) { setControlVisible(*known(name), visible); }
 
-bool WidgetControls::isVisible(const std::string& name) const {
-    bool notBuilt = false;
-    if (QObject* o = lookup(name, &notBuilt)) return controlVisible(*o);
-    if (!notBuilt) unknown(window_, name);
-    const auto it = notBuilt_.find(name);
-    return it != notBuilt_.end() && it->second.visible;
-}
+bool WidgetControls::isVisible(const std::string& name) const { return controlVisible(*known(name)); }
 
 void WidgetControls::setFontStyle(const std::string& name, bool bold, bool underline) {
     QObject* o = known(name);

@@ -8,9 +8,8 @@
 // A name is looked up among the designed controls, the window's menu items, the other
 // children by object name, the window itself by its name, and the program's other
 // windows ("frmSecond", "frmSecond.lblSEC2(1)"; a window that is not open is loaded
-// hidden). A name nothing answers to is an error (std::out_of_range), except a window
-// this build does not have yet ("frmSpectOptions.Label4"): its captions and states are kept
-// as given, so that they read back.
+// hidden). A name nothing answers to is an error (std::out_of_range), a window the
+// program has not registered included.
 #include <QPointer>
 #include <map>
 #include <string>
@@ -88,23 +87,13 @@ public:
     void unloadControl(const std::string& element);
 
 private:
-    // A control of a window this build does not have yet.
-    struct NotBuilt {
-        std::string caption;
-        bool enabled = true;
-        bool visible = true;
-    };
-    // The control, a window this build lacks (null, notBuilt set) or an error.
-    QObject* lookup(const std::string& name, bool* notBuilt) const;
-    // The control, null for a window this build lacks, or an error.
+    // The control, or an error.
     QObject* known(const std::string& name) const;
-    bool isMissingWindow(const std::string& window) const;
 
     QWidget& window_;
     WindowRegistry* windows_;
     std::map<std::string, QPointer<QWidget>> designed_;
     std::map<std::string, ControlArray<QLabel>> labelArrays_;
-    std::map<std::string, NotBuilt> notBuilt_;
 };
 
 }  // namespace ft

@@ -1,10 +1,9 @@
 #include "printing/core/print_steps.h"
 
-#include <exception>
-
 #include "common/core/data_state.h"
 #include "printing/core/print_layout.h"
 #include "printing/core/print_procedures.h"
+#include "platform/core/command_failure.h"
 
 namespace ft {
 
@@ -20,7 +19,7 @@ template <class Part>
 void guarded(PrintWork& w, Part part, const char* message) {
     try {
         part(w);
-    } catch (const std::exception&) {
+    } catch (const CommandFailure&) {
         showMessage(w, message);
     }
 }
@@ -142,7 +141,7 @@ bool runPrintJob(PrintWork& w, int pageWidthTwips, int pageHeightTwips, const St
         w.s.resetScale();
         for (PrintStep step : printPlan(w.a, w.port)) run(step, w);
         return true;
-    } catch (const std::exception&) {
+    } catch (const CommandFailure&) {
         showMessage(w, kPrintJobError);
         return false;
     }

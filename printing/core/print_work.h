@@ -3,12 +3,12 @@
 // it, the surface of the open document, the page origin and the work values the
 // printed parts share. Helpers for the positions in hundredths of the sheet, text items
 // and the text styles.
-#include <stdexcept>
 #include <string>
 
 #include "common/core/adatok1.h"
 #include "common/core/main_window_port.h"
 #include "main_window/core/xy_point_scratch.h"
+#include "platform/core/command_failure.h"
 #include "platform/core/surface.h"
 
 namespace ft {
@@ -16,10 +16,7 @@ namespace ft {
 // A part of the page that cannot be drawn (a division by zero, a logarithm of a value
 // not above zero, an index beyond its array, a caption that is no number): the part
 // stops where it is and shows its message.
-class PrintFault : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using PrintFault = CommandFailure;
 
 struct PrintWork {
     PrintWork(Adatok1& state, MainWindowPort& mainWindow, Surface& surface) : a(state), port(mainWindow), s(surface) {}

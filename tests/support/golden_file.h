@@ -1,6 +1,7 @@
 #pragma once
 // Golden recordings: a plot's recorded surface calls compared with a file in
-// tests/data/golden/, with line calls folded into polylines (see recording_text.h).
+// tests/data/golden/, with line calls folded into polylines, or curve by curve for a
+// diagram that draws its curves side by side (see recording_text.h).
 // A mismatch names the first differing lines. FT_REGENERATE_GOLDEN=1 writes the files
 // anew: review the diff before committing.
 #include <gtest/gtest.h>
@@ -20,9 +21,13 @@ inline bool regeneratingGolden() {
     return regenerate && std::string(regenerate) == "1";
 }
 
-inline void expectGolden(const std::string& recording, const std::string& fileName) {
+enum class GoldenForm { CallOrder, CurveByCurve };
+
+inline void expectGolden(const std::string& recording, const std::string& fileName,
+                         GoldenForm form = GoldenForm::CallOrder) {
     const std::filesystem::path path = std::filesystem::path(FT_TEST_DATA_DIR) / "golden" / fileName;
-    const std::string actual = foldPolylines(recording);
+    const std::string numbers = goldenNumbers(recording);
+    const std::string actual = form == GoldenForm::CurveByCurve ? foldCurves(numbers) : foldPolylines(numbers);
     if (regeneratingGolden()) {
         std::filesystem::create_directories(path.parent_path());
         std::ofstream out(path, std::ios::binary);

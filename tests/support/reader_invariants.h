@@ -15,7 +15,7 @@
 #include "common/core/file_fields.h"
 #include "common/core/grain_age_file.h"
 #include "common/core/grain_age_format.h"
-#include "tests/support/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "common/core/second_file.h"
 #include "common/core/settings_file.h"
 #include "platform/core/item_file.h"
@@ -92,7 +92,7 @@ inline bool sameValue(const Value& written, const Value& reread) {
 inline std::string checkSettings(const std::string& bytes, const std::string& path) {
     putFile(path, bytes);
     Adatok1* a = &freshModel(0);
-    RecordingPort port;
+    MainRecordingPort port;
     const bool ok = ADATOK1::ReadSettingFileFrom(*a, port, path);
     const Settings_Record& s = a->settings;
     if (s.Irr_Last < -1 || s.Irr_Last > 300) return "Irr_Last out of -1..300";
@@ -112,7 +112,7 @@ inline std::string checkSample(const std::string& bytes, const std::string& path
     putFile(path, bytes);
     Adatok1* a = &freshModel(0);
     a->files.Dlg_File_Name = path;
-    RecordingPort port;
+    MainRecordingPort port;
     const bool ok = ADATOK1::OpenDataFile(*a, port, path);
     if (std::string e = grainTableInvariants(*a); !e.empty()) return e;
     if (!ok)
@@ -149,7 +149,7 @@ inline std::string checkGrainAge(const std::string& bytes, const std::string& pa
     a->files.Dlg_File_Name = path;
     a->calibration.Lambda_D = 1.55125e-10;
     a->calibration.Geom_Factor = 0.5;
-    RecordingPort port;
+    MainRecordingPort port;
     const bool ok = ADATOK1::ImportGrainAgeFile(*a, port, path);
     if (std::string e = grainTableInvariants(*a); !e.empty()) return e;
     if (!ok) return a->flags.Data_State == 0 && port.enabled.empty() ? "" : "state changed by a failed read";
@@ -224,7 +224,7 @@ inline std::string loadedAgesKept(const Adatok1& a) {
     return "";
 }
 
-inline std::string failedAppendInvariants(const Adatok1& a, const RecordingPort& port, const std::string& path,
+inline std::string failedAppendInvariants(const Adatok1& a, const MainRecordingPort& port, const std::string& path,
                                           int state) {
     if (port.messages.size() != 1 || port.messages[0].text != loadErrorText(path))
         return "a failed append without its load message";
@@ -260,7 +260,7 @@ inline std::string appendedInvariants(const Adatok1& a) {
 inline std::string checkSecondDataMode(const std::string& bytes, const std::string& path, bool headerOnly) {
     Adatok1& a = loadedModel(headerOnly ? 0 : 1, 2, path);
     a.second.Second_Header_Only = headerOnly;
-    RecordingPort port;
+    MainRecordingPort port;
     const bool ok = ADATOK1::LoadSecondDataFile(a, port, path);
     if (!ok) return failedAppendInvariants(a, port, path, 2);
     const Second_File_Info& s = a.second;
@@ -298,7 +298,7 @@ inline std::string checkSecondData(const std::string& bytes, const std::string& 
 inline std::string checkSecondGrainAgeFrom(const std::string& bytes, const std::string& path, int state) {
     Adatok1& a = loadedModel(state == 6 ? 1 : 0, state, path);
     const int filesBefore = a.composite.Comp_File_Count;
-    RecordingPort port;
+    MainRecordingPort port;
     const bool ok = ADATOK1::LoadSecondGrainAgeFile(a, port, path);
     if (!ok) return failedAppendInvariants(a, port, path, state);
     if (!port.messages.empty()) return "a message after an append";
@@ -344,23 +344,23 @@ inline bool settingsRead(const std::string& path) {
 
 inline bool sampleRead(const std::string& path) {
     auto a = std::make_unique<Adatok1>();
-    RecordingPort port;
+    MainRecordingPort port;
     return ADATOK1::OpenDataFile(*a, port, path);
 }
 
 inline bool grainAgeRead(const std::string& path) {
     auto a = std::make_unique<Adatok1>();
-    RecordingPort port;
+    MainRecordingPort port;
     return ADATOK1::ImportGrainAgeFile(*a, port, path);
 }
 
 inline bool secondDataRead(const std::string& path) {
-    RecordingPort port;
+    MainRecordingPort port;
     return ADATOK1::LoadSecondDataFile(loadedModel(0, 2, path), port, path);
 }
 
 inline bool secondGrainAgeRead(const std::string& path) {
-    RecordingPort port;
+    MainRecordingPort port;
     return ADATOK1::LoadSecondGrainAgeFile(loadedModel(0, 2, path), port, path);
 }
 

@@ -3,8 +3,9 @@
 // tests of procedures that work on a window's controls by name. Base is ControlPort or
 // a program's port built on it (RecordingPort adds the first program's procedures).
 //
-// Names are checked when a test says which the window has (knownControls): a name the
-// window does not know then throws std::out_of_range, as the window itself would.
+// Every name is checked against the names the test says the window has (knownControls):
+// a name the window does not know throws std::out_of_range, as the window itself would,
+// and so does every name while the test has declared none.
 #include <deque>
 #include <functional>
 #include <map>
@@ -13,10 +14,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/control_design.h"
 #include "platform/core/control_port.h"
 #include "platform/core/recording_surface.h"
 
 namespace ft {
+
+// The names of a window made from its design table, for knownControls.
+inline std::function<bool(const std::string&)> namesOf(const WindowDesign& design) {
+    return [&design](const std::string& name) { return design.find(name) != nullptr; };
+}
 
 template <class Base = ControlPort>
 class RecordingControls : public Base {
@@ -34,8 +41,12 @@ public:
     std::map<std::string, std::vector<double>> userScales; // left, top, width, height
     std::map<std::string, double> fontSizes;
 
-    // The names the window has; unset, every name is taken.
+    // The names the window has; unset, none.
     std::function<bool(const std::string&)> knownControls;
+    // Declares the names the window has as a list.
+    void knowControls(std::set<std::string> names) {
+        knownControls = [names = std::move(names)](const std::string& n) { return names.count(n) > 0; };
+    }
 
     MsgAnswer message(const MessageRequest& r) override {
         messages.push_back(r);
@@ -143,8 +154,9 @@ public:
 protected:
     // The name itself; one the window does not have (nor loaded at run time) throws.
     const std::string& known(const std::string& name) const {
-        if (knownControls && !loadedControls.count(name) && !knownControls(name))
-            throw std::out_of_range("the window has no control named '" + name + "'");
+        if (loadedControls.count(name)) return name;
+        if (!knownControls) throw std::out_of_range("the test declares no control names, not even '" + name + "'");
+        if (!knownControls(name)) throw std::out_of_range("the window has no control named '" + name + "'");
         return name;
     }
 };

@@ -1,19 +1,35 @@
 #pragma once
-// The text of golden recordings: line calls that continue one another folded into
-// polylines (a curve of 600 segments is one line of the file, not 600), the way back,
-// and a line diff that says where a recording first differs from its file.
+// The text of golden recordings: numbers at six significant digits, line calls that
+// continue one another folded into polylines with one vertex a line, the way back, and a
+// line diff that says where a recording first differs from its file.
+//
+// Six significant digits place a point within a millionth of its value: a hundredth of
+// a twip on a printed page of 16838 twips, far below a pixel on screen, which is where a
+// drawing changes. More digits would only record the last bits of the arithmetic. (The
+// recording itself keeps every digit, for the tests that measure a drawing.)
 //
 // A run of two or more lines
 //   line <x1> <y1> <x2> <y2> line <colour>
 // of one colour, each starting where the one before ended, becomes
-//   polyline <colour> <x1> <y1> <x2> <y2> ... <xn> <yn>
+//   polyline <colour>
+//     <x1> <y1>
+//     <x2> <y2>
+//     ...
 // Numbers are compared as the recording wrote them, so unfolding gives back the
 // recording to the letter. Boxes, filled boxes and every other call stay as they are.
+//
+// Curves drawn side by side, a segment of each in turn, can be folded curve by curve
+// instead (foldCurves): within a run of line calls each segment joins the curve of its
+// colour that it continues, and the curves follow one another in the order they began.
+// That form reads as the curves; it no longer keeps the order of the calls between them.
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/core/number_format.h"
 
 namespace ft::testing_support {
 
@@ -51,39 +67,117 @@ inline std::string endedLike(std::string text, const std::string& original) {
     return text;
 }
 
+inline constexpr int kGoldenDigits = 6;
+
+// A number of the recording at kGoldenDigits significant digits, in the general form the
+// recording writes; any other word as it is.
+inline std::string goldenWord(const std::string& word) {
+    double v = 0;
+    const char* end = word.data() + word.size();
+    const auto read = std::from_chars(word.data(), end, v);
+    if (read.ec != std::errc() || read.ptr != end) return word;
+    char buf[32];
+    const auto written = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, kGoldenDigits - 1);
+    double rounded = v;
+    std::from_chars(buf, written.ptr, rounded);
+    return generalNumber(rounded);
+}
+
+// The recording with its numbers at kGoldenDigits significant digits; texts (print,
+// font and label lines) stay as they are.
+inline std::string goldenNumbers(const std::string& recording) {
+    std::string out;
+    for (const std::string& line : splitLines(recording)) {
+        if (line.find('"') != std::string::npos) {
+            out += line + "\n";
+            continue;
+        }
+        std::string rounded;
+        std::size_t at = 0;
+        while (at <= line.size()) {
+            const std::size_t space = std::min(line.find(' ', at), line.size());
+            if (at > 0) rounded += ' ';
+            rounded += goldenWord(line.substr(at, space - at));
+            at = space + 1;
+        }
+        out += rounded + "\n";
+    }
+    return endedLike(out, recording);
+}
+
+// One segment call: "line x1 y1 x2 y2 line colour", written as the recording writes it.
+inline bool isSegment(const std::string& line, const std::vector<std::string>& w) {
+    return w.size() == 7 && w[0] == "line" && w[5] == "line" && line == joined(w);
+}
+
+// A chain of segments of one colour, each starting where the one before ended.
+struct Chain {
+    std::string colour;
+    std::string firstLine;            // kept when nothing follows on
+    std::vector<std::string> points;  // x y x y ...
+    bool continuedBy(const std::vector<std::string>& w) const {
+        return w[6] == colour && points[points.size() - 2] == w[1] && points.back() == w[2];
+    }
+    std::string text() const {
+        if (points.size() == 4) return firstLine + "\n";
+        std::string out = "polyline " + colour + "\n";
+        for (std::size_t k = 0; k + 1 < points.size(); k += 2) out += "  " + points[k] + " " + points[k + 1] + "\n";
+        return out;
+    }
+};
+
+inline Chain startChain(const std::string& line, const std::vector<std::string>& w) {
+    return Chain{w[6], line, {w[1], w[2], w[3], w[4]}};
+}
+
+inline void extend(Chain& c, const std::vector<std::string>& w) {
+    c.points.push_back(w[3]);
+    c.points.push_back(w[4]);
+}
+
 inline std::string foldPolylines(const std::string& recording) {
     std::string out;
-    std::string colour;
-    std::vector<std::string> points;  // x y x y ... of the open run
-    std::string firstLine;            // the run's first line, kept when nothing follows on
+    std::vector<Chain> open;  // at most one: the run in progress
     auto close = [&] {
-        if (points.size() == 4) {
-            out += firstLine + "\n";
-        } else if (!points.empty()) {
-            out += "polyline " + colour;
-            for (const std::string& p : points) out += " " + p;
-            out += "\n";
-        }
-        points.clear();
+        for (const Chain& c : open) out += c.text();
+        open.clear();
     };
     for (const std::string& line : splitLines(recording)) {
         const std::vector<std::string> w = words(line);
-        const bool segment = w.size() == 7 && w[0] == "line" && w[5] == "line" && line == joined(w);
-        if (!segment) {
+        if (!isSegment(line, w)) {
             close();
             out += line + "\n";
             continue;
         }
-        const bool continues = !points.empty() && w[6] == colour && points[points.size() - 2] == w[1] &&
-                               points.back() == w[2];
-        if (!continues) {
-            close();
-            colour = w[6];
-            firstLine = line;
-            points = {w[1], w[2]};
+        if (!open.empty() && open.back().continuedBy(w)) {
+            extend(open.back(), w);
+            continue;
         }
-        points.push_back(w[3]);
-        points.push_back(w[4]);
+        close();
+        open.push_back(startChain(line, w));
+    }
+    close();
+    return endedLike(out, recording);
+}
+
+inline std::string foldCurves(const std::string& recording) {
+    std::string out;
+    std::vector<Chain> curves;  // of the run of line calls in progress, in the order they began
+    auto close = [&] {
+        for (const Chain& c : curves) out += c.text();
+        curves.clear();
+    };
+    for (const std::string& line : splitLines(recording)) {
+        const std::vector<std::string> w = words(line);
+        if (!isSegment(line, w)) {
+            close();
+            out += line + "\n";
+            continue;
+        }
+        // The latest curve of the colour that this segment continues.
+        auto it = std::find_if(curves.rbegin(), curves.rend(), [&](const Chain& c) { return c.continuedBy(w); });
+        if (it != curves.rend()) extend(*it, w);
+        else curves.push_back(startChain(line, w));
     }
     close();
     return endedLike(out, recording);
@@ -91,14 +185,23 @@ inline std::string foldPolylines(const std::string& recording) {
 
 inline std::string unfoldPolylines(const std::string& folded) {
     std::string out;
+    std::string colour;
+    std::vector<std::string> last;  // the vertex before, while in a polyline
     for (const std::string& line : splitLines(folded)) {
         const std::vector<std::string> w = words(line);
-        if (w.empty() || w[0] != "polyline") {
-            out += line + "\n";
+        if (!colour.empty() && line.rfind("  ", 0) == 0 && w.size() == 2) {
+            if (!last.empty())
+                out += "line " + last[0] + " " + last[1] + " " + w[0] + " " + w[1] + " line " + colour + "\n";
+            last = w;
             continue;
         }
-        for (std::size_t k = 2; k + 3 < w.size(); k += 2)
-            out += "line " + w[k] + " " + w[k + 1] + " " + w[k + 2] + " " + w[k + 3] + " line " + w[1] + "\n";
+        colour.clear();
+        last.clear();
+        if (w.size() == 2 && w[0] == "polyline") {
+            colour = w[1];
+            continue;
+        }
+        out += line + "\n";
     }
     return endedLike(out, folded);
 }

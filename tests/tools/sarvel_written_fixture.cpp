@@ -17,7 +17,7 @@
 #include "common/core/settings_file.h"
 #include "common/core/startup.h"
 #include "platform/core/atomic_file.h"
-#include "tests/support/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 
 int main(int argc, char** argv) {
     using namespace ft;
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     }
     const std::string settings = argv[1], input = argv[2], out = argv[3];
     auto a = std::make_unique<Adatok1>();
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::Main(*a, "/tmp");
     if (!readSettingsFile(*a, settings)) return 1;
     a->files.Dlg_File_Name = input;

@@ -23,6 +23,7 @@
 #include "editor/core/editor_design.h"
 #include "exchange/core/export_dialogs.h"
 #include "grain_tools/core/grain_check_design.h"
+#include "main_window/core/frm_help1_design.h"
 #include "main_window/core/main_window_design.h"
 #include "platform/core/design_check.h"
 #include "plot_options/core/frm_rad_options_design.h"
@@ -71,6 +72,7 @@ const DesignEntry kEveryWindow[] = {
     {"frmZeta", &frmZetaDesign},
     {"frmSettings", &frmSettingsDesign},
     {"frmXYCheck", &xyPointCheckDesign},
+    {"frmHelp1", &frmHelp1Design},
     {"frmStart", &qto::frmStartDesign, "Qualto_"},
     {"frmQTO", &qto::frmQtoDesign, "Qualto_"},
     {"frmOptions", &qto::frmOptionsDesign, "Qualto_"},

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/core/grain_values.h"
-#include "tests/support/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "common/core/sample_statistics.h"
 #include "sample_calc_fixture.h"
 
@@ -65,7 +65,7 @@ TEST_P(BasicValuesFailureTest, ShowsTheMessageAndStops) {
     auto d = testing::makeSample(f.activation ? testing::activationCalibration() : testing::zetaCalibration(), f.grains);
     f.spoil(*d);
     markOld(*d);
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CalcBasicValues(*d, port);
     ASSERT_EQ(port.messages.size(), 1u);
     EXPECT_EQ(port.messages[0], expectedBox(kBasicValuesError));
@@ -157,7 +157,7 @@ TEST(BasicValuesFailure, UnusedCalibrationValuesMayBeNegative) {
         } else {
             d->calibration.Fluence = -1;
         }
-        RecordingPort port;
+        MainRecordingPort port;
         ADATOK1::CalcBasicValues(*d, port);
         EXPECT_TRUE(port.messages.empty());
         EXPECT_GT(d->grains.Gr_Age[1], 0);
@@ -168,7 +168,7 @@ TEST(BasicValuesFailure, NoAcceptedGrainLeavesReferenceAndSpectrumAges) {
     auto d = testing::makeSample(testing::zetaCalibration(), {{12, 25, 20.0f, 1}});
     d->grains.N_Accepted = 0;
     markOld(*d);
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CalcBasicValues(*d, port);
     ASSERT_EQ(port.messages.size(), 1u);
     EXPECT_EQ(d->radial.RAD_Central, kOld);
@@ -190,14 +190,14 @@ class StatValuesFailureTest : public ::testing::TestWithParam<StatFailure> {};
 TEST_P(StatValuesFailureTest, ShowsTheMessageAndSkipsTheRedraw) {
     const StatFailure& f = GetParam();
     auto d = testing::makeSample(f.activation ? testing::activationCalibration() : testing::zetaCalibration(), f.grains);
-    RecordingPort first;
+    MainRecordingPort first;
     d->flags.First_Stat_Run = true;
     ADATOK1::CalcBasicValues(*d, first);  // good grain values
     ASSERT_TRUE(first.messages.empty());
     f.spoil(*d);
     markOld(*d);
     d->flags.Spe_Recalc = false;
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CalcStatistics(*d, port);
     ASSERT_EQ(port.messages.size(), 1u);
     EXPECT_EQ(port.messages[0], expectedBox(kStatValuesError));
@@ -231,11 +231,11 @@ INSTANTIATE_TEST_SUITE_P(Paths, StatValuesFailureTest, ::testing::Values(
 
 TEST(StatValuesFailure, PooledInducedDensityOverflowsSinglePrecision) {
     auto d = testing::makeSample(testing::zetaCalibration(), kThree);
-    RecordingPort first;
+    MainRecordingPort first;
     ADATOK1::CalcBasicValues(*d, first);
     d->calibration.Grid_Area = 1e-40;  // densities near 1e43: fine as double, not as float
     markOld(*d);
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CalcStatistics(*d, port);
     ASSERT_EQ(port.messages.size(), 1u);
     EXPECT_EQ(port.messages[0].text, kStatValuesError);
@@ -248,7 +248,7 @@ TEST(StatValuesFailure, HugeChiSquareStillHasAProbability) {
     // of 0, and the statistics go on to the goodness and the redraw.
     // Pearson: 2 (1E+10 - 1)^2 / (1E+10 + 1) = 19999999994.000000000.
     auto d = testing::makeSample(testing::zetaCalibration(), {{1e10, 1, 10, 0, 3.0}, {1, 1e10, 10, 0, 5.0}});
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CalcBasicValues(*d, port);
     EXPECT_TRUE(port.messages.empty());
     ASSERT_TRUE(d->ages.Chi_Square.isNumber());

@@ -9,7 +9,7 @@
 
 #include "common/core/close_all.h"
 #include "common/core/menu_profiles.h"
-#include "tests/support/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "common/core/startup.h"
 
 namespace ft {
@@ -125,7 +125,7 @@ class CloseAllSets : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(CloseAllSets, Value) {
     auto s = loadedState();
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CloseAll(*s, port);
     EXPECT_EQ(GetParam().get(*s), GetParam().expected) << GetParam().field;
 }
@@ -175,7 +175,7 @@ class CloseAllSetsText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(CloseAllSetsText, Text) {
     auto s = loadedState();
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CloseAll(*s, port);
     EXPECT_EQ(GetParam().get(*s), GetParam().expected) << GetParam().field;
 }
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
 // sample may show with a smaller one.
 TEST(CloseAll, EmptiesTheMeanAgeErrorSkewnessAndKurtosis) {
     auto s = loadedState();
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CloseAll(*s, port);
     EXPECT_TRUE(s->ages.Mean_Age_Err.isEmpty());
     EXPECT_TRUE(s->ages.Skewness.isEmpty());
@@ -214,7 +214,7 @@ TEST(CloseAll, EmptiesTheMeanAgeErrorSkewnessAndKurtosis) {
 
 TEST(CloseAll, EmptiesOptionalParametersAndEditorColumnsOneToThirteen) {
     auto s = loadedState();
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CloseAll(*s, port);
     const Value emptyText{std::string()};
     for (int i : {1, 35, 300}) {
@@ -239,7 +239,7 @@ class CloseAllControls : public ::testing::TestWithParam<ControlCase> {};
 
 TEST_P(CloseAllControls, State) {
     auto s = loadedState();
-    RecordingPort port;
+    MainRecordingPort port;
     for (const char* c : {"lblData(0)", "lblData(19)", "lblData(35)", "lblData(38)", "lblData(39)", "lblWhat(5)",
                           "lblXYwarn3", "lblSP(2)", "lblSpe3", "Frame1", "lblLENaver", "lblLENfile"})
         port.setCaption(c, "old");
@@ -305,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CloseAll, ClearsThePlotAreasAndSetsTheXYOptionsHeight) {
     auto s = loadedState();
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CloseAll(*s, port);
     for (const char* p : {"pictXY", "pictSPE", "pictBAR", "pictVertBar", "pictRAD"})
         EXPECT_EQ(std::count(port.calls.begin(), port.calls.end(), std::string("cls ") + p), 1) << p;
@@ -325,7 +325,7 @@ const MessageRequest kQuestion{"Delete also the fixed age spectrum ?", std::stri
 TEST(CloseAll, FixedSpectrumDeletedOnYes) {
     auto s = loadedState();
     s->fixedSpectrum.Fix_N = 12;
-    RecordingPort port;
+    MainRecordingPort port;
     port.answers.push_back(MsgAnswer::Yes);
     ADATOK1::CloseAll(*s, port);
     ASSERT_EQ(port.messages.size(), 1u);
@@ -348,7 +348,7 @@ TEST(CloseAll, FixedSpectrumDeletedOnYes) {
 TEST(CloseAll, FixedSpectrumKeptOnNo) {
     auto s = loadedState();
     s->fixedSpectrum.Fix_N = 12;
-    RecordingPort port;
+    MainRecordingPort port;
     port.answers.push_back(MsgAnswer::No);
     ADATOK1::CloseAll(*s, port);
     ASSERT_EQ(port.messages.size(), 1u);
@@ -364,7 +364,7 @@ TEST(CloseAll, FixedSpectrumKeptOnNo) {
 TEST(CloseAll, ClosingAgainAsksAgainWhileTheFixedSpectrumStays) {
     auto s = loadedState();
     s->fixedSpectrum.Fix_N = 12;
-    RecordingPort port;
+    MainRecordingPort port;
     port.answers = {MsgAnswer::No, MsgAnswer::No};
     ADATOK1::CloseAll(*s, port);
     ADATOK1::CloseAll(*s, port);
@@ -389,7 +389,9 @@ TEST_P(CloseAllGrainNumbers, HiddenOnlyWhenShownOutsideATableRun) {
     s->settings.RAD_Labels = GetParam().radLabels;
     s->flags.Table_Index = GetParam().tableIndex;
     s->radial.RAD_Labels_Shown = GetParam().shown;
-    RecordingPort port;
+    MainRecordingPort port;
+    // The grain numbers the radial plot made at run time for the sample's grains.
+    port.knownControls = [](const std::string& name) { return mainWindowHas(name) || name.rfind("lblRL(", 0) == 0; };
     ADATOK1::CloseAll(*s, port);
     EXPECT_EQ(port.visible.count("lblRL(1)") == 1, GetParam().hidesNumbers);
     EXPECT_EQ(port.visible.count("lblRL(35)") == 1, GetParam().hidesNumbers);
@@ -408,7 +410,7 @@ TEST(CloseAll, ZetaLabelStyleFollowsZetaFrom) {
     for (int zetaFrom : {0, 1}) {
         auto s = loadedState();
         s->settings.Zeta_From = zetaFrom;
-        RecordingPort port;
+        MainRecordingPort port;
         ADATOK1::CloseAll(*s, port);
         const auto style = port.fontStyles.at("lblData(17)");
         EXPECT_EQ(style.first, zetaFrom == 1);
@@ -419,7 +421,7 @@ TEST(CloseAll, ZetaLabelStyleFollowsZetaFrom) {
 TEST(CloseAll, EnlargedRadialPlotGoesBack) {
     auto s = loadedState();
     s->radOptions.RAD_Big = 1;
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CloseAll(*s, port);
     EXPECT_EQ(s->radOptions.RAD_Big, 0);
     EXPECT_EQ(port.bounds.at("pictRAD"), (std::vector<int>{2280, 4080, 3920, 3920}));
@@ -432,7 +434,7 @@ TEST(CloseAll, EnlargedRadialPlotGoesBack) {
 
 TEST(CloseAll, NormalRadialPlotIsNotMoved) {
     auto s = loadedState();
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CloseAll(*s, port);
     EXPECT_EQ(port.bounds.count("pictRAD"), 0u);
     EXPECT_EQ(port.visible.count("pictBigCover"), 0u);
@@ -449,7 +451,7 @@ TEST(CloseAll, KeepsSettingsAndPlotOptions) {
     s->xyOptions.XY_Vert_Par = 9;
     s->lengthPlot.Len_Classes = 40;
     s->speOptions.Spe_Weighted = 1;
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CloseAll(*s, port);
     EXPECT_EQ(s->settings.Bar_Width, 20);
     EXPECT_EQ(s->settings.Irr_Code[0], "IRR1");
@@ -469,7 +471,7 @@ TEST(CloseLengthFile, ClearsOnlyTheLoadedTracks) {
     s.lengths.Len_KinPar[2] = "x";
     s.lengthPlot.Len_Hist[20] = 1;
     s.lengthPlot.Len_Hist[21] = 1;
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CloseLengthFile(s, port);
     EXPECT_EQ(s.lengths.Len_Value[2], 0);
     EXPECT_EQ(s.lengths.Len_Value[3], 13);  // beyond the loaded tracks

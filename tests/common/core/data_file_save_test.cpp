@@ -9,7 +9,7 @@
 
 #include "common/core/data_file.h"
 #include "common/core/data_file_format.h"
-#include "tests/support/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "file_test_support.h"
 #include "tests/support/sample_builder.h"
 
@@ -49,7 +49,7 @@ TEST(DataFileSave, SelectedOnlyWithEveryGrainDeselectedIsRefused) {
     for (int i = 1; i <= 3; ++i) a->grains.Reject_Flag[i] = 1;
     a->grains.N_Accepted = 0;
     a->flags.Save_Selected = true;
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = dir.file("none.apa");
     EXPECT_FALSE(ADATOK1::SaveDataFile(*a, port, path));
     EXPECT_FALSE(std::filesystem::exists(path));
@@ -68,7 +68,7 @@ TEST(DataFileSave, SelectedOnlyWritesTheAcceptedGrains) {
     a->grains.Reject_Flag[4] = 1;
     a->grains.N_Accepted = 3;
     a->flags.Save_Selected = true;
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = dir.file("sel.apa");
     a->files.Dlg_File_Name = path;
     ASSERT_TRUE(ADATOK1::SaveDataFile(*a, port, path));
@@ -97,7 +97,7 @@ TEST(DataFileSave, TwentyGrainsFiveRejectedGiveFifteen) {
     for (int i : {1, 7, 8, 15, 20}) a->grains.Reject_Flag[i] = 1;
     a->grains.N_Accepted = 15;
     a->flags.Save_Selected = true;
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = dir.file("sel.apa");
     ASSERT_TRUE(ADATOK1::SaveDataFile(*a, port, path));
     const std::string bytes = readBytes(path);
@@ -115,7 +115,7 @@ TEST(DataFileSave, ZeroTrackGrainsAreWrittenAsZero) {
     a->grains.Gr_Ns[1] = 1E-07;
     a->grains.Gr_Ns[2] = 0.4;  // below 1: written 0, held as a zero-track grain
     a->grains.Gr_Ns[3] = 1;
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = dir.file("z.apa");
     ASSERT_TRUE(ADATOK1::SaveDataFile(*a, port, path));
     EXPECT_EQ(readBytes(path), "3," + kLine1 + kLine2 + kLine3 + kHeadings +
@@ -168,7 +168,7 @@ TEST(DataFileSave, SavedSampleState) {
     s.Glass_Name_2 = "x";
     s.Mineral_Name_2 = "x";
     s.Rho_D_2 = 3;
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = dir.file("new.apa");
     a->files.Dlg_File_Name = "C:\\work\\new.apa";
     ASSERT_TRUE(ADATOK1::SaveDataFile(*a, port, path));
@@ -210,7 +210,7 @@ TEST_P(DataFileOverwrite, AsksBeforeReplacing) {
     auto a = sample(2);
     const std::string path = dir.file("old.apa");
     writeBytes(path, "old bytes");
-    RecordingPort port;
+    MainRecordingPort port;
     port.answers.push_back(GetParam().answer);
     EXPECT_EQ(ADATOK1::SaveDataFile(*a, port, path), GetParam().written);
     ASSERT_EQ(port.messages.size(), 1u);
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, DataFileOverwrite,
 TEST(DataFileSave, NoQuestionForANewFile) {
     TempDir dir;
     auto a = sample(1);
-    RecordingPort port;
+    MainRecordingPort port;
     ASSERT_TRUE(ADATOK1::SaveDataFile(*a, port, dir.file("fresh.apa")));
     EXPECT_TRUE(port.messages.empty());
 }
@@ -243,7 +243,7 @@ TEST_P(DataFileFailedSave, ReportsAndKeepsFileAndState) {
     a->flags.Save_Selected = true;
     a->flags.Data_State = 3;
     a->second.Locality_2 = "second";
-    RecordingPort port;
+    MainRecordingPort port;
     std::string path;
     const std::string oldBytes = "3," + kLine1 + "old content\r\n";
     bool ok = true;

@@ -12,7 +12,7 @@
 
 #include "common/core/data_file_format.h"
 #include "platform/core/windows1252.h"
-#include "tests/support/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "file_test_support.h"
 
 namespace ft {
@@ -74,7 +74,7 @@ struct Loaded {
     TempDir dir;
     std::string path;
     std::unique_ptr<Adatok1> a = withSettings();
-    RecordingPort port;
+    MainRecordingPort port;
     bool ok = false;
 
     Loaded(const std::string& bytes, const std::string& name = "sample.apa") {
@@ -212,7 +212,7 @@ TEST(DataFileRead, ZeroTrackCountStartsAgainWithEachRead) {
     TempDir dir;
     auto a = withSettings();
     a->grains.N_Zero_Ns = 5;
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = dir.file("z.apa");
     writeBytes(path, kZetaFile);
     ASSERT_TRUE(ADATOK1::OpenDataFile(*a, port, path));
@@ -245,7 +245,7 @@ TEST(DataFileRead, OlderLayoutLeavesTheCurrentLayoutsFieldsAlone) {
     a->header.Microscope = "kept microscope";
     a->grains.Gr_Cl[1] = Value("kept");
     a->grains.Gr_Comment[2] = Value(7.0);
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = dir.file("old.apa");
     writeBytes(path, kOlderFile);
     a->files.Dlg_File_Name = path;
@@ -314,7 +314,7 @@ TEST(DataFileRead, LayoutIsToldByItemsTwoAndThreeAlone) {
 TEST(DataFileRead, FileAlreadyShownIsNotReadAgain) {
     TempDir dir;
     auto a = withSettings();
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = dir.file("s.apa");
     writeBytes(path, kZetaFile);
     port.captions["frmMain"] = "SARVEL : " + path;
@@ -354,7 +354,7 @@ TEST(DataFileRead, UnknownIrradiationIsReportedAndNdKept) {
     TempDir dir;
     auto a = withSettings();
     a->calibration.Nd = 123;
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = dir.file("u.apa");
     writeBytes(path, bytes);
     ASSERT_TRUE(ADATOK1::OpenDataFile(*a, port, path));
@@ -404,7 +404,7 @@ TEST_P(DataFileSettingsZeta, TakesTheTableOrSaysWhy) {
     const short mineral = mineralIndexFor(p.mineral);
     a->settings.Zeta_Tab[mineral][3] = p.tableZeta;
     a->settings.Zeta_Err_Tab[mineral][3] = 4.5;
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = dir.file("z.apa");
     writeBytes(path, bytes);
     ASSERT_TRUE(ADATOK1::OpenDataFile(*a, port, path));
@@ -441,7 +441,7 @@ TEST(DataFileRead, EmptySettingsZetaCellIsNoZeta) {
     a->settings.Zeta_From = 1;
     a->settings.Zeta_Tab[1][3] = NumberOrEmpty{};
     a->settings.Zeta_Err_Tab[1][3] = 4.5;
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = dir.file("z.apa");
     writeBytes(path, kZetaFile);
     ASSERT_TRUE(ADATOK1::OpenDataFile(*a, port, path));
@@ -479,7 +479,7 @@ TEST_P(DataFileBroken, ShowsTheLoadErrorAndChangesNothing) {
     a->grains.N_Zero_Ns = 2;
     a->header.Locality = "before";
     a->grains.Gr_Ns[1] = 99;
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = dir.file("broken.apa");
     writeBytes(path, GetParam().bytes);
     a->files.Dlg_File_Name = path;
@@ -560,7 +560,7 @@ TEST(DataFileRead, MissingFileAndFolderAreLoadErrors) {
     TempDir dir;
     for (const std::string& path : {dir.file("none.apa"), dir.path().string()}) {
         auto a = withSettings();
-        RecordingPort port;
+        MainRecordingPort port;
         EXPECT_FALSE(ADATOK1::OpenDataFile(*a, port, path));
         ASSERT_EQ(port.messages.size(), 1u);
         EXPECT_EQ(port.messages[0], loadErrorBox(path));

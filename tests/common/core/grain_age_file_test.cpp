@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common/core/grain_age_format.h"
-#include "tests/support/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "file_test_support.h"
 #include "platform/core/today.h"
 #include "platform/core/windows1252.h"
@@ -97,7 +97,7 @@ struct Imported {
     TempDir dir;
     std::string path;
     std::unique_ptr<Adatok1> a = closedModel();
-    RecordingPort port;
+    MainRecordingPort port;
     bool ok = false;
 
     explicit Imported(const std::string& bytes, const std::string& name = "in.gra") {
@@ -245,7 +245,7 @@ TEST(GrainAgeImport, CompositeKeepsItsAgesAndIsRedrawn) {
     EXPECT_EQ(a.files.Data_File_Name, "composit.gra");
     EXPECT_TRUE(a.flags.Spe_Recalc);
 
-    const RecordingPort& p = in.port;
+    const MainRecordingPort& p = in.port;
     EXPECT_EQ(p.calls, (std::vector<std::string>{"repaint", "setINFO", "SPcalculatePlot", "RADIALplot", "XYplot"}));
     const std::map<std::string, std::string> captions = {
         {"lblData(35)", "4"},          {"lblSpe3", "200"},     {"lblWhat(0)", "composit.gra"},
@@ -330,7 +330,7 @@ TEST(GrainAgeImport, ZeroTrackCountStartsAgain) {
     TempDir dir;
     auto a = closedModel();
     a->grains.N_Zero_Ns = 4;
-    RecordingPort port;
+    MainRecordingPort port;
     writeBytes(dir.file("c.gra"), kCompositeGra);
     ASSERT_TRUE(ADATOK1::ImportGrainAgeFile(*a, port, dir.file("c.gra")));
     EXPECT_EQ(a->grains.N_Zero_Ns, 1);
@@ -377,7 +377,7 @@ TEST_P(GrainAgeBroken, ShowsTheLoadErrorAndChangesNothing) {
     a->grains.N_Crystals = 0;
     a->header.Locality = "before";
     a->grains.Gr_Age[1] = 5;
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = dir.file("broken.gra");
     writeBytes(path, GetParam().bytes);
     a->files.Dlg_File_Name = path;
@@ -432,7 +432,7 @@ TEST(GrainAgeImport, MissingFileAndFolderAreLoadErrors) {
     TempDir dir;
     for (const std::string& path : {dir.file("none.gra"), dir.path().string()}) {
         auto a = closedModel();
-        RecordingPort port;
+        MainRecordingPort port;
         EXPECT_FALSE(ADATOK1::ImportGrainAgeFile(*a, port, path));
         ASSERT_EQ(port.messages.size(), 1u);
         EXPECT_EQ(port.messages[0], loadErrorBox(path));

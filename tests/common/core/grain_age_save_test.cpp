@@ -8,7 +8,7 @@
 
 #include "common/core/grain_age_file.h"
 #include "common/core/grain_age_format.h"
-#include "tests/support/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "file_test_support.h"
 #include "tests/support/sample_builder.h"
 
@@ -150,7 +150,7 @@ TEST(GrainAgeSave, CompositeSaveNamesTheFile) {
     TempDir dir;
     auto a = oneGrain();
     a->flags.Data_State = 6;
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = dir.file("composit.gra");
     a->files.Dlg_File_Name = "C:\\data\\composit.gra";
     ASSERT_TRUE(ADATOK1::SaveGrainAgeFile(*a, port, path));
@@ -165,7 +165,7 @@ TEST(GrainAgeSave, SampleSaveChangesNothingElse) {
     auto a = oneGrain();
     a->files.Data_File_Name = "kept.apa";
     a->files.Dlg_File_Name = dir.file("export.gra");
-    RecordingPort port;
+    MainRecordingPort port;
     ASSERT_TRUE(ADATOK1::SaveGrainAgeFile(*a, port, dir.file("export.gra")));
     EXPECT_EQ(a->files.Data_File_Name, "kept.apa");
     EXPECT_EQ(a->flags.Data_State, 2);
@@ -185,7 +185,7 @@ TEST_P(GrainAgeBeforeComposite, WritesNothingAndSaysSo) {
     writeBytes(existing, "old bytes");
     const std::string fresh = dir.file("new.gra");
     for (const std::string& path : {existing, fresh}) {
-        RecordingPort port;
+        MainRecordingPort port;
         EXPECT_FALSE(ADATOK1::SaveGrainAgeFile(*a, port, path));
         ASSERT_EQ(port.messages.size(), 1u);  // no overwrite question first
         const MessageRequest expected{
@@ -205,7 +205,7 @@ TEST(GrainAgeSave, StatesWithoutAFormWriteNothing) {
     for (int state : {4, 10, -1}) {
         auto a = oneGrain();
         a->flags.Data_State = state;
-        RecordingPort port;
+        MainRecordingPort port;
         EXPECT_FALSE(ADATOK1::SaveGrainAgeFile(*a, port, dir.file("x.gra")));
         EXPECT_FALSE(std::filesystem::exists(dir.file("x.gra")));
     }
@@ -228,7 +228,7 @@ TEST_P(GrainAgeOverwrite, AsksBeforeReplacing) {
     auto a = oneGrain();
     const std::string path = dir.file("old.gra");
     writeBytes(path, "old bytes");
-    RecordingPort port;
+    MainRecordingPort port;
     port.answers.push_back(GetParam().answer);
     EXPECT_EQ(ADATOK1::SaveGrainAgeFile(*a, port, path), GetParam().written);
     ASSERT_EQ(port.messages.size(), 1u);
@@ -246,13 +246,13 @@ TEST(GrainAgeSave, FailedSaveReportsAndKeepsTheOldFile) {
     a->files.Data_File_Name = "kept.gra";
     a->grains.N_Crystals = 30;
     {
-        RecordingPort port;
+        MainRecordingPort port;
         EXPECT_FALSE(ADATOK1::SaveGrainAgeFile(*a, port, dir.file("none/x.gra")));
         ASSERT_EQ(port.messages.size(), 1u);
         EXPECT_EQ(port.messages[0], saveErrorBox());
     }
     {
-        RecordingPort port;
+        MainRecordingPort port;
         EXPECT_FALSE(ADATOK1::SaveGrainAgeFile(*a, port, dir.path().string()));
         ASSERT_EQ(port.messages.size(), 1u);
         EXPECT_EQ(port.messages[0], saveErrorBox());
@@ -260,7 +260,7 @@ TEST(GrainAgeSave, FailedSaveReportsAndKeepsTheOldFile) {
     {
         const std::string path = dir.file("kept.gra");
         writeBytes(path, "precious");
-        RecordingPort port;
+        MainRecordingPort port;
         port.answers.push_back(MsgAnswer::Yes);
         bool ok = true;
         {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/core/grain_values.h"
-#include "tests/support/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "sample_calc_fixture.h"
 
 namespace ft {
@@ -40,7 +40,7 @@ std::vector<GrainIn> zetaGrains() {
 
 TEST(CalcBasicValues, ZetaMethodGrainValues) {
     auto d = testing::makeSample(testing::zetaCalibration(), zetaGrains());
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CalcBasicValues(*d, port);
     ASSERT_TRUE(port.messages.empty());
     const std::vector<GrainExpect> expected = {
@@ -64,7 +64,7 @@ TEST(CalcBasicValues, ZetaMethodGrainValues) {
 
 TEST(CalcBasicValues, ZetaMethodSampleValues) {
     auto d = testing::makeSample(testing::zetaCalibration(), zetaGrains());
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CalcBasicValues(*d, port);
     // Mean grain age and range over the accepted grains only (grain 3, the oldest, is out).
     EXPECT_TRUE(nearRel(d->radial.RAD_Central_Calc, 74.43901045913093));
@@ -82,7 +82,7 @@ TEST(CalcBasicValues, ZetaMethodSampleValues) {
 TEST(CalcBasicValues, ActivationMethodGrainValues) {
     auto d = testing::makeSample(testing::activationCalibration(),
                                  {{30, 60, 25}, {22, 50, 20}, {45, 70, 30}, {15, 40, 18}});
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CalcBasicValues(*d, port);
     ASSERT_TRUE(port.messages.empty());
     // Mineral "Other" takes the apatite constant 0.62 for its uranium.
@@ -106,7 +106,7 @@ TEST(CalcBasicValues, TextbookGrain) {
     cal.Nd = 1000;
     cal.Zeta_Err = 0;
     auto d = testing::makeSample(cal, {{50, 100, 100}, {50, 100, 100}});
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CalcBasicValues(*d, port);
     expectGrain(*d, 1, {5.0, 10.0, 86.91148160726401, 15.302345398345427, 5.8416, 86.91148160726401,
                         15.302345398345427});
@@ -131,7 +131,7 @@ TEST_P(UraniumTest, RangeRatioOrActivationConstantOfTheMineral) {
     const std::vector<GrainIn> grains = c.glassIndex == 7 ? std::vector<GrainIn>{{30, 60, 25}, {22, 50, 20}}
                                                           : std::vector<GrainIn>{{12, 25, 20.0f}, {7, 16, 8.7f}};
     auto d = testing::makeSample(cal, grains);
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CalcBasicValues(*d, port);
     EXPECT_TRUE(nearRel(d->grains.Gr_U[1], c.u));
 }
@@ -153,7 +153,7 @@ TEST(CalcBasicValues, CompositeDataKeepTheirAges) {
     d->spectrum.Stat_Age[1] = 40;
     d->spectrum.Stat_Age[2] = 60;
     d->spectrum.Stat_Age[3] = 900;
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CalcBasicValues(*d, port);
     EXPECT_TRUE(port.messages.empty());
     EXPECT_EQ(d->grains.Gr_RhoS[1], 0);  // not computed (area 0 would have failed)
@@ -188,7 +188,7 @@ TEST_P(AppendedGrainsTest, OnlyTheFirstFilesGrainsAreComputed) {
     d->spectrum.Stat_Age_Err[3] = 20;
     d->spectrum.Stat_Age[4] = kZeroTrackNs;
     d->spectrum.Stat_Age_Err[4] = kZeroTrackNs;
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CalcBasicValues(*d, port);
     EXPECT_TRUE(port.messages.empty());
     EXPECT_TRUE(nearRel(g.Gr_Age[1], 102.87278699762548));
@@ -214,7 +214,7 @@ TEST(CalcBasicValues, OtherStatesComputeEveryGrain) {
     auto d = testing::makeSample(testing::zetaCalibration(), {{12, 25, 20.0f}, {7, 16, 8.7f}, {9, 0, 10}});
     d->flags.Data_State = 3;
     d->second.N_Crystals_First = 2;
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CalcBasicValues(*d, port);
     ASSERT_EQ(port.messages.size(), 1u);
     EXPECT_EQ(port.messages[0].text, kBasicValuesError);

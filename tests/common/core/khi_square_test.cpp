@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/core/khi_square.h"
-#include "tests/support/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "sample_calc_fixture.h"
 
 namespace ft {
@@ -33,7 +33,7 @@ TEST_P(KhiSquareTest, ChiSquareAndProbability) {
         d->stats.Sum_Ns += d->grains.Gr_Ns[i];
         d->stats.Sum_Ni += d->grains.Gr_Ni[i];
     }
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::Khi_Square(*d, port);
     if (k.chi < 0) {
         EXPECT_EQ(d->ages.Chi_Square, Value(kChiFailed));

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/core/menu_profiles.h"
-#include "tests/support/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 
 namespace ft {
 namespace {
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Row>& p) { return std::string(p.param.name); });
 
 TEST(MenuProfile, ApplyingLeavesUnnamedItemsAlone) {
-    RecordingPort port;
+    MainRecordingPort port;
     menus::windowLoad().applyTo(port);
     port.setEnabled("mnuCalcItem(0)", true);
     port.setEnabled("mnuExportItem(2)", false);
@@ -141,7 +141,7 @@ TEST(MenuProfile, SampleIsOpenFollowsCloseItem) {
     // Every load enables File > Close, closing disables it.
     for (const MenuProfile& p : {menus::importedSample(), menus::macTrackSample(), menus::loadedSample(7),
                                  menus::grainAgeFile(), menus::editorTookOver(), menus::editorSaved()}) {
-        RecordingPort port;
+        MainRecordingPort port;
         menus::windowLoad().applyTo(port);
         EXPECT_FALSE(port.sampleIsOpen());
         p.applyTo(port);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/core/grain_values.h"
-#include "tests/support/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "common/core/round_scale.h"
 #include "common/core/sample_statistics.h"
 #include "sample_calc_fixture.h"
@@ -45,7 +45,7 @@ TEST_P(RecalculationChainTest, CallsInOrder) {
     d->flags.Spe_Recalc = false;
     d->ages.Goodness_Mean = Value("old");
     d->stats.Sum_Ns = -1;
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CalcBasicValues(*d, port);
     EXPECT_TRUE(port.messages.empty());
     EXPECT_EQ(port.calls, c.calls);
@@ -95,7 +95,7 @@ TEST_P(RejectionNoteTest, CaptionAndLines) {
     for (int r : c.rejected) grains[static_cast<std::size_t>(r - 1)].reject = 1;
     auto d = testing::makeSample(testing::zetaCalibration(), grains);
     d->flags.Data_State = c.dataState;
-    RecordingPort port;
+    MainRecordingPort port;
     port.captions["lblXYwarn3"] = "stale";
     ADATOK1::CalcBasicValues(*d, port);
     EXPECT_EQ(port.caption("lblXYwarn3"), c.note);
@@ -116,7 +116,7 @@ TEST(RecalculationChain, AxisCaptionPlainDecimal) {
     Calibration_Record cal = testing::zetaCalibration();
     cal.Rho_D = 0.01;
     auto d = testing::makeSample(cal, {{12, 25, 20.0f}, {7, 16, 8.7f}});
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CalcBasicValues(*d, port);
     ASSERT_TRUE(port.messages.empty());
     EXPECT_LT(d->spectrum.Age_Max, 0.2);

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "common/core/adatok1.h"
-#include "tests/support/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "common/core/round_scale.h"
 
 namespace ft {
@@ -14,7 +14,7 @@ namespace {
 
 TEST(RoundScaleMax, RoundsTheStatisticsLimitsAndKeepsTheMinimumsWorkValues) {
     auto d = std::make_unique<Adatok1>();
-    RecordingPort port;
+    MainRecordingPort port;
     d->stats.Round_Max = 137;
     d->stats.Round_Min = 12;
     d->stats.Sum_Ns = 42;  // not the rounding's

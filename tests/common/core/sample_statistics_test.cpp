@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/core/grain_values.h"
-#include "tests/support/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "common/core/sample_statistics.h"
 #include "sample_calc_fixture.h"
 
@@ -65,7 +65,7 @@ TEST_P(SampleStatisticsTest, MatchesTheReference) {
     d->ages.Skewness = kOldSkewness;
     d->ages.Kurtosis = kOldKurtosis;
     d->stats.Unit_Ratio_Age = kOldUnitAge;
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CalcBasicValues(*d, port);
     ASSERT_TRUE(port.messages.empty());
 
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Samples, SampleStatisticsTest, ::testing::Values(
 
 TEST(CalcStatistics, ThreeHundredGrainsAxis) {
     auto d = testing::makeSample(testing::zetaCalibration(), testing::sample300());
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CalcBasicValues(*d, port);
     EXPECT_TRUE(nearRel(d->radial.RAD_Central, 147.39790573896963));
     EXPECT_TRUE(nearRel(d->spectrum.Age_Max, 747.120754369156));
@@ -164,7 +164,7 @@ TEST(CalcStatistics, NoSpreadKeepsSkewnessAndKurtosis) {
     d->ages.Mean_Age_Err = kOldMeanAgeErr;
     d->ages.Skewness = kOldSkewness;
     d->ages.Kurtosis = kOldKurtosis;
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CalcBasicValues(*d, port);
     EXPECT_TRUE(port.messages.empty());
     EXPECT_EQ(d->ages.Skewness, kOldSkewness);
@@ -198,7 +198,7 @@ TEST_P(GoodnessTest, WholePartOfTheMean) {
     for (std::size_t i = 0; i < c.values.size(); ++i)
         grains.push_back({10.0 + static_cast<double>(i), 20, 10, c.rejects.empty() ? 0.0f : c.rejects[i], c.values[i]});
     auto d = testing::makeSample(testing::zetaCalibration(), grains);
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CalcBasicValues(*d, port);
     ASSERT_TRUE(port.messages.empty());
     EXPECT_EQ(d->ages.Goodness_Mean, c.mean);

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/core/menu_profiles.h"
-#include "tests/support/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "common/core/second_file.h"
 #include "common/core/startup.h"
 #include "file_test_support.h"
@@ -63,7 +63,7 @@ std::unique_ptr<Adatok1> loadedSample(int n = 2, int state = 2) {
 
 TEST(LoadSecondDataFile, HeaderOnlyFillsTheComparisonColumn) {
     auto a = loadedSample();
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = fixture("second_current.apa");
     a->files.Dlg_File_Name = "C:\\samples\\second_current.apa";
     a->second.Second_Header_Only = true;
@@ -99,7 +99,7 @@ TEST(LoadSecondDataFile, HeaderOnlyFillsTheComparisonColumn) {
 
 TEST(LoadSecondDataFile, HeaderOnlyOlderLayoutLeavesObserverAlone) {
     auto a = loadedSample();
-    RecordingPort port;
+    MainRecordingPort port;
     a->files.Dlg_File_Name = fixture("second_older.zir");
     a->second.Second_Header_Only = true;
     ASSERT_TRUE(ADATOK1::LoadSecondDataFile(*a, port, fixture("second_older.zir")));
@@ -118,7 +118,7 @@ TEST(LoadSecondDataFile, HeaderOnlyOlderLayoutLeavesObserverAlone) {
 
 TEST(LoadSecondDataFile, AppendsWithTheLoadedCalibration) {
     auto a = loadedSample();
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = fixture("second_current.apa");
     a->files.Dlg_File_Name = path;
     a->second.Second_Header_Only = false;
@@ -159,7 +159,7 @@ TEST(LoadSecondDataFile, AppendsWithTheLoadedCalibration) {
 
 TEST(LoadSecondDataFile, OlderLayoutAppendsWithoutOptionalParameters) {
     auto a = loadedSample();
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = fixture("second_older.zir");
     ASSERT_TRUE(ADATOK1::LoadSecondDataFile(*a, port, path));
     EXPECT_EQ(a->grains.N_Crystals, 4);
@@ -172,7 +172,7 @@ TEST(LoadSecondDataFile, OlderLayoutAppendsWithoutOptionalParameters) {
 
 TEST(LoadSecondDataFile, TheLoadedFileItselfIsNotRead) {
     auto a = loadedSample();
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = fixture("second_current.apa");
     port.setCaption("frmMain", "SARVEL : " + path);
     EXPECT_FALSE(ADATOK1::LoadSecondDataFile(*a, port, path));
@@ -191,7 +191,7 @@ class LoadSecondDataFileError : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(LoadSecondDataFileError, ShowsTheLoadErrorAndChangesNothing) {
     auto a = loadedSample();
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = fixture(GetParam().name);
     a->second.Second_Header_Only = GetParam().headerOnly;
     EXPECT_FALSE(ADATOK1::LoadSecondDataFile(*a, port, path));
@@ -215,7 +215,7 @@ class GrainLimit : public ::testing::TestWithParam<std::pair<int, bool>> {};
 TEST_P(GrainLimit, DataFileAppendStopsBeforeSlot301) {
     const int loaded = GetParam().first;
     auto a = loadedSample(loaded);
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = fixture("second_current.apa");  // 3 grains
     const bool fits = GetParam().second;
     EXPECT_EQ(ADATOK1::LoadSecondDataFile(*a, port, path), fits);
@@ -239,7 +239,7 @@ TEST_P(GrainLimit, DataFileAppendStopsBeforeSlot301) {
 TEST_P(GrainLimit, GrainAgeAppendStopsBeforeSlot301) {
     const int loaded = GetParam().first;
     auto a = loadedSample(loaded);
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = fixture("age_composite.gra");  // 3 grains
     const bool fits = GetParam().second;
     EXPECT_EQ(ADATOK1::LoadSecondGrainAgeFile(*a, port, path), fits);
@@ -270,7 +270,7 @@ TEST(GrainLimit, AFileOfMoreThan300GrainsIsAReadError) {
         for (int i = 0; i < 301; ++i) out << "5,10,20,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
     }
     auto a = loadedSample(0);
-    RecordingPort port;
+    MainRecordingPort port;
     a->second.Second_Header_Only = true;
     EXPECT_FALSE(ADATOK1::LoadSecondDataFile(*a, port, path.string()));
     ASSERT_EQ(port.messages.size(), 1u);
@@ -295,7 +295,7 @@ class LoadSecondGrainAgeFile : public ::testing::TestWithParam<AgeCase> {};
 TEST_P(LoadSecondGrainAgeFile, NumbersTheComponentsAndMovesTheState) {
     const AgeCase& c = GetParam();
     auto a = loadedSample(2, c.stateBefore);
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string path = fixture(c.file);
     a->files.Dlg_File_Name = "C:\\ages\\" + std::string(c.file);
     ASSERT_TRUE(ADATOK1::LoadSecondGrainAgeFile(*a, port, path));
@@ -321,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LoadSecondGrainAgeFileDetails, KeepsStoredAgesAndRedrawsWithoutRecalculating) {
     auto a = loadedSample();
-    RecordingPort port;
+    MainRecordingPort port;
     a->xyOptions.XY_Plot_Count = 3;
     a->flags.Spe_Recalc = false;
     ASSERT_TRUE(ADATOK1::LoadSecondGrainAgeFile(*a, port, fixture("age_sample.gra")));
@@ -385,7 +385,7 @@ TEST(LoadSecondGrainAgeFileDetails, KeepsStoredAgesAndRedrawsWithoutRecalculatin
 
 TEST(LoadSecondGrainAgeFileDetails, CompositeBookkeeping) {
     auto a = loadedSample();
-    RecordingPort port;
+    MainRecordingPort port;
     ASSERT_TRUE(ADATOK1::LoadSecondGrainAgeFile(*a, port, fixture("age_composite.gra")));
     EXPECT_EQ(a->composite.Comp_File_Count_2, 2);
     EXPECT_EQ(a->composite.Comp_Cryst_List_2, "2 + 1");
@@ -399,7 +399,7 @@ TEST(LoadSecondGrainAgeFileDetails, CompositeBookkeeping) {
 
 TEST(LoadSecondGrainAgeFileDetails, OlderLayoutLeavesOptionalParametersAndObserver) {
     auto a = loadedSample();
-    RecordingPort port;
+    MainRecordingPort port;
     ASSERT_TRUE(ADATOK1::LoadSecondGrainAgeFile(*a, port, fixture("age_older.gra")));
     EXPECT_EQ(a->grains.Gr_Cl[3], Value("mark"));
     EXPECT_EQ(a->second.Observer_2, "earlier");
@@ -411,7 +411,7 @@ TEST(LoadSecondGrainAgeFileDetails, OlderLayoutLeavesOptionalParametersAndObserv
 TEST(LoadSecondGrainAgeFileDetails, UnreadableFileShowsTheLoadError) {
     for (const char* name : {"missing.gra", "age_short.gra"}) {
         auto a = loadedSample();
-        RecordingPort port;
+        MainRecordingPort port;
         const std::string path = fixture(name);
         EXPECT_FALSE(ADATOK1::LoadSecondGrainAgeFile(*a, port, path));
         ASSERT_EQ(port.messages.size(), 1u);
@@ -447,7 +447,7 @@ struct NoSampleCase {
 std::string nameOf(const ::testing::TestParamInfo<NoSampleCase>& c) { return c.param.name; }
 
 // The model as loadedSample() leaves it: nothing appended, nothing shown.
-void expectUnchanged(const Adatok1& a, const RecordingPort& port, const std::string& path, int state = 2) {
+void expectUnchanged(const Adatok1& a, const MainRecordingPort& port, const std::string& path, int state = 2) {
     ASSERT_EQ(port.messages.size(), 1u);
     EXPECT_EQ(port.messages[0], exclamation(loadError(path), std::string("SARVEL")));
     EXPECT_EQ(a.grains.N_Crystals, 2);
@@ -472,7 +472,7 @@ TEST_P(SecondDataFileNoSample, IsALoadError) {
     for (const bool headerOnly : {true, false}) {
         if (headerOnly && !GetParam().inHeader) continue;
         auto a = loadedSample();
-        RecordingPort port;
+        MainRecordingPort port;
         a->second.Second_Header_Only = headerOnly;
         EXPECT_FALSE(ADATOK1::LoadSecondDataFile(*a, port, path));
         expectUnchanged(*a, port, path);
@@ -506,7 +506,7 @@ TEST_P(SecondGrainAgeFileNoSample, IsALoadError) {
     testing_files::writeBytes(path, GetParam().bytes);
     for (const int state : {2, 6}) {
         auto a = loadedSample(2, state);
-        RecordingPort port;
+        MainRecordingPort port;
         EXPECT_FALSE(ADATOK1::LoadSecondGrainAgeFile(*a, port, path));
         expectUnchanged(*a, port, path, state);
     }
@@ -540,7 +540,7 @@ TEST(SecondFiles, ByteOrderMarkIsSkipped) {
         const std::string path = dir.file("second.apa");
         testing_files::writeBytes(path, bom + kSecondCurrent);
         auto a = loadedSample();
-        RecordingPort port;
+        MainRecordingPort port;
         ASSERT_TRUE(ADATOK1::LoadSecondDataFile(*a, port, path));
         EXPECT_EQ(a->grains.N_Crystals, 5);
         EXPECT_EQ(a->grains.Gr_Ns[5], 35);
@@ -550,7 +550,7 @@ TEST(SecondFiles, ByteOrderMarkIsSkipped) {
         const std::string path = dir.file("second.gra");
         testing_files::writeBytes(path, bom + kAgeSample);
         auto a = loadedSample();
-        RecordingPort port;
+        MainRecordingPort port;
         ASSERT_TRUE(ADATOK1::LoadSecondGrainAgeFile(*a, port, path));
         EXPECT_EQ(a->grains.N_Crystals, 4);
         EXPECT_EQ(a->grains.Gr_Age[3], 85.4);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "file_test_support.h"
 
 namespace ft {
@@ -100,7 +100,7 @@ TEST_P(SettingsRoundTrip, ReadThenWriteGivesTheSameBytes) {
     EXPECT_EQ(settingsFileContent(a), GetParam().bytes);
 
     // And through the writer procedure into a new file.
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string out = dir.file("out.set");
     ASSERT_TRUE(ADATOK1::WriteSettingFile(a, port, out));
     EXPECT_EQ(readBytes(out), GetParam().bytes);
@@ -186,7 +186,7 @@ TEST(SettingsFile, EmptyZetaCellsStayEmpty) {
     EXPECT_EQ(s.Zeta_Tab[2][3], 0);  // read as a number, empty is 0
 
     // Written, read and written again: the same bytes.
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string out = dir.file("out.set");
     ASSERT_TRUE(ADATOK1::WriteSettingFile(a, port, out));
     auto bOwner = std::make_unique<Adatok1>();
@@ -283,7 +283,7 @@ TEST_P(SettingsBroken, ShowsTheLoadErrorAndNoWindow) {
     writeBytes(in, GetParam().bytes);
     auto aOwner = std::make_unique<Adatok1>();
     Adatok1& a = *aOwner;
-    RecordingPort port;
+    MainRecordingPort port;
     EXPECT_FALSE(ADATOK1::ReadSettingFileFrom(a, port, in));
     ASSERT_EQ(port.messages.size(), 1u);
     EXPECT_EQ(port.messages[0], loadErrorBox(in));
@@ -323,7 +323,7 @@ TEST(SettingsFile, MissingFileEmptyPathAndFolderAreLoadErrors) {
     for (const std::string& path : {dir.file("none.set"), std::string(), dir.path().string()}) {
         auto aOwner = std::make_unique<Adatok1>();
         Adatok1& a = *aOwner;
-        RecordingPort port;
+        MainRecordingPort port;
         EXPECT_FALSE(ADATOK1::ReadSettingFileFrom(a, port, path));
         ASSERT_EQ(port.messages.size(), 1u) << path;
         EXPECT_EQ(port.messages[0], loadErrorBox(path));
@@ -350,7 +350,7 @@ TEST(SettingsFile, FromFileShowsTheMainWindow) {
     writeBytes(in, kTypical);
     auto aOwner = std::make_unique<Adatok1>();
     Adatok1& a = *aOwner;
-    RecordingPort port;
+    MainRecordingPort port;
     EXPECT_TRUE(ADATOK1::ReadSettingFileFrom(a, port, in));
     EXPECT_TRUE(port.messages.empty());
     EXPECT_TRUE(port.visible.at("frmMain"));
@@ -362,7 +362,7 @@ TEST(SettingsFile, DefaultFileIsReadFromTheProgramFolder) {
     auto aOwner = std::make_unique<Adatok1>();
     Adatok1& a = *aOwner;
     a.files.App_Path = dir.path().string();
-    RecordingPort port;
+    MainRecordingPort port;
     EXPECT_TRUE(ADATOK1::ReadSettingFile(a, port));
     EXPECT_TRUE(port.messages.empty());
     EXPECT_EQ(port.visible.count("frmMain"), 0u);  // the start window shows it
@@ -432,7 +432,7 @@ TEST_P(SettingsOverwrite, AsksBeforeReplacing) {
     writeBytes(path, "old content");
     auto aOwner = std::make_unique<Adatok1>();
     Adatok1& a = *aOwner;
-    RecordingPort port;
+    MainRecordingPort port;
     port.answers.push_back(GetParam().answer);
     EXPECT_EQ(ADATOK1::WriteSettingFile(a, port, path), GetParam().written);
     ASSERT_EQ(port.messages.size(), 1u);
@@ -451,7 +451,7 @@ TEST(SettingsFile, FailedWriteReportsAndKeepsTheOldFile) {
     Adatok1& a = *aOwner;
     a.settings.Settings_Comment = std::string(400, 'x');
     {
-        RecordingPort port;
+        MainRecordingPort port;
         const std::string path = dir.file("missing-folder/a.set");
         EXPECT_FALSE(ADATOK1::WriteSettingFile(a, port, path));
         ASSERT_EQ(port.messages.size(), 1u);
@@ -459,7 +459,7 @@ TEST(SettingsFile, FailedWriteReportsAndKeepsTheOldFile) {
         EXPECT_FALSE(std::filesystem::exists(path));
     }
     {
-        RecordingPort port;
+        MainRecordingPort port;
         EXPECT_FALSE(ADATOK1::WriteSettingFile(a, port, dir.path().string()));
         ASSERT_EQ(port.messages.size(), 1u);
         EXPECT_EQ(port.messages[0], saveErrorBox());
@@ -467,7 +467,7 @@ TEST(SettingsFile, FailedWriteReportsAndKeepsTheOldFile) {
     {
         const std::string path = dir.file("kept.set");
         writeBytes(path, kTypical);
-        RecordingPort port;
+        MainRecordingPort port;
         port.answers.push_back(MsgAnswer::Yes);
         bool ok = true;
         {

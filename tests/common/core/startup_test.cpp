@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/support/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "common/core/startup.h"
 
 namespace ft {
@@ -245,7 +245,7 @@ protected:
     }
     fs::path dir;
     Adatok1 s;
-    RecordingPort port;
+    MainRecordingPort port;
 };
 
 const std::string kHelpMessageFaq =

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "decomposition/core/csv_reader.h"
+#include "decomposition/core/frm_data_in_design.h"
 #include "decomposition/core/general_editor.h"
 #include "decomposition/core/mactrack_reader.h"
 #include "decomposition/core/sample_editor.h"
@@ -40,6 +41,7 @@ struct SampleEditing {
     EditorFields f;
 
     explicit SampleEditing(const std::string& sample = "sample_current.zir", int leftRows = 0) {
+        editor.knownControls = namesOf(frmDataInDesign());
         RecordingQtoPort loading;
         EXPECT_TRUE(Qto_DATA::OpenDataFile(*d, loading, fixture(sample)));
         // What an earlier opening of a larger sample left in the shared store.
@@ -159,6 +161,7 @@ TEST(QtoSampleEditor, MacTrackImportIsCompletedByOk) {
     EditorFields f = fieldsOf(*d);
     f.comboIrr = "IRR-1";
     RecordingQtoPort main, editor;
+    editor.knownControls = namesOf(frmDataInDesign());
     // No zeta error in the file: OK asks for it.
     EXPECT_FALSE(frmDATA_IN::cmdOK_Click(*d, main, editor, f, grid));
     ASSERT_EQ(editor.messages.size(), 1U);

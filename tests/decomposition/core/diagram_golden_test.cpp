@@ -67,7 +67,11 @@ struct Fixture {
         objectiveValue(*d, v, true);
     }
     void expect(const std::string& box, const std::string& name) {
-        testing_support::expectGolden(recordingOf(port, box), "qto_" + name + "_" + box + ".txt");
+        // The spectrum draws its curves side by side, a step of each in turn: its file
+        // holds them curve by curve.
+        const auto form = box == "pictSPE" ? testing_support::GoldenForm::CurveByCurve
+                                           : testing_support::GoldenForm::CallOrder;
+        testing_support::expectGolden(recordingOf(port, box), "qto_" + name + "_" + box + ".txt", form);
     }
 };
 

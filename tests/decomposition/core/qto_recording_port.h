@@ -5,15 +5,61 @@
 #include <string>
 #include <vector>
 
+#include "decomposition/core/frm_data_general_design.h"
+#include "decomposition/core/frm_data_in_design.h"
+#include "decomposition/core/frm_help_qto_design.h"
+#include "decomposition/core/frm_paste_design.h"
+#include "decomposition/core/frm_qto_design.h"
+#include "decomposition/core/frm_start_design.h"
+#include "decomposition/core/mapping_dialog.h"
+#include "decomposition/core/menu_tree.h"
+#include "decomposition/core/options_dialog.h"
 #include "decomposition/core/qto_window_port.h"
+#include "grain_tools/core/grain_check_design.h"
 #include "tests/support/recording_controls.h"
 
 namespace ft::qto {
+
+// The names of the second program's windows: the main window's controls, menus and
+// items, its other windows, and their controls by "frmPaste.cmdOK".
+inline bool qualtoHas(const std::string& name) {
+    struct Window {
+        const char* name;
+        const WindowDesign* (*design)();  // null: its controls are never named from here
+    };
+    static const Window kWindows[] = {
+        {"frmQTO", [] { return &frmQtoDesign(); }},
+        {"frmStart", [] { return &frmStartDesign(); }},
+        {"frmOptions", [] { return &frmOptionsDesign(); }},
+        {"frmMapping", [] { return &frmMappingDesign(); }},
+        {"frmHelp_QTO", [] { return &frmHelpQtoDesign(); }},
+        {"frmPaste", [] { return &frmPasteDesign(); }},
+        {"frmDATA_GENERAL", [] { return &frmDataGeneralDesign(); }},
+        {"frmDATA_IN", [] { return &frmDataInDesign(); }},
+        {"frmDATA_HLP", nullptr},
+        {"frmXYCheck", [] { return &crystalCheckDesign(); }},
+        {"frmXYCheckGENERAL", [] { return &dataCheckDesign(); }},
+    };
+    const auto dot = name.find('.');
+    const std::string window = name.substr(0, dot);
+    if (name.rfind("frm", 0) != 0)
+        return frmQtoDesign().find(name) || findMenu(name) || findMenuItem(name);
+    for (const Window& w : kWindows) {
+        if (window != w.name) continue;
+        if (dot == std::string::npos) return true;
+        const std::string control = name.substr(dot + 1);
+        if (window == "frmQTO") return qualtoHas(control);
+        return w.design && w.design()->find(control) != nullptr;
+    }
+    return false;
+}
 
 class RecordingQtoPort : public RecordingControls<QtoWindowPort> {
     using Base = RecordingControls<QtoWindowPort>;
 
 public:
+    RecordingQtoPort() { knownControls = qualtoHas; }
+
     // Every call in order: "caption lblWhat(0)=...", "enabled cmdSimplex=1",
     // "visible frmQTO=1", "bold lblRMS=1", "height Shape1=852", "cls pictSPE",
     // "Plot_Cumm", "message".

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <stdexcept>
+
 #include <clocale>
 #include <filesystem>
 #include <fstream>
@@ -114,6 +117,16 @@ TEST_F(DxfSave, NoXYPlotOnTheScreenNoXYPlotInTheDrawing) {
     const std::string s = save("hidden_xy.dxf");
     EXPECT_EQ(s.find("\r\nRhoS\r\n"), std::string::npos);
     EXPECT_NE(s.find("Distinction according to value"), std::string::npos);
+}
+
+// A name the main window lacks is a fault of the program, not a drawing that cannot be
+// made: it passes the export's own handler and leaves nothing on the disk.
+TEST_F(DxfSave, ANameTheWindowLacksIsPassedOnAndWritesNothing) {
+    port.knownControls = [](const std::string& name) { return name != "lblSP(3)" && mainWindowHas(name); };
+    const std::string path = dir.file("refused.dxf");
+    EXPECT_THROW(DXF_export::DXF_Save(a, port, path), std::out_of_range);
+    EXPECT_TRUE(port.messages.empty());
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST_F(DxfSave, OverwriteAnsweredNoWritesNothing) {

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "editor/core/editor_design.h"
 #include "editor/core/editor_ok.h"
 #include "tests/support/recording_controls.h"
 
@@ -137,6 +138,7 @@ TEST(OkCheck, TheWindowShowsTheRefusalAndEmptiesAndFocusesTheBox) {
     Typed t;
     t.f.txtInp[5] = "-3";
     RecordingControls<> editor;
+    editor.knownControls = [](const std::string& name) { return frmDataInDesign().find(name) != nullptr; };
     EXPECT_TRUE(refuseEditedSample(*t.a, t.f, t.grid, editor));
     ASSERT_EQ(editor.messages.size(), 1u);
     EXPECT_EQ(editor.messages[0], exclamation("The entered RhoD valaue is not a positive number!", std::string()));
@@ -144,6 +146,7 @@ TEST(OkCheck, TheWindowShowsTheRefusalAndEmptiesAndFocusesTheBox) {
     EXPECT_EQ(editor.focused, "txtInp(5)");
     Typed ok;
     RecordingControls<> quiet;
+    quiet.knownControls = [](const std::string& name) { return frmDataInDesign().find(name) != nullptr; };
     EXPECT_FALSE(refuseEditedSample(*ok.a, ok.f, ok.grid, quiet));
     EXPECT_TRUE(quiet.messages.empty());
 }

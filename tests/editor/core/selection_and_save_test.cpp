@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/core/data_file.h"
-#include "tests/support/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "tests/support/sample_builder.h"
 #include "editor/core/crystal_selection.h"
 #include "editor/core/save_selected.h"
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Box, CrystalByNumberTest,
 
 TEST(CrystalSelection, OkRefusesBelowTwoThenPasses) {
     auto a = grains(25);
-    RecordingPort port;
+    MainRecordingPort port;
     markAllCrystals(*a, false);
     EXPECT_EQ(a->grains.N_Accepted, 0);
     EXPECT_FALSE(finishCrystalSelection(*a, port));
@@ -81,7 +81,7 @@ TEST(CrystalSelection, OkRefusesBelowTwoThenPasses) {
 TEST(CrystalSelection, SelectAllHidesTheMarks) {
     auto a = grains(5);
     a->grains.Reject_Flag[2] = 1;
-    RecordingPort port;
+    MainRecordingPort port;
     markAllCrystals(*a, true);
     EXPECT_TRUE(finishCrystalSelection(*a, port));
     EXPECT_EQ(a->grains.N_Accepted, 5);
@@ -92,7 +92,7 @@ TEST(CrystalSelection, SelectAllHidesTheMarks) {
 struct SaveFixture {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "ft_editor_save_selected";
     std::unique_ptr<Adatok1> a = grains(5);
-    RecordingPort port;
+    MainRecordingPort port;
     EditorFields f;
     SaveFixture() {
         std::filesystem::remove_all(dir);

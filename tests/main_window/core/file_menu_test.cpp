@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 
 #include "common/core/data_file.h"
 #include "main_window/core/file_menu.h"
+#include "platform/core/command_failure.h"
 #include "menu_test_support.h"
 
 namespace ft {
@@ -346,13 +348,70 @@ TEST(Export, OptionWindowsFollowTheChosenName) {
                                                     "show frmAFTSolveOpti", "show frmHeFTyOpti"}));
 }
 
-TEST(InertCommands, NoDialogWhileTheirReaderWriterOrWindowIsMissing) {
+// ---- failures: a run-time failure ends the command, a fault of the program surfaces ----
+
+struct CommandCase {
+    const char* name;
+    std::function<void(MenuContext&)> command;
+};
+
+const CommandCase kFileCommands[] = {
+    {"Import Vasrad", [](MenuContext& c) { mnuImportItem_Click(c, 2); }},
+    {"Import Binomfit", [](MenuContext& c) { mnuImportItem_Click(c, 3); }},
+    {"Import MacTrack", [](MenuContext& c) { mnuImportItem_Click(c, 4); }},
+    {"Export age spectrum", [](MenuContext& c) { mnuExportItem_Click(c, 1); }},
+    {"Export Binomfit", [](MenuContext& c) { mnuExportItem_Click(c, 5); }},
+};
+
+class UnwiredProcedure : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(UnwiredProcedure, IsAnErrorBeforeAnyDialog) {
     Fixture f;
     f.state->flags.Data_State = 2;
-    for (int i : {2, 3, 4}) mnuImportItem_Click(f.ctx, i);
-    for (int i : {1, 2, 4, 5}) mnuExportItem_Click(f.ctx, i);
+    EXPECT_THROW(GetParam().command(f.ctx), std::logic_error);
     EXPECT_TRUE(f.host.dialogs.empty());
     EXPECT_TRUE(f.port.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(FileMenu, UnwiredProcedure, ::testing::ValuesIn(kFileCommands),
+                         [](const ::testing::TestParamInfo<CommandCase>& c) {
+                             std::string n = c.param.name;
+                             for (char& ch : n)
+                                 if (ch == ' ') ch = '_';
+                             return n;
+                         });
+
+TEST(Failures, ACommandFailureEndsTheCommandSilently) {
+    Fixture f;
+    f.state->flags.Data_State = 2;
+    f.state->files.Data_File_Name = "Untitled.dat";
+    const FileProcedure failing = [](Adatok1&, MainWindowPort&, const std::string&) -> bool {
+        throw CommandFailure("the file ended early");
+    };
+    f.modules = {failing, failing, failing, failing, failing};
+    f.host.answers = {"/in/a.dat", "/out/b.txt"};
+    mnuImportItem_Click(f.ctx, 2);
+    mnuExportItem_Click(f.ctx, 1);
+    EXPECT_EQ(f.host.dialogs.size(), 2u);
+    EXPECT_TRUE(f.port.messages.empty());
+    // What was done before the failure stays done.
+    EXPECT_EQ(f.state->files.Dlg_File_Name, "/out/b.txt");
+}
+
+TEST(Failures, CloseWithAPortRefusingTheMainWindowDoesNotReturnNormally) {
+    Fixture f;
+    f.port.knownControls = [](const std::string& name) { return name != "frmMain" && mainWindowHas(name); };
+    EXPECT_THROW(mnuFileItem_Click(f.ctx, 2), std::out_of_range);
+}
+
+TEST(Failures, AWindowTheProgramDoesNotHaveIsAnError) {
+    Fixture f;
+    f.host.windows.erase("frmTable");
+    EXPECT_THROW(mnuFileItem_Click(f.ctx, 12), std::out_of_range);
+    f.host.windows.erase("frmDXFOptions");
+    f.host.answers = {"/out/plot.dxf"};
+    f.state->flags.Data_State = 2;
+    EXPECT_THROW(mnuExportItem_Click(f.ctx, 2), std::out_of_range);
 }
 
 TEST(Import, ReaderOutcomeDecidesTheRecalculation) {

@@ -12,7 +12,8 @@ namespace {
 TEST(MainRecordingPort, TakesTheWindowsNames) {
     MainRecordingPort port;
     for (const char* name : {"lblData(3)", "pictXY", "Frame1", "mnuFileItem(2)", "mnuFile", "mnuImport",
-                             "frmMain", "frmZeta.cmdActual", "lblRL(2)"})
+                             "frmMain", "frmZeta.cmdActual", "frmSpectOptions.Label4", "frmSecond.lblSEC2(1)",
+                             "frmXYOptions.optVER(4)", "frmAccu", "frmMain.lblData(3)", "lblRL(2)"})
         EXPECT_NO_THROW(port.setCaption(name, "x")) << name;
     // An element made at run time is the window's once it is loaded.
     EXPECT_THROW(port.setVisible("lblRL(7)", true), std::out_of_range);
@@ -27,10 +28,21 @@ TEST(MainRecordingPort, RefusesNamesTheWindowLacks) {
     EXPECT_THROW(port.setEnabled("mnuFileItem(30)", true), std::out_of_range);
     EXPECT_THROW(port.isVisible("pictXZ"), std::out_of_range);
     EXPECT_THROW(port.surface("pictNone"), std::out_of_range);
+    // Other windows: only those the program has, and only their controls.
+    EXPECT_THROW(port.setVisible("frmNoSuch", true), std::out_of_range);
+    EXPECT_THROW(port.setEnabled("frmZeta.cmdNone", true), std::out_of_range);
+    EXPECT_THROW(port.setCaption("frmSpectOptions.Label99", "0"), std::out_of_range);
+    EXPECT_THROW(port.setCaption("frmMain.lblNone", "0"), std::out_of_range);
     EXPECT_TRUE(port.captions.empty());
-    // The plain recording port takes every name.
+}
+
+TEST(RecordingPort, RefusesEveryNameUntilTheTestDeclaresThem) {
     RecordingPort plain;
+    EXPECT_THROW(plain.setCaption("lblDat(3)", "1"), std::out_of_range);
+    EXPECT_THROW(plain.setVisible("frmSpectOptions", true), std::out_of_range);
+    plain.knowControls({"lblDat(3)"});
     EXPECT_NO_THROW(plain.setCaption("lblDat(3)", "1"));
+    EXPECT_THROW(plain.setCaption("lblDat(4)", "1"), std::out_of_range);
 }
 
 }  // namespace

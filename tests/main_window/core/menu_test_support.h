@@ -22,7 +22,12 @@ namespace fs = std::filesystem;
 
 class FakeHost : public CommandHost {
 public:
-    std::set<std::string> windows;  // the windows this build has
+    // The windows the program has: every window the menus open. Any other name is an
+    // error, as in the program's window registry.
+    std::set<std::string> windows{"frmDATA_IN", "frmSecond", "frmTable", "frmPearson", "frmDXFOptions",
+                                  "frmAFTSolveOpti", "frmAFTInvOpti", "frmHeFTyOpti", "frmReject", "frmAge",
+                                  "frmAge_Acti", "frmZeta", "frmCHI_SQ", "frmSettings", "frmXYOptions",
+                                  "frmRADOptions", "frmSpectOptions", "frmLenOptions", "frmAccu"};
     std::deque<std::optional<std::string>> answers;  // dialog answers; empty = cancel
     std::vector<FileDialogRecipe> dialogs;
     std::vector<std::string> log;  // "show frmX", "unload frmX", "end"
@@ -35,10 +40,15 @@ public:
         answers.pop_front();
         return a;
     }
-    bool hasWindow(const std::string& name) const override { return windows.count(name) > 0; }
-    void showWindow(const std::string& name) override { log.push_back("show " + name); }
-    void unloadWindow(const std::string& name) override { log.push_back("unload " + name); }
+    void showWindow(const std::string& name) override { log.push_back("show " + known(name)); }
+    void unloadWindow(const std::string& name) override { log.push_back("unload " + known(name)); }
     void endProgram() override { log.push_back("end"); }
+
+private:
+    const std::string& known(const std::string& name) const {
+        if (!windows.count(name)) throw std::out_of_range("No window named '" + name + "' is registered");
+        return name;
+    }
 };
 
 using testing_support::TempDir;

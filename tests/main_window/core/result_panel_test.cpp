@@ -235,7 +235,7 @@ TEST(ResultPanel, TextsInPlaceOfNumbersAndKeptCaptions) {
 // their captions are emptied, whatever they showed before.
 TEST(ResultPanel, UndefinedSpreadShowsEmptyCaptions) {
     Adatok1 d;
-    RecordingPort port;
+    MainRecordingPort port;
     test::startState(d);
     clearAgeSpread(d.ages);
     port.captions["lblData(23)"] = "3.1";

@@ -2,7 +2,10 @@
 // skewness-kurtosis diagram, and the items that open nothing.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "main_window/core/window_menus.h"
+#include "platform/core/command_failure.h"
 #include "menu_test_support.h"
 
 namespace ft {
@@ -42,6 +45,29 @@ INSTANTIATE_TEST_SUITE_P(
                       ItemCase{"plot", 4, {}}, ItemCase{"plot", 5, {"show frmAccu"}},
                       // Always built afresh for the sample now loaded.
                       ItemCase{"plot", 6, {"unload frmPearson", "show frmPearson"}}, ItemCase{"plot", 7, {}}));
+
+// A calculator whose window cannot be built for the data at hand ends the command
+// silently; a window the program does not have is a fault and passes on.
+class FailingHost : public menutest::FakeHost {
+public:
+    bool runTimeFailure = true;
+    void showWindow(const std::string& name) override {
+        if (runTimeFailure) throw CommandFailure("the window cannot be built: " + name);
+        throw std::out_of_range("No window named '" + name + "' is registered");
+    }
+};
+
+TEST(CalculationItems, EndSilentlyOnARunTimeFailureOnly) {
+    for (int index : {0, 1, 2, 4}) {
+        Fixture f;
+        FailingHost host;
+        MenuContext c{*f.state, f.port, host, f.modules};
+        EXPECT_NO_THROW(mnuCalcItem_Click(c, index)) << index;
+        EXPECT_TRUE(f.port.messages.empty());
+        host.runTimeFailure = false;
+        EXPECT_THROW(mnuCalcItem_Click(c, index), std::out_of_range) << index;
+    }
+}
 
 }  // namespace
 }  // namespace ft

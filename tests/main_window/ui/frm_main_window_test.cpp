@@ -9,6 +9,7 @@
 
 #include "main_window/core/main_window_design.h"
 #include "main_window/core/menu_tree.h"
+#include "main_window/ui/qt_command_host.h"
 #include "main_window_env.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/twips.h"
@@ -42,6 +43,7 @@ private slots:
     void portByNames();
     void menuBarAsDesigned();
     void windowItemsOpenTheirWindows();
+    void importsAndExportsAreWiredWithTheMainWindow();
 };
 
 void FrmMainWindowTest::everyDesignedControlExists() {
@@ -200,9 +202,10 @@ void FrmMainWindowTest::portByNames() {
     QCOMPARE(w.windowTitle(), QString("SARVEL : x.apa"));
     port.setCaption("mnuFileItem(14)", "&Close the Lengths");
     QCOMPARE(w.menuItem("mnuFileItem(14)")->text(), QString("&Close the Lengths"));
-    // A control of a window this build does not have keeps what it was given.
+    // A control of another of the program's windows, loaded hidden.
     port.setCaption("frmSpectOptions.Label4", "0");
     QCOMPARE(port.caption("frmSpectOptions.Label4"), std::string("0"));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, port.setCaption("frmNoSuch.Label4", "0"));
     port.setEnabled("frmZeta.cmdActual", true);
     QVERIFY(port.isEnabled("frmZeta.cmdActual"));
 
@@ -284,11 +287,27 @@ void FrmMainWindowTest::windowItemsOpenTheirWindows() {
     QVERIFY(first && first->isVisible());
     w.mnuPlotItem_Click(6);
     QVERIFY(env.windows.loaded("frmPearson") != first);  // built afresh
-    // Windows this build does not have: the items stay without effect.
-    env.click("mnuCalcItem(2)");
+    w.mnuCalcItem_Click(2);
+    QVERIFY(env.shown("frmZeta"));
     env.click("mnuFileItem(0)");
     QVERIFY(env.state->flags.Edit_Request);
-    QVERIFY(!env.windows.isRegistered("frmDATA_IN"));
+    QVERIFY(env.shown("frmDATA_IN"));
+    // A window the program does not have is an error, never a command without effect.
+    QtCommandHost host(env.ctx, {});
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, host.showWindow("frmNoSuch"));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, host.unloadWindow("frmNoSuch"));
+}
+
+// The main window reads and writes the other programs' formats as registered, with no
+// other subsystem's registration needed: each Import and Export command asks for its file.
+void FrmMainWindowTest::importsAndExportsAreWiredWithTheMainWindow() {
+    Env env;
+    FrmMainWindow& w = env.start();
+    env.state->flags.Data_State = 2;
+    env.state->files.Data_File_Name = "Untitled.dat";
+    for (int i : {2, 3, 4}) w.mnuImportItem_Click(i);
+    for (int i : {1, 5}) w.mnuExportItem_Click(i);
+    QCOMPARE(env.services.fileDialog.calls.size(), std::size_t{5});
 }
 
 QTEST_MAIN(FrmMainWindowTest)

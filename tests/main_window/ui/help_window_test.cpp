@@ -11,14 +11,17 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 #include "common/core/startup.h"
 #include "common/ui/sarvel_context.h"
+#include "main_window/core/frm_help1_design.h"
 #include "main_window/core/help_texts.h"
 #include "main_window/ui/frm_help1.h"
 #include "main_window/ui/help_menu.h"
 #include "main_window/ui/svg_picture.h"
+#include "platform/ui/design_controls.h"
 #include "platform/ui/services.h"
 #include "platform/ui/twips.h"
 #include "tests/support/test_doubles.h"
@@ -108,6 +111,7 @@ void copyHelpFiles(const QString& to, const QString& except) {
 class HelpWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void windowIsItsDesign();
     void everyItemShowsItsPage_data();
     void everyItemShowsItsPage();
     void textPagesShowTheHelpFiles_data();
@@ -128,6 +132,25 @@ private slots:
     void tabsAndLegend();
     void screenshots();
 };
+
+// Freshly loaded, the window is its design table: every control with its name and
+// caption, and, outside the tabs whose pages lay their pictures out, its place and font.
+void HelpWindowTest::windowIsItsDesign() {
+    Program prog(FT_PROGRAM_DIR);
+    QWidget& w = prog.help();
+    const WindowDesign& design = frmHelp1Design();
+    QCOMPARE(w.windowTitle().toStdString(), design.caption);
+    for (const ControlDesign& d : design.controls) {
+        auto* c = w.findChild<QWidget*>(QString::fromStdString(d.name));
+        QVERIFY2(c, d.name.c_str());
+        if (auto* b = qobject_cast<QPushButton*>(c)) QCOMPARE(b->text().toStdString(), d.caption);
+        if (d.parent == "SSTab1" || (d.parent == "pictFiles" && d.kind == ControlKind::Button)) continue;
+        const TwipsRect r = twipsRectOf(c);
+        QVERIFY2(std::fabs(r.left - d.left) < 15 && std::fabs(r.top - d.top) < 15, d.name.c_str());
+        QVERIFY2(std::fabs(r.width - d.width) < 15 && std::fabs(r.height - d.height) < 15, d.name.c_str());
+        if (d.kind != ControlKind::Image) QVERIFY2(c->font() == designFont(d.font), d.name.c_str());
+    }
+}
 
 void HelpWindowTest::everyItemShowsItsPage_data() {
     QTest::addColumn<int>("previous");

@@ -11,10 +11,13 @@
 
 #include "common/core/startup.h"
 #include "common/ui/sarvel_context.h"
+#include "grain_tools/core/grain_check_design.h"
 #include "main_window/core/radial_geometry.h"
 #include "main_window/ui/frm_main.h"
+#include "platform/ui/design_controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/services.h"
+#include "platform/ui/twips.h"
 #include "main_window_env.h"
 
 namespace ft {
@@ -98,6 +101,24 @@ private slots:
         QTest::mouseClick(xy, Qt::LeftButton, {}, xy->toWidget(x1, y1));
         QVERIFY(p.windows.isLoaded("frmXYCheck"));
         QCOMPARE(p.windows.loaded("frmXYCheck")->findChild<QLabel*>("lblXYcheck(0)")->text(), QString("1"));
+    }
+
+    // The grain-check window is its design table: every control in its place, with its
+    // caption and font, as both programs' grain-check windows are made.
+    void grainCheckWindowIsItsDesign() {
+        Program p;
+        QWidget& check = p.windows.window("frmXYCheck");
+        const WindowDesign& design = xyPointCheckDesign();
+        QCOMPARE(check.windowTitle().toStdString(), design.caption);
+        for (const ControlDesign& d : design.controls) {
+            auto* c = check.findChild<QWidget*>(QString::fromStdString(d.name));
+            QVERIFY2(c, d.name.c_str());
+            const TwipsRect r = twipsRectOf(c);
+            QVERIFY2(std::fabs(r.left - d.left) < 15 && std::fabs(r.top - d.top) < 15, d.name.c_str());
+            QVERIFY2(std::fabs(r.width - d.width) < 15 && std::fabs(r.height - d.height) < 15, d.name.c_str());
+            QVERIFY2(c->font() == designFont(d.font), d.name.c_str());
+            if (auto* l = qobject_cast<QLabel*>(c)) QCOMPARE(l->text().toStdString(), d.caption);
+        }
     }
 
     void typedAxisMaximum() {

@@ -17,6 +17,7 @@
 #include "platform/core/today.h"
 #include "platform/ui/services.h"
 #include "tests/support/program_env.h"
+#include "platform/core/command_failure.h"
 #include "tests/support/test_doubles.h"
 #include "tests/support/sample_builder.h"
 
@@ -136,7 +137,9 @@ private slots:
     void withoutPrinterAnExistingFileIsKept();
     void fineDrawingSetupAndHandOver_data();
     void fineDrawingSetupAndHandOver();
-    void fineDrawingWithoutPrintWindowEndsQuietly();
+    void fineDrawingWithoutPrintWindowIsAnError();
+    void fineDrawingFailureEndsWithItsMessage_data();
+    void fineDrawingFailureEndsWithItsMessage();
     void hiddenSetupItemDoesNothing();
 };
 
@@ -417,14 +420,41 @@ void PrintMenuTest::fineDrawingSetupAndHandOver() {
     QCOMPARE(fake.loads, printed ? 1 : 0);
 }
 
-void PrintMenuTest::fineDrawingWithoutPrintWindowEndsQuietly() {
+// The print window is part of the program: a registry without it is a fault of the
+// program, which reaches the internal-error box instead of ending quietly.
+void PrintMenuTest::fineDrawingWithoutPrintWindowIsAnError() {
     Program prog;
     prog.services.printSetup.answer({true, false, {}});
     QWidget window;
-    mnuPrintItem_Click(prog.ctx, window, 0);
-    QCOMPARE(prog.services.printSetup.shown, 1);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, mnuPrintItem_Click(prog.ctx, window, 0));
     QVERIFY(prog.services.messageBox.shown.empty());
-    QVERIFY(!prog.windows.isLoaded("frmPrint"));
+}
+
+void PrintMenuTest::fineDrawingFailureEndsWithItsMessage_data() {
+    QTest::addColumn<bool>("runTimeFailure");
+    QTest::newRow("a run-time failure: the command's message") << true;
+    QTest::newRow("a fault of the program: passed on") << false;
+}
+
+void PrintMenuTest::fineDrawingFailureEndsWithItsMessage() {
+    QFETCH(bool, runTimeFailure);
+    Program prog;
+    prog.windows.registerWindow("frmPrint", [runTimeFailure]() -> QWidget* {
+        if (runTimeFailure) throw CommandFailure("the page has no size");
+        throw std::logic_error("a control the print window lacks");
+    });
+    prog.services.printSetup.answer({true, false, {}});
+    QWidget window;
+    bool passedOn = false;
+    try {
+        mnuPrintItem_Click(prog.ctx, window, 0);
+    } catch (const std::logic_error&) {
+        passedOn = true;
+    }
+    QCOMPARE(passedOn, !runTimeFailure);
+    auto& shown = prog.services.messageBox.shown;
+    QCOMPARE(shown.size(), std::size_t{runTimeFailure ? 1u : 0u});
+    if (runTimeFailure) QCOMPARE(shown[0].text, std::string(kFineDrawingError));
 }
 
 void PrintMenuTest::hiddenSetupItemDoesNothing() {

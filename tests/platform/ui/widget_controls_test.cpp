@@ -81,7 +81,7 @@ private slots:
     void statesOfTheControlItself();
     void hiddenMenuItemKeepsItsEnabled();
     void otherWindowsByName();
-    void windowsThisBuildLacksKeepWhatTheyAreGiven();
+    void windowsNotRegisteredAreErrors();
     void unknownNamesAreErrors();
     void labelArraysAtRunTime();
     void placesInTwips();
@@ -164,22 +164,25 @@ void WidgetControlsTest::otherWindowsByName() {
     QCOMPARE(port.caption("lblVal(1)"), std::string("x"));
 }
 
-void WidgetControlsTest::windowsThisBuildLacksKeepWhatTheyAreGiven() {
+// A window the program has not registered is unknown like any other name: nothing is
+// kept for it, whether or not its name looks like a window's.
+void WidgetControlsTest::windowsNotRegisteredAreErrors() {
     TestServices services;
     WindowRegistry windows;
     TestWindow w(services.messageBox, &windows);
     ControlPort& port = w;
-    QVERIFY(port.isEnabled("frmZeta.cmdActual"));
-    port.setEnabled("frmZeta.cmdActual", false);
-    QVERIFY(!port.isEnabled("frmZeta.cmdActual"));
-    port.setCaption("frmSpectOptions.Label4", "0");
-    QCOMPARE(port.caption("frmSpectOptions.Label4"), std::string("0"));
-    QVERIFY(!port.isVisible("frmAccu"));
-    port.setVisible("frmAccu", true);
-    QVERIFY(port.isVisible("frmAccu"));
-    port.setHeight("frmXYOptions", 5904);
-    QCOMPARE(port.controlBounds("frmXYOptions"), ControlBounds{});
-    QCOMPARE(port.surface("frmOptions.pictA"), nullptr);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, port.isEnabled("frmZeta.cmdActual"));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, port.setEnabled("frmZeta.cmdActual", false));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, port.setCaption("frmSpectOptions.Label4", "0"));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, port.caption("frmSpectOptions.Label4"));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, port.isVisible("frmAccu"));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, port.setVisible("frmAccu", true));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, port.setHeight("frmXYOptions", 5904));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, port.surface("frmOptions.pictA"));
+    // Without a registry at all, the same.
+    TestWindow alone(services.messageBox, nullptr);
+    ControlPort& lonePort = alone;
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, lonePort.setCaption("frmOther.lblVal(0)", "x"));
 }
 
 void WidgetControlsTest::unknownNamesAreErrors() {

@@ -5,17 +5,19 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/recording_port.h"
+#include "plot_options/core/frm_rad_options_design.h"
+#include "tests/main_window/core/main_window_names.h"
 
 namespace ft::frmRADOptions {
 namespace {
 
 struct Fixture {
     Adatok1 d;
-    RecordingPort main;
+    MainRecordingPort main;
     RecordingControls<> dialog;
     View v;
     Fixture() {
+        dialog.knownControls = namesOf(frmRADOptionsDesign());
         d.radial.RAD_Y_Abs_Max = 2.5;
         d.radial.RAD_X_Max_Auto = 8;       // 100 / 8 = 12.5 %
         d.radial.RAD_Central_Calc = 123.456;

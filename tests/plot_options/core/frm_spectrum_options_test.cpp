@@ -5,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "plot_options/core/frm_spectrum_options_design.h"
 #include "plot_options/core/spectrum_export.h"
 #include "plot_options/core/spectrum_fix.h"
-#include "tests/support/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 
 namespace ft::frmSpectOptions {
 namespace {
@@ -16,11 +17,12 @@ using Calls = std::vector<std::string>;
 
 struct Fixture {
     Adatok1 d;
-    RecordingPort main;
+    MainRecordingPort main;
     RecordingControls<> dialog;
     View v;
     Pending p;
     Fixture() {
+        dialog.knownControls = namesOf(frmSpectOptionsDesign());
         d.settings.Spe_Mode = 2;
         d.settings.Spe_Old_Side = 1;
         d.settings.Spe_Log = 0;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/design_check.h"
-#include "tests/support/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 
 namespace ft {
 namespace {
@@ -38,7 +38,7 @@ class LenOptionsOk : public ::testing::TestWithParam<OkCase> {};
 TEST_P(LenOptionsOk, StoresTheClassesAndRedraws) {
     Adatok1 d;
     d.lengthPlot.Len_Classes = GetParam().before;
-    RecordingPort port;
+    MainRecordingPort port;
     frmLenOptions::cmdOK_Click(d, port, GetParam().halfMicron);
     EXPECT_EQ(d.lengthPlot.Len_Classes, GetParam().after);
     EXPECT_EQ(port.calls, (std::vector<std::string>{"LENplot"}));

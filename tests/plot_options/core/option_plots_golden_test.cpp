@@ -7,7 +7,9 @@
 #include "main_window/core/age_spectrum.h"
 #include "main_window/core/radial_plot.h"
 #include "plot_options/core/frm_rad_options.h"
+#include "plot_options/core/frm_rad_options_design.h"
 #include "plot_options/core/frm_spectrum_options.h"
+#include "plot_options/core/frm_spectrum_options_design.h"
 #include "plot_options/core/spectrum_fix.h"
 #include "tests/main_window/core/spectrum_fixture.h"
 #include "tests/support/box_recording.h"
@@ -45,6 +47,7 @@ TEST(OptionPlotsGolden, SpectrumWithFixedReferenceOnLogarithmicAxis) {
     frmSpectOptions::View v;
     frmSpectOptions::Pending p;
     RecordingControls<> dialog;
+    dialog.knownControls = namesOf(frmSpectOptionsDesign());
     frmSpectOptions::Form_Load(*d, port, v, p);
     frmSpectOptions::cmdFix_Click(*d, port, v);
     ASSERT_EQ(d->fixedSpectrum.Fix_N, 5);
@@ -82,6 +85,7 @@ TEST(OptionPlotsGolden, RadialWithGivenAgeAndLabels) {
     frmRADOptions::Form_Load(*d, v);
     frmRADOptions::Form_Activate(*d, v);
     RecordingControls<> dialog;
+    dialog.knownControls = namesOf(frmRADOptionsDesign());
     frmRADOptions::optRage_Click(*d, v, 1);
     v.txtRO[2].text = "25";
     v.chkRlabel = true;

@@ -8,6 +8,7 @@
 
 #include "common/core/grain_values.h"
 #include "plot_options/core/frm_xy_options.h"
+#include "plot_options/core/frm_xy_options_design.h"
 #include "tests/main_window/core/main_window_names.h"
 #include "tests/main_window/core/xy_sample_fixture.h"
 #include "tests/support/recording_controls.h"
@@ -37,7 +38,10 @@ struct XYDialog {
     RecordingControls<> dlg;
     MainRecordingPort main;
 
-    XYDialog() { tenGrains(d, main); }
+    XYDialog() {
+        dlg.knownControls = namesOf(frmXYOptionsDesign());
+        tenGrains(d, main);
+    }
     void open() {
         frmXYOptions::Form_Load(d, v);
         frmXYOptions::Form_Activate(d, v, dlg, main);

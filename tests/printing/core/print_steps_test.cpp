@@ -196,6 +196,19 @@ TEST_F(PrintFixture, FailureBeyondAPartsOwnHandlerEndsTheJobWithAMessage) {
     EXPECT_FALSE(runPrintJob(w(), 0, 15840)) << "a paper without size";
 }
 
+TEST_F(PrintFixture, AFaultOfTheProgramIsPassedOnByTheJobAndByAPartsHandler) {
+    // In a step of the job.
+    EXPECT_THROW(runPrintJob(w(), kPageW, kPageH,
+                             [](PrintStep s, PrintWork&) {
+                                 if (s == PrintStep::Bars) throw std::out_of_range("no control named 'lblNone'");
+                             }),
+                 std::out_of_range);
+    // In a part with a handler of its own (the statistics): a name the window lacks.
+    port.knownControls = [](const std::string& name) { return name != "lblData(3)" && mainWindowHas(name); };
+    EXPECT_THROW(runPrintStep(PrintStep::Statistics, w()), std::out_of_range);
+    EXPECT_TRUE(messageTexts().empty());
+}
+
 // Each part's own failure: its message, and the job goes on to the legend.
 struct FailureCase {
     const char* name;

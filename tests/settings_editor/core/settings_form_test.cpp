@@ -5,7 +5,7 @@
 #include "settings_editor/core/frm_settings_design.h"
 #include "settings_editor/core/settings_form.h"
 #include "settings_editor/core/settings_save.h"
-#include "tests/support/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 
 namespace ft {
 namespace {
@@ -247,7 +247,7 @@ TEST(SettingsSave, CommitsEveryBoxAndChoiceAndAppliesThePrompts) {
     a.radOptions.RAD_Age_Line_New = 2;
     auto w = settingsWindow();
     typeValid(w);
-    RecordingPort main;
+    MainRecordingPort main;
     frmSettings::commitSave(a, w, main, {1, 2, 1, 1}, {0, 1, 1});
     EXPECT_EQ(a.calibration.Grid_Area_Set, 64);
     EXPECT_EQ(a.calibration.Grid_Area, 64);
@@ -281,12 +281,12 @@ TEST(SettingsSave, PromptsOutsideZeroAndOneChangeNothing) {
     Settings_Record s;
     s.Age_Prompt = 0;
     s.Weight_Prompt = 1;
-    RecordingPort main;
+    MainRecordingPort main;
     frmSettings::applyPrompts(s, main);
     EXPECT_FALSE(main.visible.at("Frame2"));
     EXPECT_EQ(main.heights.at("Frame2"), 1332);
     EXPECT_TRUE(main.visible.at("lblData(37)"));
-    RecordingPort untouched;
+    MainRecordingPort untouched;
     s.Age_Prompt = 2;
     s.Weight_Prompt = -1;
     frmSettings::applyPrompts(s, untouched);

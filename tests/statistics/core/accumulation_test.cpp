@@ -164,7 +164,7 @@ TEST(AccumulationPlot, ScaleSymbolsAndTicks) {
 TEST(AccumulationPlot, ZeroTrackBoxTwiceAsTall) {
     auto d = testing::makeSample(testing::zetaCalibration(),
                                  {{10, 20, 10}, {12, 22, 10}, {9, 20, 10}, {0, 18, 10}, {11, 21, 10}});
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CalcBasicValues(*d, port);
     Chi_Square_Work work;
     const AccuSeries s = accumulationSeries(*d, work);
@@ -210,7 +210,7 @@ namespace {
 TEST(AccumulationPlot, GoldenRecording) {
     auto d = testing::makeSample(testing::zetaCalibration(),
                                  {{3, 20, 10}, {4, 22, 10}, {2, 20, 10}, {0, 18, 10}, {5, 21, 10}});
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CalcBasicValues(*d, port);
     Chi_Square_Work work;
     RecordingSurface s;

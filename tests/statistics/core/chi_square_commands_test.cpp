@@ -21,7 +21,7 @@ struct RefusalCase {
     const char* message;  // nullptr: accepted
 };
 
-ChiCommandOutcome press(Button b, Adatok1& d, const Chi_Rows& w, RecordingPort& port, const std::string& entry) {
+ChiCommandOutcome press(Button b, Adatok1& d, const Chi_Rows& w, MainRecordingPort& port, const std::string& entry) {
     switch (b) {
         case Button::Plot: return frmCHI_SQ::cmdPlot_Click(d, port, entry);
         case Button::Young: return frmCHI_SQ::cmdReject_Click(d, w, port, entry);
@@ -39,7 +39,7 @@ TEST_P(ChiRefusals, MessageAndNothingChanged) {
     Chi_Rows w;
     frmCHI_SQ::buildTable(*d, w);
     const auto flags = d->grains.Reject_Flag;
-    RecordingPort port;
+    MainRecordingPort port;
     const ChiCommandOutcome out = press(c.button, *d, w, port, c.entry);
     ASSERT_TRUE(out.refusal.has_value());
     EXPECT_EQ(out.refusal->text, c.message);
@@ -73,7 +73,7 @@ TEST(ChiCommands, PlotKeepsTheTextAndDrawsTheGroup) {
     auto d = exampleA();
     Chi_Rows w;
     frmCHI_SQ::buildTable(*d, w);
-    RecordingPort port;
+    MainRecordingPort port;
     const ChiCommandOutcome out = frmCHI_SQ::cmdPlot_Click(*d, port, "3 ");
     EXPECT_FALSE(out.refusal);
     EXPECT_TRUE(out.unload);
@@ -87,7 +87,7 @@ TEST(ChiCommands, RejectYoungGroup) {
     auto d = exampleA();
     Chi_Rows w;
     frmCHI_SQ::buildTable(*d, w);
-    RecordingPort port;
+    MainRecordingPort port;
     const ChiCommandOutcome out = frmCHI_SQ::cmdReject_Click(*d, w, port, "2.5");
     EXPECT_TRUE(out.unload);
     EXPECT_EQ(d->grains.N_Accepted, 5);
@@ -102,7 +102,7 @@ TEST(ChiCommands, RejectOldGroup) {
     auto d = exampleA();
     Chi_Rows w;
     frmCHI_SQ::buildTable(*d, w);
-    RecordingPort port;
+    MainRecordingPort port;
     const ChiCommandOutcome out = frmCHI_SQ::cmdRejectOld_Click(*d, w, port, "3");
     EXPECT_TRUE(out.unload);
     EXPECT_EQ(d->grains.N_Accepted, 3);
@@ -116,7 +116,7 @@ TEST(ChiCommands, KeepAllStays) {
     auto d = exampleA();
     Chi_Rows w;
     frmCHI_SQ::buildTable(*d, w);
-    RecordingPort port;
+    MainRecordingPort port;
     const ChiCommandOutcome out = frmCHI_SQ::cmdRejectOld_Click(*d, w, port, "7");
     EXPECT_FALSE(out.refusal);
     EXPECT_TRUE(out.clearBox);

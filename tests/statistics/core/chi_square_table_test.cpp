@@ -69,7 +69,7 @@ TEST(ChiSquareTable, SampleRatioSumUntouched) {
 // Two crystals of one ratio: a chi-square of 0 is certain to be exceeded (100 %).
 TEST(ChiSquareTable, ZeroChiSquarePassesWithHundredPercent) {
     auto d = testing::makeSample(testing::zetaCalibration(), {{5, 5, 10}, {7, 7, 10}});
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CalcBasicValues(*d, port);
     Chi_Rows w;
     frmCHI_SQ::buildTable(*d, w);

@@ -15,7 +15,7 @@ std::unique_ptr<Adatok1> skewSample() {
     auto d = testing::makeSample(testing::zetaCalibration(),
                                  {{12, 30, 10}, {3, 15, 10}, {25, 40, 10}, {10, 21, 10}, {5, 11, 10}, {40, 35, 10},
                                   {18, 60, 10}, {30, 22, 10}, {60, 20, 10}, {14, 16, 10}});
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CalcBasicValues(*d, port);
     return d;
 }
@@ -70,7 +70,7 @@ TEST(PearsonLeaveOut, RejectedCrystalsAtTheEndAreNotCounted) {
 TEST(PearsonLeaveOut, NoSpreadOrTooFewGivesNoMark) {
     auto same = testing::makeSample(testing::zetaCalibration(),
                                     {{10, 20, 10}, {10, 20, 10}, {10, 20, 10}, {10, 20, 10}, {10, 20, 10}, {9, 7, 10}});
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CalcBasicValues(*same, port);
     const LeaveOutTest t = leaveOutTest(*same, 1);
     EXPECT_FALSE(t.point.has_value());

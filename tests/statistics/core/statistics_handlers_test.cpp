@@ -77,7 +77,7 @@ TEST(AccuHandlers, RightButtonAsksAndSwitches) {
 TEST(PearsonHandlers, LoadAndTests) {
     auto d = testing::makeSample(testing::zetaCalibration(),
                                  {{12, 30, 10}, {3, 15, 10}, {25, 40, 10}, {10, 21, 10}, {5, 11, 10}, {40, 35, 10}});
-    RecordingPort main;
+    MainRecordingPort main;
     ADATOK1::CalcBasicValues(*d, main);
     RecordingControls<> w = windowOf(frmPearsonDesign());
     const FixedTextMetrics metrics;

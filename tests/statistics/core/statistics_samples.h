@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "common/core/grain_values.h"
-#include "tests/support/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "tests/common/core/sample_calc_fixture.h"
 
 namespace ft::testing {
@@ -13,7 +13,7 @@ namespace ft::testing {
 inline std::unique_ptr<Adatok1> exampleA() {
     auto d = makeSample(zetaCalibration(), {{12, 30, 20}, {0, 15, 10}, {25, 40, 30}, {10, 20, 15}, {5, 10, 12},
                                             {40, 35, 25}, {18, 60, 30}, {30, 22, 20, 1}});
-    RecordingPort port;
+    MainRecordingPort port;
     ADATOK1::CalcBasicValues(*d, port);
     return d;
 }
