@@ -10,7 +10,7 @@
 #include "common/core/data_file.h"
 #include "common/core/grain_age_file.h"
 #include "common/core/settings_file.h"
-#include "tests/support/recording_port.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "file_test_support.h"
 
 namespace ft {
@@ -33,7 +33,7 @@ struct Opened {
     TempDir dir;
     std::string path;
     std::unique_ptr<Adatok1> a = std::make_unique<Adatok1>();
-    RecordingPort port;
+    MainRecordingPort port;
     bool ok = false;
     Opened(const std::string& bytes, const std::string& name, bool grainAge) {
         path = dir.file(name);
@@ -126,7 +126,7 @@ TEST(SettingsFileCodePage, TextsHoldTheirCharactersAndWriteByteIdentical) {
     EXPECT_EQ(a->settings.Settings_Comment, "L" + ae + "b " + e + ", " + pm + " room " + mu);
     EXPECT_EQ(a->settings.Irr_Code[0], "IRR-" + mu);
     EXPECT_EQ(a->settings.Irr_Code[1], "IRR-" + u);
-    RecordingPort port;
+    MainRecordingPort port;
     const std::string out = dir.file("out.set");
     ASSERT_TRUE(ADATOK1::WriteSettingFile(*a, port, out));
     EXPECT_EQ(readBytes(out), bytes);

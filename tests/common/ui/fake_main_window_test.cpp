@@ -23,7 +23,7 @@ private slots:
     void menuStatesReachTheActions();
     void captionsOfOwnControls();
     void controlsOfOtherWindows();
-    void controlsNotBuiltYetKeepTheirState();
+    void otherWindowsAreReachedByTheirNames();
     void captionLineBreaksAsInTheRealWindow();
     void hiddenMenuItemKeepsItsEnabled();
     void unknownNamesAreErrors();
@@ -111,7 +111,7 @@ void FakeMainWindowTest::controlsOfOtherWindows() {
     QVERIFY(!env.shown("frmSecond"));
 }
 
-void FakeMainWindowTest::controlsNotBuiltYetKeepTheirState() {
+void FakeMainWindowTest::otherWindowsAreReachedByTheirNames() {
     SarvelEnv env(".");
     MainWindowPort& port = env.ctx.mainPort();
     QVERIFY(port.isEnabled("frmZeta.cmdActual"));
@@ -119,7 +119,7 @@ void FakeMainWindowTest::controlsNotBuiltYetKeepTheirState() {
     QVERIFY(!port.isEnabled("frmZeta.cmdActual"));
     port.setCaption("lblSpe3", "200");
     QCOMPARE(port.caption("lblSpe3"), std::string("200"));
-    port.setVisible("frmAccu", false);  // a window that does not exist yet
+    port.setVisible("frmAccu", false);
     port.cls("pictXY");
     port.setHeight("frmXYOptions", 5904);
 }

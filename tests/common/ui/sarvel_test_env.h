@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/support/fake_main_window.h"
+#include "tests/main_window/ui/stand_in_windows.h"
 #include "tests/support/program_env.h"
 
 namespace ft::testenv {
@@ -11,6 +12,7 @@ namespace ft::testenv {
 struct SarvelEnv : testing_support::ProgramEnv {
     explicit SarvelEnv(const std::string& programFolder) : ProgramEnv(programFolder) {
         windows.registerWindow("frmMain", [this] { return new FakeMainWindow(ctx); });
+        registerStandInWindows(windows);
     }
 };
 

@@ -10,35 +10,19 @@
 #include "main_window/ui/frm_main.h"
 #include "platform/ui/design_controls.h"
 #include "tests/main_window/core/main_window_names.h"
+#include "tests/main_window/ui/stand_in_windows.h"
 #include "tests/support/program_env.h"
 
 namespace ft::mainenv {
 
-// A window that stands in for one of the program's windows a test does not link:
-// empty, or made with the controls of its design table, so that the main window's
-// procedures find the controls they name.
-class Placeholder : public QWidget {
-public:
-    explicit Placeholder(const char* name) { setObjectName(name); }
-    Placeholder(const char* name, const WindowDesign& design) : Placeholder(name) {
-        applyWindowDesign(*this, *this, design);
-        makeControls(design, *this);
-    }
-};
+using testenv::Placeholder;
 
 struct Env : testing_support::ProgramEnv {
     explicit Env(const std::string& programFolder = FT_PROGRAM_DIR) : ProgramEnv(programFolder) {
         registerMainWindow(ctx);
         // The program's other windows, as main() registers them; a test registers the
         // real ones it drives over these.
-        for (const OtherWindow& w : kSarvelWindows) {
-            if (windows.isRegistered(w.name)) continue;
-            const char* name = w.name;
-            const auto design = w.design;
-            windows.registerWindow(name, [name, design] {
-                return design ? new Placeholder(name, *design()) : new Placeholder(name);
-            });
-        }
+        testenv::registerStandInWindows(windows);
     }
     int ends = 0;
 
