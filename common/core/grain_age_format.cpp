@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/core/file_fields.h"
+#include "formats/core/typed_item_reader.h"
 #include "platform/core/item_file.h"
 #include "platform/core/number_format.h"
 #include "platform/core/text_to_number.h"
@@ -21,7 +22,7 @@ const char* const kHeadings[kCurrentColumns] = {
 
 // The label, the zeta (or fluence) and its error: numbers, or empty as a composite
 // writes them; the zeta is kept empty, the error reads 0.
-void readLabelAndZeta(FieldReader& r, GrainAgeFileContent& out) {
+void readLabelAndZeta(TypedItemReader& r, GrainAgeFileContent& out) {
     out.label = r.text();
     out.Zeta = r.numberOrEmpty();
     r.skip(1);
@@ -29,7 +30,7 @@ void readLabelAndZeta(FieldReader& r, GrainAgeFileContent& out) {
     out.Zeta_Err = checkedSingle(out.Zeta_Err_Exact);
 }
 
-void readLine2Current(FieldReader& r, GrainAgeFileContent& out) {
+void readLine2Current(TypedItemReader& r, GrainAgeFileContent& out) {
     readLabelAndZeta(r, out);
     out.Mineral_Name = r.text();
     out.header.Observer = r.text();
@@ -37,16 +38,16 @@ void readLine2Current(FieldReader& r, GrainAgeFileContent& out) {
     out.header.Microscope = r.text();
 }
 
-void readLine2Older(FieldReader& r, GrainAgeFileContent& out) {
+void readLine2Older(TypedItemReader& r, GrainAgeFileContent& out) {
     readLabelAndZeta(r, out);
     out.Mineral_Name = r.text();
 }
 
-void readLines3And4(FieldReader& r, GrainAgeFileContent& out) {
+void readLines3And4(TypedItemReader& r, GrainAgeFileContent& out) {
     out.composite = out.label == kCompositeLabel;
     if (out.composite) {
         r.skip(1);
-        out.Comp_File_Count = r.count(0, kMaxGrains);
+        out.Comp_File_Count = r.whole(0, kMaxGrains);
         r.skip(2);
         out.Comp_Cryst_List = r.text();
         r.skip(3);
@@ -65,7 +66,7 @@ void readLines3And4(FieldReader& r, GrainAgeFileContent& out) {
     }
 }
 
-void readRows(FieldReader& r, GrainAgeFileContent& out) {
+void readRows(TypedItemReader& r, GrainAgeFileContent& out) {
     out.rows.resize(out.count);
     for (GrainAgeRow& g : out.rows) {
         g.Gr_Label = r.number();
@@ -93,8 +94,8 @@ double roundedTo(double value, int decimals) {
 bool parseGrainAgeFile(std::string content, GrainAgeFileContent& out) {
     out = GrainAgeFileContent{};
     try {
-        FieldReader first(content);
-        out.count = first.count(1, kMaxGrains);
+        TypedItemReader first(content);
+        out.count = first.whole(1, kMaxGrains);
         Sample_Header& h = out.header;
         h.Locality = first.text();
         h.Sample_Code = first.text();
@@ -102,8 +103,8 @@ bool parseGrainAgeFile(std::string content, GrainAgeFileContent& out) {
         h.Petrography = first.text();
         out.currentLayout = h.Locality.empty() && h.Sample_Code == kVersionText;
         if (out.currentLayout) {
-            FieldReader r(std::move(content));
-            out.count = r.count(1, kMaxGrains);
+            TypedItemReader r(std::move(content));
+            out.count = r.whole(1, kMaxGrains);
             r.skip(2);
             h.Locality = r.text();
             h.Sample_Code = r.text();
@@ -119,7 +120,7 @@ bool parseGrainAgeFile(std::string content, GrainAgeFileContent& out) {
             first.skip(kOlderColumns);
             readRows(first, out);
         }
-    } catch (const FieldReader::ReadError&) {
+    } catch (const TypedItemReader::ReadError&) {
         return false;
     }
     return true;

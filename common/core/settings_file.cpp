@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/core/file_fields.h"
+#include "formats/core/typed_item_reader.h"
 #include "platform/core/atomic_file.h"
 #include "platform/core/item_file.h"
 
@@ -17,35 +18,35 @@ constexpr int kShortMax = 32767;
 constexpr int kReserveLines = 7;
 
 // One value followed by its label.
-int readFlag(FieldReader& r) {
-    const int v = r.count(kShortMin, kShortMax);
+int readFlag(TypedItemReader& r) {
+    const int v = r.whole(kShortMin, kShortMax);
     r.skip(1);
     return v;
 }
 
 // A value the settings editor may leave empty (its numeric test lets an empty field
 // pass): a number or empty, read as 0.
-double readLabelled(FieldReader& r) {
+double readLabelled(TypedItemReader& r) {
     const double v = r.numberOrEmpty();
     r.skip(1);
     return v;
 }
 
 // The geometry factor: whatever is not a number reads as 0, which means 0.5.
-double readGeometryFactor(FieldReader& r) {
+double readGeometryFactor(TypedItemReader& r) {
     const double v = itemNumber(r.item());
-    if (!std::isfinite(v)) throw FieldReader::ReadError{};
+    if (!std::isfinite(v)) throw TypedItemReader::ReadError{};
     r.skip(1);
     return v;
 }
 
-std::string readLabelledText(FieldReader& r) {
+std::string readLabelledText(TypedItemReader& r) {
     std::string v = r.text();
     r.skip(1);
     return v;
 }
 
-void readAll(Adatok1& a, FieldReader& r) {
+void readAll(Adatok1& a, TypedItemReader& r) {
     Settings_Record& s = a.settings;
     Calibration_Record& c = a.calibration;
 
@@ -80,7 +81,7 @@ void readAll(Adatok1& a, FieldReader& r) {
     // Irradiation pairs up to the end of the file; blank lines at the end are no pair.
     int n = 0;
     while (!r.atEnd()) {
-        if (n == kMaxIrradiations) throw FieldReader::ReadError{};
+        if (n == kMaxIrradiations) throw TypedItemReader::ReadError{};
         s.Irr_Code[n] = r.text();
         s.Irr_Nd[n] = r.numberOrEmpty();
         s.Irr_Last = n;
@@ -98,10 +99,10 @@ bool readSettingsFile(Adatok1& a, const std::string& path) {
 
     std::string content;
     if (path.empty() || !readWholeFile(path, content)) return false;
-    FieldReader r(std::move(content));
+    TypedItemReader r(std::move(content));
     try {
         readAll(a, r);
-    } catch (const FieldReader::ReadError&) {
+    } catch (const TypedItemReader::ReadError&) {
         return false;
     }
     if (a.calibration.Geom_Factor == 0) a.calibration.Geom_Factor = 0.5;

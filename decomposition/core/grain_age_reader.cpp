@@ -6,7 +6,7 @@
 #include "decomposition/core/end_of_load.h"
 #include "decomposition/core/startup.h"
 #include "platform/core/atomic_file.h"
-#include "platform/core/typed_item_reader.h"
+#include "formats/core/typed_item_reader.h"
 
 namespace ft::qto {
 

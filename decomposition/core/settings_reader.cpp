@@ -4,7 +4,7 @@
 
 #include "decomposition/core/load_messages.h"
 #include "platform/core/atomic_file.h"
-#include "platform/core/typed_item_reader.h"
+#include "formats/core/typed_item_reader.h"
 
 namespace ft::qto {
 

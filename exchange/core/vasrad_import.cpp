@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/core/file_fields.h"
+#include "formats/core/typed_item_reader.h"
 #include "platform/core/atomic_file.h"
 #include "platform/core/file_names.h"
 #include "platform/core/number_format.h"
@@ -88,8 +89,8 @@ std::optional<int> vasradSquares(double area, double gridArea) {
 bool parseVasrad(std::string content, VasradContent& out) {
     VasradContent c;
     try {
-        FieldReader r(std::move(content));
-        const int n = r.count(0, kMaxGrains);
+        TypedItemReader r(std::move(content));
+        const int n = r.whole(0, kMaxGrains);
         c.header.Locality = r.text();
         c.header.Sample_Code = r.text();
         c.header.Petrography = r.text();
@@ -103,7 +104,7 @@ bool parseVasrad(std::string content, VasradContent& out) {
             row.Ni = r.number();
             row.area = r.number();
         }
-    } catch (const FieldReader::ReadError&) {
+    } catch (const TypedItemReader::ReadError&) {
         return false;
     }
     out = std::move(c);
