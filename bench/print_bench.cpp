@@ -7,12 +7,15 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "bench_sample.h"
 #include "common/core/grain_values.h"
 #include "main_window/ui/frm_main.h"
 #include "platform/ui/print_job.h"
+#include "printing/core/print_steps.h"
 #include "printing/ui/frm_print.h"
 #include "tests/support/program_env.h"
 
@@ -26,9 +29,16 @@ void BM_ReportPageToPdf300(benchmark::State& st) {
     env.windows.window("frmStart").findChild<QPushButton*>("cmdDefault")->click();
     auto& main = env.windows.get<ft::FrmMainWindow>("frmMain");
     ftbench::fillSample300(d);
-    // Every grain accepted, so that the accumulation plot is part of the page.
+    // Every grain accepted, so that the accumulation plot is part of the page: the page
+    // prints it only when the accepted count equals the grain count.
     d.grains.Reject_Flag.fill(0);
+    d.grains.N_Accepted = d.grains.N_Crystals;
     ft::ADATOK1::CalcBasicValues(d, main);
+    const std::vector<ft::PrintStep> plan = ft::printPlan(d, main);
+    if (std::find(plan.begin(), plan.end(), ft::PrintStep::Accumulation) == plan.end()) {
+        st.SkipWithError("the page would not print the accumulation plot");
+        return;
+    }
     QTemporaryDir dir;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);

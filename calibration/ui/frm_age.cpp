@@ -55,7 +55,7 @@ void FrmAge::cmdCopy_Click() {
 
 void FrmAge::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+    if (event->type() == QEvent::ActivationChange && activation_.activationChanged(*this)) Form_Activate();
 }
 
 // Shown by the menu: the glass name follows the settings also where the window system

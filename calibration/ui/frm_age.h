@@ -7,6 +7,7 @@
 
 #include "calibration/core/age_handlers.h"
 #include "common/ui/sarvel_context.h"
+#include "platform/ui/form_activation.h"
 #include "platform/ui/widget_control_port.h"
 
 namespace ft {
@@ -33,6 +34,7 @@ private:
     std::map<std::string, QWidget*> controls_;
     WidgetControlPort<> port_;
     frmAge::Choices choices_;
+    FormActivation activation_;
 };
 
 }  // namespace ft

@@ -31,7 +31,7 @@ void FrmAgeActi::Form_Activate() { frmAge_Acti::Form_Activate(ctx_.state, port_)
 
 void FrmAgeActi::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+    if (event->type() == QEvent::ActivationChange && activation_.activationChanged(*this)) Form_Activate();
 }
 
 // Shown by the menu: lambda F follows the settings also where the window system does

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/ui/sarvel_context.h"
+#include "platform/ui/form_activation.h"
 #include "platform/ui/widget_control_port.h"
 
 namespace ft {
@@ -26,6 +27,7 @@ private:
     SarvelContext& ctx_;
     std::map<std::string, QWidget*> controls_;
     WidgetControlPort<> port_;
+    FormActivation activation_;
 };
 
 }  // namespace ft

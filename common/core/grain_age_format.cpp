@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "common/core/file_fields.h"
-#include "common/core/negative_input.h"
 #include "platform/core/item_file.h"
 #include "platform/core/number_format.h"
 #include "platform/core/text_to_number.h"
@@ -14,83 +13,10 @@ namespace ft {
 namespace {
 
 constexpr int kCurrentColumns = 18;
-constexpr int kOlderColumns = 9;
 
 const char* const kHeadings[kCurrentColumns] = {
     "Cryst",   "Ns",      "Ni",     "Area",   "RhoS (e5)", "RhoI (e5)", "Age (Ma)", "+- 1s",   "U (ppm)",
     "Cl(wt%)", "F(wt%)", "Dpar",   "Length", "Shape",     "Colour",    "Zoning",   "Goodness", "Comment"};
-
-// The label, the zeta (or fluence) and its error: numbers, or empty as a composite
-// writes them; the zeta is kept empty, the error reads 0.
-void readLabelAndZeta(FieldReader& r, GrainAgeFileContent& out) {
-    out.label = r.text();
-    out.Zeta = r.numberOrEmpty();
-    r.skip(1);
-    out.Zeta_Err_Exact = r.numberOrEmpty();
-    out.Zeta_Err = checkedSingle(out.Zeta_Err_Exact);
-}
-
-void readLine2Current(FieldReader& r, GrainAgeFileContent& out) {
-    readLabelAndZeta(r, out);
-    out.Mineral_Name = r.text();
-    out.header.Observer = r.text();
-    out.header.Count_Date = r.text();
-    out.header.Microscope = r.text();
-}
-
-void readLine2Older(FieldReader& r, GrainAgeFileContent& out) {
-    readLabelAndZeta(r, out);
-    out.Mineral_Name = r.text();
-}
-
-void readLines3And4(FieldReader& r, GrainAgeFileContent& out) {
-    out.composite = out.label == kCompositeLabel;
-    if (out.composite) {
-        r.skip(1);
-        out.Comp_File_Count = r.count(0, kMaxGrains);
-        r.skip(2);
-        out.Comp_Cryst_List = r.text();
-        r.skip(3);
-        out.Nd = r.numberOrEmpty();
-        out.Comp_File_List = r.text();
-    } else {
-        r.skip(1);
-        out.header.Sample_Irr_Code = r.text();
-        r.skip(1);
-        out.Rho_D = r.numberOrEmpty();
-        out.Glass_Name = r.text();
-        r.skip(1);
-        out.Grid_Area = r.numberOrEmpty();
-        r.skip(1);
-        out.Nd = r.numberOrEmpty();
-    }
-}
-
-void readRows(FieldReader& r, GrainAgeFileContent& out) {
-    out.rows.resize(out.count);
-    for (GrainAgeRow& g : out.rows) {
-        g.Gr_Label = r.number();
-        g.Ns = r.number();
-        g.Ni = r.number();
-        g.Area = r.single();
-        g.RhoS = r.number();
-        g.RhoI = r.number();
-        g.Age = r.number();
-        g.Age_Err = r.number();
-        g.U = r.number();
-        if (out.currentLayout)
-            for (Value& v : g.optional) v = r.value();
-    }
-}
-
-// A negative count, area or calibration value (zeta or fluence, RhoD or lambda F, grid,
-// Nd or lambda F's error) is refused with the rest of the file's faults.
-bool holdsNegativeInput(const GrainAgeFileContent& f) {
-    if (anyNegativeInput({f.Zeta, f.Rho_D, f.Grid_Area, f.Nd})) return true;
-    return std::any_of(f.rows.begin(), f.rows.end(), [](const GrainAgeRow& g) {
-        return anyNegativeInput({g.Ns, g.Ni, static_cast<double>(g.Area)});
-    });
-}
 
 }  // namespace
 
@@ -101,38 +27,7 @@ double roundedTo(double value, int decimals) {
 }
 
 bool parseGrainAgeFile(std::string content, GrainAgeFileContent& out) {
-    out = GrainAgeFileContent{};
-    try {
-        FieldReader first(content);
-        out.count = first.count(1, kMaxGrains);
-        Sample_Header& h = out.header;
-        h.Locality = first.text();
-        h.Sample_Code = first.text();
-        h.Stratigraphy = first.text();
-        h.Petrography = first.text();
-        out.currentLayout = h.Locality.empty() && h.Sample_Code == kVersionText;
-        if (out.currentLayout) {
-            FieldReader r(std::move(content));
-            out.count = r.count(1, kMaxGrains);
-            r.skip(2);
-            h.Locality = r.text();
-            h.Sample_Code = r.text();
-            h.Stratigraphy = r.text();
-            h.Petrography = r.text();
-            readLine2Current(r, out);
-            readLines3And4(r, out);
-            r.skip(kCurrentColumns);
-            readRows(r, out);
-        } else {
-            readLine2Older(first, out);
-            readLines3And4(first, out);
-            first.skip(kOlderColumns);
-            readRows(first, out);
-        }
-    } catch (const FieldReader::ReadError&) {
-        return false;
-    }
-    return !holdsNegativeInput(out);
+    return parseGrainAgeFile(std::move(content), out, GrainAgeParseRules{kMaxGrains, true}).ok();
 }
 
 std::optional<std::string> composeGrainAgeFile(const Adatok1& a) {

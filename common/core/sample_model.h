@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/core/data_state.h"
+#include "formats/core/sample_file.h"
 #include "platform/core/value.h"
 
 
@@ -47,10 +48,8 @@ struct Grain_Record {
     int N_Zero_Ns = 0;    // grains read or entered with Ns = 0
 };
 
-struct Sample_Header {
-    std::string Locality, Sample_Code, Petrography, Stratigraphy, Sample_Irr_Code,
-        Observer, Count_Date, Microscope;
-};
+// The sample's eight texts, as the sample data file holds them.
+using Sample_Header = SampleHeaderTexts;
 
 struct Calibration_Record {
     std::string Mineral_Name;

@@ -1,10 +1,10 @@
 #include "common/core/settings_file.h"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 
 #include "common/core/file_fields.h"
+#include "formats/core/settings_file.h"
 #include "platform/core/atomic_file.h"
 #include "platform/core/item_file.h"
 
@@ -12,80 +12,68 @@ namespace ft {
 
 namespace {
 
-constexpr int kShortMin = -32768;  // the flags of the file are short integers
-constexpr int kShortMax = 32767;
 constexpr int kReserveLines = 7;
 
-// One value followed by its label.
-int readFlag(FieldReader& r) {
-    const int v = r.count(kShortMin, kShortMax);
-    r.skip(1);
-    return v;
+// What the model holds, in the parser's shape: a read that stops early keeps the
+// values it did not reach.
+SettingsFileContent contentOf(const Adatok1& a) {
+    const Settings_Record& s = a.settings;
+    const Calibration_Record& c = a.calibration;
+    SettingsFileContent f;
+    f.Default_Path = a.files.Default_Path;
+    f.Grid_Area_Set = c.Grid_Area_Set;
+    f.Zeta_From = s.Zeta_From;
+    f.Lambda_F = c.Lambda_F;
+    f.Lambda_F_Err = c.Lambda_F_Err;
+    f.Zeta_Tab = s.Zeta_Tab;
+    f.Zeta_Err_Tab = s.Zeta_Err_Tab;
+    f.Age_Prompt = s.Age_Prompt;
+    f.Weight_Prompt = s.Weight_Prompt;
+    f.Bar_Width = s.Bar_Width;
+    f.Spe_Old_Side = s.Spe_Old_Side;
+    f.Spe_Log = s.Spe_Log;
+    f.Spe_Mode = s.Spe_Mode;
+    f.Special_Glass = c.Special_Glass;
+    f.Glass_U = s.Glass_U;
+    f.Range_Ratio = s.Range_Ratio;
+    f.Acti_Const = s.Acti_Const;
+    f.RAD_Age_Line = s.RAD_Age_Line;
+    f.RAD_Labels = s.RAD_Labels;
+    f.Geom_Factor = c.Geom_Factor;
+    f.Settings_Comment = s.Settings_Comment;
+    return f;
 }
 
-// A value the settings editor may leave empty (its numeric test lets an empty field
-// pass): a number or empty, read as 0.
-double readLabelled(FieldReader& r) {
-    const double v = r.numberOrEmpty();
-    r.skip(1);
-    return v;
-}
-
-// The geometry factor: whatever is not a number reads as 0, which means 0.5.
-double readGeometryFactor(FieldReader& r) {
-    const double v = itemNumber(r.item());
-    if (!std::isfinite(v)) throw FieldReader::ReadError{};
-    r.skip(1);
-    return v;
-}
-
-std::string readLabelledText(FieldReader& r) {
-    std::string v = r.text();
-    r.skip(1);
-    return v;
-}
-
-void readAll(Adatok1& a, FieldReader& r) {
+void take(Adatok1& a, const SettingsFileContent& f) {
     Settings_Record& s = a.settings;
     Calibration_Record& c = a.calibration;
-
-    a.files.Default_Path = readLabelledText(r);
-    c.Grid_Area_Set = readLabelled(r);
-    s.Zeta_From = readFlag(r);
-    c.Lambda_F = readLabelled(r);
-    c.Lambda_F_Err = readLabelled(r);
-    for (int glass = 1; glass <= 6; ++glass)
-        for (int mineral = 1; mineral <= 3; ++mineral) s.Zeta_Tab[mineral][glass] = r.numberOrEmpty();
-    for (int glass = 1; glass <= 6; ++glass)
-        for (int mineral = 1; mineral <= 3; ++mineral) s.Zeta_Err_Tab[mineral][glass] = r.numberOrEmpty();
-    s.Age_Prompt = readFlag(r);
-    s.Weight_Prompt = readFlag(r);
-    s.Bar_Width = readLabelled(r);
-    s.Spe_Old_Side = readFlag(r);
-    s.Spe_Log = readFlag(r);
-    s.Spe_Mode = readFlag(r);
-    c.Special_Glass = readLabelledText(r);
-    for (int g = 1; g <= 6; ++g) s.Glass_U[g] = r.numberOrEmpty();
-    r.skip(1);
-    for (int m = 1; m <= 3; ++m) s.Range_Ratio[m] = r.numberOrEmpty();
-    r.skip(1);
-    for (int m = 1; m <= 3; ++m) s.Acti_Const[m] = r.numberOrEmpty();
-    r.skip(1);
-    s.RAD_Age_Line = readFlag(r);
-    s.RAD_Labels = readFlag(r);
-    c.Geom_Factor = readGeometryFactor(r);
-    r.skip(2 * kReserveLines);
-    s.Settings_Comment = readLabelledText(r);
-
-    // Irradiation pairs up to the end of the file; blank lines at the end are no pair.
-    int n = 0;
-    while (!r.atEnd()) {
-        if (n == kMaxIrradiations) throw FieldReader::ReadError{};
-        s.Irr_Code[n] = r.text();
-        s.Irr_Nd[n] = r.numberOrEmpty();
-        s.Irr_Last = n;
-        ++n;
+    a.files.Default_Path = f.Default_Path;
+    c.Grid_Area_Set = f.Grid_Area_Set;
+    s.Zeta_From = f.Zeta_From;
+    c.Lambda_F = f.Lambda_F;
+    c.Lambda_F_Err = f.Lambda_F_Err;
+    s.Zeta_Tab = f.Zeta_Tab;
+    s.Zeta_Err_Tab = f.Zeta_Err_Tab;
+    s.Age_Prompt = f.Age_Prompt;
+    s.Weight_Prompt = f.Weight_Prompt;
+    s.Bar_Width = f.Bar_Width;
+    s.Spe_Old_Side = f.Spe_Old_Side;
+    s.Spe_Log = f.Spe_Log;
+    s.Spe_Mode = f.Spe_Mode;
+    c.Special_Glass = f.Special_Glass;
+    s.Glass_U = f.Glass_U;
+    s.Range_Ratio = f.Range_Ratio;
+    s.Acti_Const = f.Acti_Const;
+    s.RAD_Age_Line = f.RAD_Age_Line;
+    s.RAD_Labels = f.RAD_Labels;
+    c.Geom_Factor = f.Geom_Factor;
+    s.Settings_Comment = f.Settings_Comment;
+    const int n = std::min(static_cast<int>(f.irradiations.size()), kMaxIrradiations);
+    for (int k = 0; k < n; ++k) {
+        s.Irr_Code[k] = f.irradiations[static_cast<std::size_t>(k)].code;
+        s.Irr_Nd[k] = f.irradiations[static_cast<std::size_t>(k)].Nd;
     }
+    s.Irr_Last = n - 1;
 }
 
 }  // namespace
@@ -98,12 +86,10 @@ bool readSettingsFile(Adatok1& a, const std::string& path) {
 
     std::string content;
     if (path.empty() || !readTextFile(path, content)) return false;
-    FieldReader r(std::move(content));
-    try {
-        readAll(a, r);
-    } catch (const FieldReader::ReadError&) {
-        return false;
-    }
+    SettingsFileContent f = contentOf(a);
+    const bool read = parseSettingsFile(std::move(content), f, kMaxIrradiations).ok();
+    take(a, f);
+    if (!read) return false;
     if (a.calibration.Geom_Factor == 0) a.calibration.Geom_Factor = 0.5;
     s.Irr_Modify = false;
     return true;

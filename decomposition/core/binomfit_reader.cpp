@@ -1,92 +1,29 @@
 #include "decomposition/core/binomfit_reader.h"
 
-#include <cmath>
-#include <limits>
-
 #include "decomposition/core/close_all.h"
 #include "decomposition/core/end_of_load.h"
 #include "decomposition/core/menu_states.h"
-#include "decomposition/core/negative_values.h"
 #include "decomposition/core/startup.h"
 #include "grain_tools/core/nd_from_relative_error.h"
-#include "platform/core/atomic_file.h"
-#include "platform/core/item_file.h"
 #include "platform/core/windows1252.h"
+#include "platform/core/atomic_file.h"
 
 namespace ft::qto {
 
 namespace {
 
-constexpr double kRhoDUnit = 100000;  // tracks/cm2 in the model's 1e5 tracks/cm2
-constexpr double kSquareCmToUm2 = 1e8;
 constexpr short kZircon = 2;
 constexpr short kPreferredGlass = 4;
-
-struct ReadError {};
-struct TooManyRows {};
-
-double number(ItemReader& r) {
-    const auto item = r.next();
-    if (!item) throw ReadError{};
-    const auto v = item->number();
-    if (!v) throw ReadError{};
-    return *v;
-}
-
-float single(double v) {
-    if (!(std::fabs(v) <= std::numeric_limits<float>::max())) throw ReadError{};
-    return static_cast<float>(v);
-}
-
-// The title runs up to and including the first line feed and loses its last two
-// characters: normally CR LF, the last title character after a bare LF.
-std::string cutTitle(const std::string& content, std::size_t& rest) {
-    const std::size_t lf = content.find('\n');
-    if (lf == std::string::npos || lf < 1) throw ReadError{};
-    rest = lf + 1;
-    return content.substr(0, lf - 1);
-}
 
 }  // namespace
 
 ReadStatus parseBinomfitFile(std::string content, BinomfitFileContent& out) {
-    BinomfitFileContent c;
-    try {
-        std::size_t rest = 0;
-        c.title = cutTitle(content, rest);
-        ItemReader r(content.substr(rest));
-        // Comment lines; the first other character already belongs to the RhoD item.
-        while (r.peek() == ';') c.comment = r.line()->substr(1);
-        c.Rho_D = std::fabs(number(r)) / kRhoDUnit;
-        const auto nd = ndFromRelativeError(number(r));
-        if (!nd) throw ReadError{};
-        c.Nd = *nd;
-        c.glassU = number(r);
-        c.Zeta = number(r);
-        c.Zeta_Err = single(number(r));
-        c.Grid_Area = number(r) * kSquareCmToUm2;
-        if (c.Zeta_Err == 0) {
-            c.Zeta_Err = kMissingZetaErr;
-            c.zetaErrMissing = true;
-        }
-        while (!r.atEnd()) {
-            if (c.grains.size() >= static_cast<std::size_t>(kMaxGrains)) throw TooManyRows{};
-            ImportedCounts g;
-            g.Ns = number(r);
-            g.Ni = number(r);
-            g.Area = single(number(r));
-            c.grains.push_back(g);
-        }
-        if (r.malformed() || !std::isfinite(c.Grid_Area) || !std::isfinite(c.Rho_D)) throw ReadError{};
-    } catch (const ReadError&) {
-        return ReadStatus::Unreadable;
-    } catch (const TooManyRows&) {
-        return ReadStatus::TooManyGrains;
-    }
-    if (c.grains.empty()) return ReadStatus::NoGrain;
-    if (anyNegativeCount(c.grains) || anyNegative({c.glassU, c.Zeta, c.Zeta_Err, c.Grid_Area}))
-        return ReadStatus::Unreadable;
-    out = std::move(c);
+    const ReadStatus status = readStatusOf(
+        ft::parseBinomfitFile(std::move(content), out, kMaxGrains, BinomfitTitle::UpToLineFeedLessTwo));
+    if (status != ReadStatus::Ok) return status;
+    const auto nd = ndFromRelativeError(out.Rho_D_Rel_Err);
+    if (!nd) return ReadStatus::Unreadable;
+    out.Nd = *nd;
     return ReadStatus::Ok;
 }
 

@@ -5,39 +5,29 @@
 // irradiation or Nd: the import fills in fixed ones, derives Nd from the relative
 // error of RhoD, says so, and ends the load with the ages computed.
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "decomposition/core/counted_import.h"
 #include "decomposition/core/load_messages.h"
 #include "decomposition/core/qto_data.h"
 #include "decomposition/core/qto_window_port.h"
+#include "formats/core/binomfit_file.h"
 
 namespace ft::qto {
 
 inline constexpr const char* kBinomfitIrrCode = "#phantom";
 inline constexpr const char* kUnknownGlass = "Unknown";
-inline constexpr float kMissingZetaErr = 10;
-
-struct BinomfitFileContent {
-    std::string title;                   // the first line without its last two characters
-    std::optional<std::string> comment;  // the text after the ";" of the last comment line
-    double Rho_D = 0;                    // 1e5 tracks/cm2, never negative
-    std::int64_t Nd = 0;                 // from the relative error of RhoD
-    double glassU = 0;                   // ppm
-    double Zeta = 0;
-    float Zeta_Err = 0;                  // kMissingZetaErr when the file gives 0
-    bool zetaErrMissing = false;
-    double Grid_Area = 0;                // um2
-    std::vector<ImportedCounts> grains;
+// The shared parser's content with Nd recovered from the relative error of RhoD.
+struct BinomfitFileContent : ft::BinomfitFileContent {
+    std::int64_t Nd = 0;
 };
 
 // The whole file, or why it cannot be taken: no line end after the title or a title
 // line of one character, a file that ends inside the six calibration items or inside
 // a grain row, a non-number where a number is read, a relative error of 0 or below (or
-// one so small that Nd is beyond 64 bits), a value beyond its field (Unreadable); more
-// than 300 grain rows (TooManyGrains); none (NoGrain).
+// one so small that Nd is beyond 64 bits), a value beyond its field, a negative count,
+// area or calibration value (Unreadable); more than 300 grain rows (TooManyGrains);
+// none (NoGrain).
 [[nodiscard]] ReadStatus parseBinomfitFile(std::string content, BinomfitFileContent& out);
 
 // What the file lacks and which values stand in for them.

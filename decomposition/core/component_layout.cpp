@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "decomposition/core/frm_qto_design.h"
 #include "platform/core/number_format.h"
 #include "platform/core/text_to_number.h"
 
@@ -65,13 +66,17 @@ struct Places {
 };
 
 constexpr int kRowTitleHeight = 240;
+// The parameter frame and the simplex frame below it: five boxes in a row, or a row of
+// the three components' means and spreads (bold means of 1110, spreads of 1035).
+constexpr int kTwoComponentFrameWidth = 5865;
+constexpr int kThreeComponentFrameWidth = 7095;
 // The misfit columns beside the frame; the current row stays at the same height in
 // every layout.
-constexpr int kMisfitLeft = 4440, kMisfitStep = 600, kMisfitWidth = 570, kMisfitTop = 5400;
+constexpr int kMisfitTop = 5400;
 constexpr int kResultHeight = 252;
-// Result widths: a bold mean and a spread of five characters ("888.8"), a share of four
-// ("100.").
-constexpr int kMeanWidth = 660, kSpreadWidth = 615, kShareWidth = 525;
+// Result widths: a bold mean, and a spread or share, as wide as "3.92E+33" (wider than
+// "9999.9").
+constexpr int kMeanWidth = 1050, kSpreadWidth = 975, kShareWidth = 975;
 
 void applyPlaces(QtoWindowPort& port, const Places& p) {
     for (const auto& [name, left, top] : p.controls) moveTo(port, name, left, top);
@@ -87,31 +92,33 @@ void applyPlaces(QtoWindowPort& port, const Places& p) {
                            width, p.resultHeight);
     const char* const misfits[] = {"lblSIMP_RMS", "lblSIMP_W1", "lblSIMP_W2", "lblSIMP_KS"};
     for (int i = 0; i < 4; ++i) {
-        const int left = kMisfitLeft + kMisfitStep * i;
-        port.setBounds(misfits[i], left, kMisfitTop, kMisfitWidth, kResultHeight);
-        port.setBounds(std::string(misfits[i]) + "O", left, p.misfitTopO, kMisfitWidth, kResultHeight);
-        port.setBounds(std::string(misfits[i]) + "OO", left, p.misfitTopOO, kMisfitWidth, kResultHeight);
+        const int left = kMisfitColumnLeft + kMisfitColumnPitch * i;
+        port.setBounds(misfits[i], left, kMisfitTop, kMisfitColumnWidth, kResultHeight);
+        port.setBounds(std::string(misfits[i]) + "O", left, p.misfitTopO, kMisfitColumnWidth, kResultHeight);
+        port.setBounds(std::string(misfits[i]) + "OO", left, p.misfitTopOO, kMisfitColumnWidth, kResultHeight);
     }
     for (const auto& [name, left, top, width] : p.rowTitles) port.setBounds(name, left, top, width, kRowTitleHeight);
 }
 
 const Places& twoComponentPlaces() {
     static const Places p{
-        {{"lblQTOrizsa(9)", 120, 336},  {"lblQTOrizsa(6)", 120, 576},  {"lblQTOrizsa(5)", 720, 576},
-         {"lblQTOrizsa(8)", 2040, 336}, {"lblQTOrizsa(0)", 2040, 576}, {"lblQTOrizsa(1)", 2640, 576},
-         {"lblQTOrizsa(14)", 3960, 336}, {"lblQTOrizsa(17)", 3960, 576}, {"lblQTOrizsa(18)", 4560, 576},
-         {"txtMean1", 120, 840},        {"txtSD1", 720, 840},          {"txtPercent", 1428, 840},
-         {"txtMean2", 2040, 840},       {"txtSD2", 2640, 840},         {"txtPercent2", 3360, 840},
-         {"txtMean3", 3960, 840},       {"txtSD3", 4560, 840},         {"txtPercent3", 5280, 840}},
+        // Component III's boxes and headings and component II's share lie beyond the
+        // frame's right edge.
+        {{"lblQTOrizsa(9)", 120, 336},  {"lblQTOrizsa(6)", 120, 576},  {"lblQTOrizsa(5)", 1290, 576},
+         {"lblQTOrizsa(8)", 3540, 336}, {"lblQTOrizsa(0)", 3540, 576}, {"lblQTOrizsa(1)", 4710, 576},
+         {"lblQTOrizsa(14)", 7080, 336}, {"lblQTOrizsa(17)", 7080, 576}, {"lblQTOrizsa(18)", 8250, 576},
+         {"txtMean1", 120, 840},        {"txtSD1", 1290, 840},         {"txtPercent", 2385, 840},
+         {"txtMean2", 3540, 840},       {"txtSD2", 4710, 840},         {"txtPercent2", 5985, 840},
+         {"txtMean3", 7080, 840},       {"txtSD3", 8250, 840},         {"txtPercent3", 9345, 840}},
         4200,
         4680,
         120,
         5400,
-        {1080, 5040, 3252, 1452},
-        // Five columns across the frame, each wide enough for its numbers.
-        {{"lblSIMP1m", 30, 360, kMeanWidth},     {"lblSIMP1sd", 720, 360, kSpreadWidth},
-         {"lblSIMPperc", 1365, 360, kShareWidth}, {"lblSIMP2m", 1920, 360, kMeanWidth},
-         {"lblSIMP2sd", 2610, 360, kSpreadWidth}},
+        {1080, 5040, kTwoComponentFrameWidth, 1452},
+        // Five columns across the frame under the boxes, each wide enough for its numbers.
+        {{"lblSIMP1m", 120, 360, kMeanWidth},     {"lblSIMP1sd", 1290, 360, kSpreadWidth},
+         {"lblSIMPperc", 2385, 360, kShareWidth}, {"lblSIMP2m", 3540, 360, kMeanWidth},
+         {"lblSIMP2sd", 4710, 360, kSpreadWidth}},
         {0, 360, 720},
         kResultHeight,
         5760,
@@ -122,27 +129,29 @@ const Places& twoComponentPlaces() {
 
 const Places& threeComponentPlaces() {
     static const Places p{
-        {{"lblQTOrizsa(9)", 120, 240},  {"lblQTOrizsa(6)", 120, 480},  {"lblQTOrizsa(5)", 720, 480},
-         {"lblQTOrizsa(8)", 1560, 240}, {"lblQTOrizsa(0)", 1560, 480}, {"lblQTOrizsa(1)", 2160, 480},
-         {"lblQTOrizsa(14)", 2880, 240}, {"lblQTOrizsa(17)", 2880, 480}, {"lblQTOrizsa(18)", 3480, 480},
-         {"lblQTOrizsa(31)", 480, 1080}, {"lblQTOrizsa(32)", 1920, 1080}, {"lblQTOrizsa(33)", 3240, 1080},
-         {"txtMean1", 120, 680},        {"txtSD1", 684, 680},          {"txtPercent", 840, 1000},
-         {"txtMean2", 1520, 680},       {"txtSD2", 2120, 680},         {"txtPercent2", 2240, 1000},
-         {"txtMean3", 2880, 680},       {"txtSD3", 3440, 680},         {"txtPercent3", 3560, 1000}},
+        // A component's mean and spread side by side, its share under the spread with
+        // the "%" before it.
+        {{"lblQTOrizsa(9)", 120, 240},  {"lblQTOrizsa(6)", 120, 480},  {"lblQTOrizsa(5)", 1290, 480},
+         {"lblQTOrizsa(8)", 2445, 240}, {"lblQTOrizsa(0)", 2445, 480}, {"lblQTOrizsa(1)", 3615, 480},
+         {"lblQTOrizsa(14)", 4770, 240}, {"lblQTOrizsa(17)", 4770, 480}, {"lblQTOrizsa(18)", 5940, 480},
+         {"lblQTOrizsa(31)", 930, 1080}, {"lblQTOrizsa(32)", 3255, 1080}, {"lblQTOrizsa(33)", 5580, 1080},
+         {"txtMean1", 120, 680},        {"txtSD1", 1290, 680},         {"txtPercent", 1290, 1000},
+         {"txtMean2", 2445, 680},       {"txtSD2", 3615, 680},         {"txtPercent2", 3615, 1000},
+         {"txtMean3", 4770, 680},       {"txtSD3", 5940, 680},         {"txtPercent3", 5940, 1000}},
         4800,
         4800,
         // The frame reaches down to the window's bottom and over the left margin, so the
         // button goes under the misfit columns beside it.
-        4440,
+        kMisfitColumnLeft,
         6720,
-        {240, 5160, 4092, 1812},
-        // A fit takes two lines: means and spreads, then each share under its spread (the
-        // first a little to the right, leaving room for the row title).
-        {{"lblSIMP1m", 30, 240, kMeanWidth},     {"lblSIMP1sd", 720, 240, kSpreadWidth},
-         {"lblSIMPperc", 795, 480, kShareWidth},  {"lblSIMP2m", 1380, 240, kMeanWidth},
-         {"lblSIMP2sd", 2070, 240, kSpreadWidth}, {"lblSIMP2perc", 2070, 480, kShareWidth},
-         {"lblSIMP3m", 2730, 240, kMeanWidth},    {"lblSIMP3sd", 3420, 240, kSpreadWidth},
-         {"lblSIMP3perc", 3420, 480, kShareWidth}},
+        {240, 5160, kThreeComponentFrameWidth, 1812},
+        // A fit takes two lines: means and spreads under the boxes, then each share under
+        // its spread (the row title before the first).
+        {{"lblSIMP1m", 120, 240, kMeanWidth},     {"lblSIMP1sd", 1290, 240, kSpreadWidth},
+         {"lblSIMPperc", 1290, 480, kShareWidth},  {"lblSIMP2m", 2445, 240, kMeanWidth},
+         {"lblSIMP2sd", 3615, 240, kSpreadWidth}, {"lblSIMP2perc", 3615, 480, kShareWidth},
+         {"lblSIMP3m", 4770, 240, kMeanWidth},    {"lblSIMP3sd", 5940, 240, kSpreadWidth},
+         {"lblSIMP3perc", 5940, 480, kShareWidth}},
         {0, 520, 1040},
         240,
         5920,
@@ -165,7 +174,7 @@ void layOutOneComponent(QtoWindowPort& port) {
     setVisible(port, kPercentSigns, false);
     port.setVisible("cmdSimplex", false);
     setVisible(port, componentOneResults(true), false);
-    placeFramePu(port, 1080, 3240, 1212);
+    placeFramePu(port, 1080, kTwoComponentFrameWidth, 1212);
 }
 
 void layOutTwoComponents(QtoWindowPort& port) {
@@ -181,7 +190,7 @@ void layOutTwoComponents(QtoWindowPort& port) {
     setVisible(port, componentOneResults(false), true);
     port.setVisible("lblSIMP2perc", false);
     port.setVisible("lblSIMP3m", false);
-    placeFramePu(port, 1080, 3240, 1212);
+    placeFramePu(port, 1080, kTwoComponentFrameWidth, 1212);
     applyPlaces(port, twoComponentPlaces());
 }
 
@@ -196,7 +205,7 @@ void layOutThreeComponents(const QtoData& d, QtoWindowPort& port) {
     port.setVisible("lblQTOrizsa(15)", false);
     setVisible(port, kPercentSigns, true);
     port.setVisible("cmdSimplex", true);
-    placeFramePu(port, 240, 4092, 1332);
+    placeFramePu(port, 240, kThreeComponentFrameWidth, 1332);
 
     const ComponentThreeStart start =
         componentThreeStart(d.ages.Round_Max, port.caption("txtPercent"), port.caption("txtMean3"),

@@ -5,14 +5,11 @@
 #include <vector>
 
 #include "decomposition/core/qto_data.h"
+#include "formats/core/counted_grain.h"
 
 namespace ft::qto {
 
-struct ImportedCounts {
-    double Ns = 0;  // as in the file: a zero-track grain reads 0
-    double Ni = 0;
-    float Area = 0;  // grid squares
-};
+using ImportedCounts = CountedGrain;  // the area in grid squares
 
 // Slots 1..n of the scratch data set: Ns 0 is held as kZeroTrackNs and counted in
 // N_Zero_Ns; N_Crystals and N_Accepted become n, no grain rejected.

@@ -10,9 +10,10 @@ const WindowDesign& frmQtoDesign() {
     static const WindowDesign design = [] {
         design::Table t(design::rowsIn(kWindowFont));
         // The grey box behind the active criterion's column lies under everything.
-        ControlDesign& shade = t.add(ControlKind::Shape, "Shape1", "", 4440, 3600, 504, 852);
+        ControlDesign& shade =
+            t.add(ControlKind::Shape, "Shape1", "", kMisfitColumnLeft, 3600, kMisfitColumnWidth, 852);
         shade.backColor = kShadeGrey;
-        shade.mayOverlap = {"framePu", "lblQTOrizsa(2)", "lblRMS"};
+        shade.mayOverlap = {"lblQTOrizsa(2)", "lblRMS"};
         sampleInformation(t);
         rhombDiagram(t);
         triangleDiagram(t);

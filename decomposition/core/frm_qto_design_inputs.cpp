@@ -12,7 +12,9 @@ namespace ft::qto::frm_qto_design {
 
 namespace {
 
-constexpr int kBoxWidth = 492;   // a parameter box
+// A parameter box: a bold mean, or a spread or share, of "3.92E+33".
+constexpr int kMeanBoxWidth = 1110;
+constexpr int kBoxWidth = 1035;
 constexpr int kBoxHeight = 288;
 
 ControlDesign& yellowBar(design::Table& t, const std::string& name, const std::string& box, int l, int top, int w,
@@ -106,36 +108,36 @@ void triangleDiagram(design::Table& t) {
 
 void userParameters(design::Table& t) {
     const std::string frame = "framePu";
-    ControlDesign& pu = t.frame(frame, "", 1080, 3360, 5052, 1212, " User Defined Parameters  (Pu) ");
-    // The third component's percentage lies beyond the frame until the three-component
-    // layout moves it in.
-    pu.loadWidth = 5280 + kBoxWidth;
+    // The two-component layout; what only three components show lies beyond the frame
+    // until the three-component layout moves it in.
+    ControlDesign& pu = t.frame(frame, "", 1080, 3360, 5865, 1212, " User Defined Parameters  (Pu) ");
+    pu.loadWidth = 9345 + kBoxWidth;
     const std::tuple<int, int, int, const char*> headings[] = {
-        {9, 120, 336, " Component  I  "}, {6, 120, 576, "mean"},   {5, 720, 576, "s.d."},
-        {8, 2040, 336, " Component II  "}, {0, 2040, 576, "mean"}, {1, 2640, 576, "s.d."},
-        {14, 3960, 336, " Component III  "}, {17, 3960, 576, "mean"}, {18, 4560, 576, "s.d."}};
+        {9, 120, 336, " Component  I  "}, {6, 120, 576, "mean"},   {5, 1290, 576, "s.d."},
+        {8, 3540, 336, " Component II  "}, {0, 3540, 576, "mean"}, {1, 4710, 576, "s.d."},
+        {14, 7080, 336, " Component III  "}, {17, 7080, 576, "mean"}, {18, 8250, 576, "s.d."}};
     for (auto [i, left, top, text] : headings) {
         const bool heading = i == 9 || i == 8 || i == 14;
         t.label(elementName("lblQTOrizsa", i), frame, left, top, heading ? 1080 : kBoxWidth, kLineHeight, text);
     }
     // Over the percentage boxes of the two-component layout, in two lines beside the
     // headings of the components.
-    for (auto [i, left, text] : {std::tuple{7, 1428, "Comp. I [%]"}, std::tuple{15, 3360, "Comp. II [%]"}}) {
-        ControlDesign& d = t.label(elementName("lblQTOrizsa", i), frame, left, 336, 600, 2 * kLineHeight, text);
+    for (auto [i, left, text] : {std::tuple{7, 2385, "Comp. I [%]"}, std::tuple{15, 5985, "Comp. II [%]"}}) {
+        ControlDesign& d = t.label(elementName("lblQTOrizsa", i), frame, left, 336, kBoxWidth, 2 * kLineHeight, text);
         d.wordWrap = true;
         d.verticalAlign = VerticalAlign::Top;
     }
     // The "%" beside the percentage boxes of the three-component layout, which moves
     // them into its taller frame.
-    for (auto [i, left] : {std::pair{31, 480}, std::pair{32, 1920}, std::pair{33, 3240}})
+    for (auto [i, left] : {std::pair{31, 930}, std::pair{32, 3255}, std::pair{33, 5580}})
         t.label(elementName("lblQTOrizsa", i), frame, left, 960, 240, kLineHeight, "%").visible = false;
 
     const std::tuple<const char*, int, bool> boxes[] = {
-        {"txtMean1", 120, true},  {"txtSD1", 720, false},  {"txtPercent", 1428, false},
-        {"txtMean2", 2040, true}, {"txtSD2", 2640, false}, {"txtPercent2", 3360, false},
-        {"txtMean3", 3960, true}, {"txtSD3", 4560, false}, {"txtPercent3", 5280, false}};
+        {"txtMean1", 120, true},  {"txtSD1", 1290, false}, {"txtPercent", 2385, false},
+        {"txtMean2", 3540, true}, {"txtSD2", 4710, false}, {"txtPercent2", 5985, false},
+        {"txtMean3", 7080, true}, {"txtSD3", 8250, false}, {"txtPercent3", 9345, false}};
     for (auto [name, left, bold] : boxes) {
-        ControlDesign& d = t.textBox(name, frame, left, 840, kBoxWidth, kBoxHeight);
+        ControlDesign& d = t.textBox(name, frame, left, 840, bold ? kMeanBoxWidth : kBoxWidth, kBoxHeight);
         d.backColor = kEntryYellow;
         if (bold) d.font = kBoldFont;
     }

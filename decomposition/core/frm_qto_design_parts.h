@@ -1,6 +1,7 @@
 #pragma once
 // The parts of the main window's design table, one function per block of controls;
 // frm_qto_design.cpp puts them together in stacking order.
+#include "decomposition/core/frm_qto_design.h"
 #include "platform/core/design_table.h"
 
 namespace ft::qto::frm_qto_design {

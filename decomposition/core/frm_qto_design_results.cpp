@@ -13,10 +13,12 @@ namespace ft::qto::frm_qto_design {
 
 namespace {
 
-constexpr int kColumnWidth = 504;   // a misfit column
-constexpr int kResultWidth = 480;   // a simplex result label
+// A simplex result label: a bold mean, or a spread or share, of "3.92E+33".
+constexpr int kMeanResultWidth = 1050;
+constexpr int kResultWidth = 975;
 constexpr int kResultHeight = 252;
 const char* const kRowSuffixes[] = {"", "O", "OO"};  // current fit, previous, the one before
+constexpr int kWarningWidth = 2100;  // the two warnings beside the fits, before their "?"
 
 ControlDesign& resultLabel(design::Table& t, const std::string& name, const std::string& parent, int l, int top, int w) {
     ControlDesign& d = t.label(name, parent, l, top, w, kResultHeight);
@@ -31,33 +33,32 @@ ControlDesign& resultLabel(design::Table& t, const std::string& name, const std:
 }  // namespace
 
 void userMisfits(design::Table& t) {
-    // The results block lies where the parameter frame reaches before its first layout.
-    const std::vector<std::string> underFrame = {"framePu"};
-    t.label("lblQTOrizsa(12)", "", 4440, 3324, 2304, kLineHeight, "R  e  s  u  l  t  s").mayOverlap = underFrame;
+    t.label("lblQTOrizsa(12)", "", kMisfitColumnLeft, 3324, 2304, kLineHeight, "R  e  s  u  l  t  s");
     const char* const titles[] = {"lblQTOrizsa(2)", "lblQTOrizsa(11)", "lblQTOrizsa(13)", "lblQTOrizsa(4)"};
     const char* const captions[] = {"RMS", "W1", "W2", "K-S"};
     const char* const values[] = {"lblRMS", "lblqtoW1", "lblqtoW2", "lblK_S"};
     for (int i = 0; i < 4; ++i) {
-        const int x = 4440 + 600 * i;
-        ControlDesign& title = t.label(titles[i], "", x, 3960, kColumnWidth, kLineHeight, captions[i]);
+        const int x = kMisfitColumnLeft + kMisfitColumnPitch * i;
+        ControlDesign& title = t.label(titles[i], "", x, 3960, kMisfitColumnWidth, kLineHeight, captions[i]);
         title.align = TextAlign::Center;
         title.transparent = true;
-        title.mayOverlap = underFrame;
-        ControlDesign& value = t.label(values[i], "", x, 4200, kColumnWidth, kLineHeight);
+        ControlDesign& value = t.label(values[i], "", x, 4200, kMisfitColumnWidth, kLineHeight);
         value.backColor = kDesignWhite;
         value.border = true;
         value.align = TextAlign::Right;
-        value.mayOverlap = underFrame;
     }
-    // The change arrows beside the RMS and K-S columns.
-    const std::tuple<const char*, int, int> arrows[] = {
-        {"imaUP", 4526, 3610}, {"imaDWN", 4682, 3610}, {"imaUP_KS", 6336, 3612}, {"imaDWN_KS", 6480, 3612}};
+    // The change arrows over the RMS and K-S columns.
+    constexpr int ks = kMisfitColumnLeft + 3 * kMisfitColumnPitch;
+    const std::tuple<const char*, int, int> arrows[] = {{"imaUP", kMisfitColumnLeft + kUpArrowOffset, 3610},
+                                                        {"imaDWN", kMisfitColumnLeft + kDownArrowOffset, 3610},
+                                                        {"imaUP_KS", ks + kUpArrowOffset, 3612},
+                                                        {"imaDWN_KS", ks + kDownArrowOffset, 3612}};
     for (auto [name, left, top] : arrows) {
         ControlDesign& arrow = t.image(name, "", left, top, 144, 300);
         arrow.foreColor = std::string(name).rfind("imaUP", 0) == 0 ? kRedArrow : kGreenArrow;
         arrow.visible = false;
     }
-    t.label("lblgSupr", "", 6240, 3600, kColumnWidth, kLineHeight).visible = false;
+    t.label("lblgSupr", "", ks, 3600, kMisfitColumnWidth, kLineHeight).visible = false;
 }
 
 void simplexResults(design::Table& t) {
@@ -65,39 +66,43 @@ void simplexResults(design::Table& t) {
     t.button("cmdPs_Pu", "", 120, 4200, 852, 300, "Ps --> Pu").visible = false;
     t.button("cmdClear", "", 120, 6480, 852, 300, "Clear").visible = false;
     // Beside the middle of its two-line warning, clear of the negative-value "?" below.
-    t.button("cmdERwarning", "", 6600, 4680, 252, 252, "?").visible = false;
-    t.button("cmdNEGwarning", "", 6600, 5040, 252, 252, "?").visible = false;
+    constexpr int question = kMisfitColumnLeft + kWarningWidth + 60;
+    t.button("cmdERwarning", "", question, 4680, 252, 252, "?").visible = false;
+    t.button("cmdNEGwarning", "", question, 5040, 252, 252, "?").visible = false;
 
     const std::string frame = "frameSIMPLEX";
-    ControlDesign& f = t.frame(frame, "", 1080, 5040, 4812, 1572, " SIMPLEX Parameters  (Ps) ");
+    ControlDesign& f = t.frame(frame, "", 1080, 5040, 7095, 1572, " SIMPLEX Parameters  (Ps) ");
     f.foreColor = kCaptionBlue;
     f.visible = false;
     // Columns of the two-component layout; the columns it does not move stand where the
     // three-component layout puts them.
     const std::pair<const char*, int> columns[] = {
-        {"lblSIMP1m", 120},     {"lblSIMP1sd", 720},  {"lblSIMPperc", 1440},  {"lblSIMP2m", 2040},
-        {"lblSIMP2sd", 2640},   {"lblSIMP2perc", 2280}, {"lblSIMP3m", 2880},  {"lblSIMP3sd", 3480},
-        {"lblSIMP3perc", 3600}};
+        {"lblSIMP1m", 120},     {"lblSIMP1sd", 1290},   {"lblSIMPperc", 2385},  {"lblSIMP2m", 3540},
+        {"lblSIMP2sd", 4710},   {"lblSIMP2perc", 3615}, {"lblSIMP3m", 4770},    {"lblSIMP3sd", 5940},
+        {"lblSIMP3perc", 5940}};
     for (int row = 0; row < 3; ++row)
         for (auto [name, left] : columns) {
-            ControlDesign& d = resultLabel(t, std::string(name) + kRowSuffixes[row], frame, left, 360 + 360 * row,
-                                           kResultWidth);
             const std::string base = name;
-            if (base.size() > 2 && base.compare(base.size() - 1, 1, "m") == 0) d.font = kBoldFont;
+            const bool mean = base.size() > 2 && base.compare(base.size() - 1, 1, "m") == 0;
+            ControlDesign& d = resultLabel(t, base + kRowSuffixes[row], frame, left, 360 + 360 * row,
+                                           mean ? kMeanResultWidth : kResultWidth);
+            if (mean) d.font = kBoldFont;
         }
 
     // The misfits of the fitted model beside the frame, a row per fit.
     const char* const misfits[] = {"lblSIMP_RMS", "lblSIMP_W1", "lblSIMP_W2", "lblSIMP_KS"};
     for (int row = 0; row < 3; ++row)
         for (int i = 0; i < 4; ++i)
-            resultLabel(t, std::string(misfits[i]) + kRowSuffixes[row], "", 4440 + 600 * i, 5400 + 360 * row,
-                        kColumnWidth);
+            resultLabel(t, std::string(misfits[i]) + kRowSuffixes[row], "",
+                        kMisfitColumnLeft + kMisfitColumnPitch * i, 5400 + 360 * row, kMisfitColumnWidth);
     for (auto [i, top] : {std::pair{10, 5808}, std::pair{3, 6120}})
         t.label(elementName("lblQTOrizsa", i), "", 120, top, 852, kLineHeight, "previous:").visible = false;
 
-    // The warnings end before their "?" buttons, which stand beside them at 6600.
-    ControlDesign& noConvergence = t.label("lblERwarning", "", 4440, 4560, 2100, 480, "No convergence after 300 iterations !");
-    ControlDesign& negative = t.label("lblNEGwarning", "", 4440, 5040, 2100, kLineHeight, "Negative values!");
+    // The warnings end before their "?" buttons, which stand beside them.
+    ControlDesign& noConvergence = t.label("lblERwarning", "", kMisfitColumnLeft, 4560, kWarningWidth, 480,
+                                           "No convergence after 300 iterations !");
+    ControlDesign& negative =
+        t.label("lblNEGwarning", "", kMisfitColumnLeft, 5040, kWarningWidth, kLineHeight, "Negative values!");
     for (ControlDesign* w : {&noConvergence, &negative}) {
         w->font = kBoldFont;
         w->foreColor = kMagenta;
@@ -107,7 +112,10 @@ void simplexResults(design::Table& t) {
 }
 
 void ageDiagrams(design::Table& t) {
-    ControlDesign& cumulative = t.picture("pictQto", "", 6960, 240, 4572, 3252);
+    // The axis labels stand at the boxes' ends; the window draws the ticks from their place.
+    constexpr int left = kQtoDiagramLeft;
+    constexpr int right = kQtoDiagramLeft + kQtoDiagramWidth;
+    ControlDesign& cumulative = t.picture("pictQto", "", left, 240, kQtoDiagramWidth, 3252);
     cumulative.backColor = kDesignWhite;
     cumulative.border = true;
     cumulative.pointer = MousePointer::Cross;
@@ -118,31 +126,33 @@ void ageDiagrams(design::Table& t) {
     few.wordWrap = true;
     few.transparent = true;
     few.visible = false;
-    t.label("lblNull", "", 6960, 3600, 300, kLineHeight, "0");
-    t.label("lblMax", "", 11160, 3600, 720, kLineHeight);
+    t.label("lblNull", "", left, 3600, 300, kLineHeight, "0");
+    t.label("lblMax", "", right - 372, 3600, 720, kLineHeight);
 
-    ControlDesign& spectrum = t.picture("pictSPE", "", 6960, 3960, 4572, 2412);
+    ControlDesign& spectrum = t.picture("pictSPE", "", left, 3960, kQtoDiagramWidth, 2412);
     spectrum.backColor = kDesignWhite;
     spectrum.border = true;
     spectrum.pointer = MousePointer::Cross;
     t.label("lblBARside", "pictSPE", 0, 0, 900, kLineHeight).transparent = true;
     // The scale strip reaches under the spectrum's left edge.
-    t.picture("pictVertBar", "", 6864, 3960, 108, 2412).mayOverlap = {"pictSPE"};
-    t.label("lblNullAlul", "", 6960, 6480, 300, kLineHeight, "0");
-    t.label("lblMAXalul", "", 11160, 6480, 720, kLineHeight);
+    t.picture("pictVertBar", "", left - 96, 3960, 108, 2412).mayOverlap = {"pictSPE"};
+    t.label("lblNullAlul", "", left, 6480, 300, kLineHeight, "0");
+    t.label("lblMAXalul", "", right - 372, 6480, 720, kLineHeight);
 }
 
 void randomSearch(design::Table& t) {
-    t.frame("Frame1", "", 6960, 7080, 975, 615);
+    // Under the spectrum.
+    constexpr int left = kQtoDiagramLeft;
+    t.frame("Frame1", "", left, 7080, 975, 615);
     t.label("lblnRND", "Frame1", 120, 240, 735, kLineHeight).align = TextAlign::Right;
-    t.button("cmdRND", "", 10440, 7200, 972, 372, "RANDOM");
+    t.button("cmdRND", "", left + 3480, 7200, 972, 372, "RANDOM");
     // The three best trials: mean, spread and misfit, a row each.
     for (int i = 0; i < 3; ++i) {
         const int top = 6840 + 240 * i;
         // Means and spreads up to 9999.9, misfits up to 99999.999, up to the button.
-        for (auto [array, left, width] : {std::tuple{"lblRNDm", 8040, 690}, std::tuple{"lblRNDsd", 8760, 690},
-                                          std::tuple{"lblRNDsq", 9480, 945}})
-            t.label(elementName(array, i), "", left, top, width, kLineHeight).align = TextAlign::Right;
+        for (auto [array, offset, width] : {std::tuple{"lblRNDm", 1080, 690}, std::tuple{"lblRNDsd", 1800, 690},
+                                            std::tuple{"lblRNDsq", 2520, 945}})
+            t.label(elementName(array, i), "", left + offset, top, width, kLineHeight).align = TextAlign::Right;
     }
 }
 

@@ -1,84 +1,27 @@
 #include "decomposition/core/grain_age_reader.h"
 
-#include <cmath>
-
 #include "decomposition/core/close_all.h"
 #include "decomposition/core/end_of_load.h"
-#include "decomposition/core/negative_values.h"
 #include "decomposition/core/startup.h"
 #include "platform/core/atomic_file.h"
-#include "platform/core/typed_item_reader.h"
 
 namespace ft::qto {
 
 namespace {
 
-constexpr int kCurrentColumns = 18;
-constexpr int kOlderColumns = 9;
-
-int grainCount(TypedItemReader& r) {
-    const double v = r.number();
-    if (v != std::floor(v) || v < 0 || v > 1E+09) throw TypedItemReader::ReadError{};
-    return static_cast<int>(v);
-}
-
-void readLines2To5(TypedItemReader& r, GrainAgeFileContent& out) {
-    out.composite = r.text() == kCompositeKind;
-    out.Zeta = r.numberOrEmpty();  // empty in a composite
-    r.skip(1);
-    out.Zeta_Err = r.singleOrEmpty();
-    out.Mineral_Name = r.text();
-    if (out.currentLayout) r.skip(3);  // observer, date of counting, microscope
-    if (out.composite) {
-        r.skip(5);  // the composite's own bookkeeping
-        r.skip(3);
-        out.Nd = r.numberOrEmpty();
-        r.skip(1);
-    } else {
-        r.skip(1);
-        out.Sample_Irr_Code = r.text();
-        r.skip(1);
-        out.Rho_D = r.numberOrEmpty();
-        out.Glass_Name = r.text();
-        r.skip(1);
-        out.Grid_Area = r.numberOrEmpty();
-        r.skip(1);
-        out.Nd = r.numberOrEmpty();
-    }
-    r.skip(out.currentLayout ? kCurrentColumns : kOlderColumns);  // headings
-}
-
-void readRows(TypedItemReader& r, GrainAgeFileContent& out) {
-    if (out.count > kMaxGrains) return;  // refused as such, whatever follows
-    out.rows.resize(static_cast<std::size_t>(out.count));
-    for (GrainAgeRow& g : out.rows) {
-        r.skip(1);  // grain label
-        g.Ns = r.number();
-        g.Ni = r.number();
-        g.Area = r.single();
-        g.RhoS = r.number();
-        g.RhoI = r.number();
-        g.Age = r.number();
-        g.Age_Err = r.number();
-        g.U = r.number();
-        if (out.currentLayout)
-            for (Value& v : g.optional) v = r.value();
-    }
-}
-
 void takeContent(QtoData& s, const GrainAgeFileContent& f) {
     Sample_Header& h = s.header;
-    h.Locality = f.Locality;
-    h.Sample_Code = f.Sample_Code;
-    h.Stratigraphy = f.Stratigraphy;
-    h.Petrography = f.Petrography;
+    h.Locality = f.header.Locality;
+    h.Sample_Code = f.header.Sample_Code;
+    h.Stratigraphy = f.header.Stratigraphy;
+    h.Petrography = f.header.Petrography;
     Calibration_Record& c = s.calibration;
     c.Zeta = f.Zeta;
     c.Zeta_Err = f.Zeta_Err;
     c.Mineral_Name = f.Mineral_Name;
     c.Nd = f.Nd;
     if (!f.composite) {  // a composite has no single irradiation, dosimeter or grid
-        h.Sample_Irr_Code = f.Sample_Irr_Code;
+        h.Sample_Irr_Code = f.header.Sample_Irr_Code;
         c.Rho_D = f.Rho_D;
         c.Glass_Name = f.Glass_Name;
         c.Grid_Area = f.Grid_Area;
@@ -114,37 +57,7 @@ void takeContent(QtoData& s, const GrainAgeFileContent& f) {
 }  // namespace
 
 ReadStatus parseGrainAgeFile(std::string content, GrainAgeFileContent& out) {
-    out = GrainAgeFileContent{};
-    try {
-        TypedItemReader first(content);
-        out.count = grainCount(first);
-        out.Locality = first.text();
-        out.Sample_Code = first.text();
-        out.Stratigraphy = first.text();
-        out.Petrography = first.text();
-        out.currentLayout = out.Locality.empty() && out.Sample_Code == kVersionText;
-        if (out.currentLayout) {
-            TypedItemReader r(std::move(content));
-            out.count = grainCount(r);
-            r.skip(2);
-            out.Locality = r.text();
-            out.Sample_Code = r.text();
-            out.Stratigraphy = r.text();
-            out.Petrography = r.text();
-            readLines2To5(r, out);
-            readRows(r, out);
-        } else {
-            readLines2To5(first, out);
-            readRows(first, out);
-        }
-    } catch (const TypedItemReader::ReadError&) {
-        return ReadStatus::Unreadable;
-    }
-    if (out.count > kMaxGrains) return ReadStatus::TooManyGrains;
-    if (out.count == 0) return ReadStatus::NoGrain;
-    if (anyNegativeCount(out.rows) || anyNegative({out.Zeta, out.Zeta_Err, out.Rho_D, out.Grid_Area, out.Nd}))
-        return ReadStatus::Unreadable;
-    return ReadStatus::Ok;
+    return readStatusOf(ft::parseGrainAgeFile(std::move(content), out, GrainAgeParseRules{kMaxGrains, false}));
 }
 
 namespace Qto_DATA {

@@ -25,6 +25,17 @@ std::string csvNumberTooLargeText(const std::string& path, int line) {
            " holds a number too large to be used; nothing was loaded.";
 }
 
+ReadStatus readStatusOf(const ParseStatus& status) {
+    switch (status.fault) {
+    case ParseFault::None: return ReadStatus::Ok;
+    case ParseFault::TooManyGrains: return ReadStatus::TooManyGrains;
+    case ParseFault::NoGrain: return ReadStatus::NoGrain;
+    case ParseFault::Unreadable:
+    case ParseFault::NegativeValue: break;
+    }
+    return ReadStatus::Unreadable;
+}
+
 std::string refusalText(ReadStatus status, const std::string& path) {
     switch (status) {
     case ReadStatus::TooManyGrains: return tooManyGrainsText(path);

@@ -3,6 +3,7 @@
 // the program-wide state as it was.
 #include <string>
 
+#include "formats/core/parse_status.h"
 #include "platform/core/message.h"
 
 namespace ft::qto {
@@ -24,6 +25,9 @@ std::string csvNumberTooLargeText(const std::string& path, int line);
 
 // How a reader ended when it read the whole file.
 enum class ReadStatus { Ok, Unreadable, TooManyGrains, NoGrain };
+// A shared parser's status as this program's: a negative count, area or calibration
+// value is refused with the load message, as an unreadable file is.
+ReadStatus readStatusOf(const ParseStatus& status);
 // The message of a refused file (Unreadable, TooManyGrains, NoGrain).
 std::string refusalText(ReadStatus status, const std::string& path);
 

@@ -4,7 +4,6 @@
 // zeta with its error and RhoD. The file has no sample description, dosimeter glass or
 // irradiation code: after the import the user completes them in the sample editor,
 // whose OK computes the ages.
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "decomposition/core/load_messages.h"
 #include "decomposition/core/qto_data.h"
 #include "decomposition/core/qto_window_port.h"
+#include "formats/core/mactrack_file.h"
 
 namespace ft::qto {
 
@@ -19,19 +19,13 @@ namespace ft::qto {
 // MacTrack file holds at most 299 grains.
 inline constexpr int kMaxMacTrackGrains = kMaxGrains - 1;
 
-struct MacTrackFileContent {
-    std::optional<std::string> mineralName;  // "Apatite" or "Zircon" when the title names one
-    std::vector<ImportedCounts> grains;
-    double Grid_Area = 0;  // um2
-    double Zeta = 0;
-    float Zeta_Err = 0;    // 0 when no "±" stands near the start of the zeta text
-    double Rho_D = 0;      // 1e5 tracks/cm2
-};
+using MacTrackFileContent = ft::MacTrackFileContent;
 
 // The whole file, or why it cannot be taken: it ends before the zeta and RhoD items,
 // a grain's Ns, Ni or area is not a number, the row that ends the list has a fourth
 // item that is not a number or a grid item shorter than its unit, a value beyond its
-// field (Unreadable); 300 grain rows or more (TooManyGrains); no grain (NoGrain).
+// field, a negative count, area or calibration value (Unreadable); 300 grain rows or
+// more (TooManyGrains); no grain (NoGrain).
 [[nodiscard]] ReadStatus parseMacTrackFile(std::string content, MacTrackFileContent& out);
 
 // The message after an import: what the file lacks and what to do.

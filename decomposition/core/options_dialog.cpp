@@ -1,5 +1,6 @@
 #include "decomposition/core/options_dialog.h"
 
+#include "decomposition/core/frm_qto_design.h"
 #include "platform/core/design_table.h"
 #include "platform/core/element_name.h"
 #include "platform/core/number_format.h"
@@ -28,11 +29,15 @@ struct Highlight {
     const char* up;
     const char* down;
 };
+constexpr Highlight column(const char* caption, const char* value, int i, const char* up, const char* down) {
+    const int left = kMisfitColumnLeft + kMisfitColumnPitch * i;
+    return {caption, value, left, left + kUpArrowOffset, left + kDownArrowOffset, up, down};
+}
 constexpr Highlight kHighlights[4] = {
-    {"lblQTOrizsa(2)", "lblRMS", 4440, 4526, 4682, "imaUP", "imaDWN"},
-    {"lblQTOrizsa(11)", "lblqtoW1", 5040, 5126, 5282, "imaUP", "imaDWN"},
-    {"lblQTOrizsa(13)", "lblqtoW2", 5640, 5726, 5882, "imaUP", "imaDWN"},
-    {"lblQTOrizsa(4)", "lblK_S", 6240, 6326, 6482, "imaUP_KS", "imaDWN_KS"},
+    column("lblQTOrizsa(2)", "lblRMS", 0, "imaUP", "imaDWN"),
+    column("lblQTOrizsa(11)", "lblqtoW1", 1, "imaUP", "imaDWN"),
+    column("lblQTOrizsa(13)", "lblqtoW2", 2, "imaUP", "imaDWN"),
+    column("lblQTOrizsa(4)", "lblK_S", 3, "imaUP_KS", "imaDWN_KS"),
 };
 
 std::string plain(double v) { return generalNumber(v); }

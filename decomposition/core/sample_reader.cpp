@@ -5,77 +5,19 @@
 
 #include "decomposition/core/close_all.h"
 #include "decomposition/core/end_of_load.h"
-#include "decomposition/core/negative_values.h"
 #include "decomposition/core/startup.h"
 #include "platform/core/atomic_file.h"
-#include "platform/core/typed_item_reader.h"
 
 namespace ft::qto {
 
 namespace {
 
-constexpr int kItemsPerLine = 12;
 constexpr short kPreferredGlass = 4;
 const std::string kCr2 = "\r\r";  // two carriage returns: an empty line in the box
 
-// The grain count: a whole number, checked against the grains a data set can hold
-// only once the rest of the file was read.
-int grainCount(TypedItemReader& r) {
-    const double v = r.number();
-    if (v != std::floor(v) || v < 0 || v > 1E+09) throw TypedItemReader::ReadError{};
-    return static_cast<int>(v);
-}
-
-void readGrains(TypedItemReader& r, SampleFileContent& out, bool optional) {
-    if (out.count > kMaxGrains) return;  // refused as such, whatever follows
-    out.grains.resize(static_cast<std::size_t>(out.count));
-    for (SampleFileGrain& g : out.grains) {
-        g.Ns = r.number();
-        g.Ni = r.number();
-        g.Area = r.single();
-        if (optional)
-            for (Value& v : g.optional) v = r.value();
-    }
-}
-
-void readCurrent(TypedItemReader& r, SampleFileContent& out) {
-    out.count = grainCount(r);
-    r.skip(kItemsPerLine - 1);
-    Sample_Header& h = out.header;
-    h.Locality = r.text();
-    h.Sample_Code = r.text();
-    h.Petrography = r.text();
-    h.Stratigraphy = r.text();
-    h.Sample_Irr_Code = r.text();
-    r.skip(3 + 4);  // observer, date of counting, microscope: not kept
-    out.Zeta = r.numberOrEmpty();
-    out.Zeta_Err = r.singleOrEmpty();
-    out.Grid_Area = r.numberOrEmpty();
-    out.Rho_D = r.numberOrEmpty();
-    out.Glass_Name = r.text();
-    out.Mineral_Name = r.text();
-    r.skip(6);
-    r.skip(kItemsPerLine);  // headings
-    readGrains(r, out, true);
-}
-
-// The older layout after its first three items (count, locality, sample code).
-void readOlder(TypedItemReader& r, SampleFileContent& out) {
-    Sample_Header& h = out.header;
-    h.Petrography = r.text();
-    h.Stratigraphy = r.text();
-    h.Sample_Irr_Code = r.text();
-    out.Zeta = r.numberOrEmpty();
-    out.Zeta_Err = r.singleOrEmpty();
-    out.Grid_Area = r.numberOrEmpty();
-    out.Rho_D = r.numberOrEmpty();
-    out.Glass_Name = r.text();
-    out.Mineral_Name = r.text();
-    readGrains(r, out, false);
-}
-
 void takeContent(QtoData& s, const SampleFileContent& f) {
-    s.header = f.header;
+    s.header = {f.header.Locality, f.header.Sample_Code, f.header.Petrography, f.header.Stratigraphy,
+                f.header.Sample_Irr_Code};
     Calibration_Record& c = s.calibration;
     c.Zeta = f.Zeta;
     c.Zeta_Err = f.Zeta_Err;
@@ -142,41 +84,8 @@ void reportUnknownIrradiation(const QtoData& s, QtoWindowPort& port) {
 
 }  // namespace
 
-void setOptionalParams(Grain_Record& g, int i, const OptionalParams& p) {
-    g.Gr_Cl[i] = p[0];
-    g.Gr_F[i] = p[1];
-    g.Gr_Dpar[i] = p[2];
-    g.Gr_Length[i] = p[3];
-    g.Gr_Shape[i] = p[4];
-    g.Gr_Colour[i] = p[5];
-    g.Gr_Zoning[i] = p[6];
-    g.Gr_Goodness[i] = p[7];
-    g.Gr_Comment[i] = p[8];
-}
-
 ReadStatus parseSampleFile(std::string content, SampleFileContent& out) {
-    out = SampleFileContent{};
-    try {
-        // The layout is told by items 2 and 3 alone.
-        TypedItemReader first(content);
-        out.count = grainCount(first);
-        out.header.Locality = first.text();
-        out.header.Sample_Code = first.text();
-        out.currentLayout = out.header.Locality.empty() && out.header.Sample_Code == kVersionText;
-        if (out.currentLayout) {
-            TypedItemReader again(std::move(content));
-            readCurrent(again, out);
-        } else {
-            readOlder(first, out);
-        }
-    } catch (const TypedItemReader::ReadError&) {
-        return ReadStatus::Unreadable;
-    }
-    if (out.count > kMaxGrains) return ReadStatus::TooManyGrains;
-    if (out.count == 0) return ReadStatus::NoGrain;
-    if (anyNegativeCount(out.grains) || anyNegative({out.Zeta, out.Zeta_Err, out.Grid_Area, out.Rho_D}))
-        return ReadStatus::Unreadable;
-    return ReadStatus::Ok;
+    return readStatusOf(ft::parseSampleFile(std::move(content), out, kMaxGrains));
 }
 
 namespace Qto_DATA {

@@ -1,8 +1,6 @@
 #pragma once
-// Sarvel's sample data file (*.apa, *.zir, *.tit, *.min) as Qualto reads it, in its
-// current layout (items 2 and 3 are "" and "3.3 SV version", twelve items a line,
-// a heading line, nine optional grain parameters) and in the older one (three items a
-// line, counts only). Items are taken by position across line ends.
+// Sarvel's sample data file (*.apa, *.zir, *.tit, *.min) as Qualto reads it: the shared
+// parser reads both layouts, this reader adopts what it returns.
 #include <array>
 #include <string>
 #include <vector>
@@ -10,37 +8,18 @@
 #include "decomposition/core/load_messages.h"
 #include "decomposition/core/qto_data.h"
 #include "decomposition/core/qto_window_port.h"
+#include "formats/core/sample_file.h"
 #include "platform/core/value.h"
 
 namespace ft::qto {
 
-inline constexpr const char* kVersionText = "3.3 SV version";
-inline constexpr int kOptionalParams = 9;  // Cl, F, Dpar, Length, Shape, Colour, Zoning, Goodness, Comment
-using OptionalParams = std::array<Value, kOptionalParams>;
-
-void setOptionalParams(Grain_Record& g, int i, const OptionalParams& p);
-
-struct SampleFileGrain {
-    double Ns = 0;  // as in the file: a zero-track grain reads 0
-    double Ni = 0;
-    float Area = 0;
-    OptionalParams optional{};  // empty in the older layout
-};
-
-struct SampleFileContent {
-    bool currentLayout = false;
-    int count = 0;
-    Sample_Header header;
-    double Zeta = 0;  // the fluence in a file of the activation method
-    float Zeta_Err = 0;
-    double Grid_Area = 0;
-    double Rho_D = 0;
-    std::string Glass_Name, Mineral_Name;
-    std::vector<SampleFileGrain> grains;
-};
+// The parsed file: the shared parser's.
+using SampleFileGrain = ft::SampleFileGrain;
+using SampleFileContent = ft::SampleFileContent;
 
 // The whole file, or why it cannot be taken: too few items, a value beyond its field,
-// a grain count that is not a whole number (Unreadable), more than 300 grains, none.
+// a grain count that is not a whole number, a negative count, area or calibration value
+// (Unreadable), more than 300 grains, none.
 [[nodiscard]] ReadStatus parseSampleFile(std::string content, SampleFileContent& out);
 
 namespace Qto_DATA {

@@ -1,85 +1,60 @@
 #include "decomposition/core/settings_reader.h"
 
-#include <algorithm>
 #include <filesystem>
 
 #include "decomposition/core/load_messages.h"
-#include "decomposition/core/negative_values.h"
 #include "platform/core/atomic_file.h"
-#include "platform/core/typed_item_reader.h"
+#include "formats/core/negative_values.h"
+#include "formats/core/settings_file.h"
 
 namespace ft::qto {
 
 namespace {
 
-constexpr int kShortMin = -32768;  // the flags of the file are short integers
-constexpr int kShortMax = 32767;
 constexpr int kGlasses = 6;
 constexpr int kMinerals = 3;
 
-// Lines of one value and its label.
-void skipLines(TypedItemReader& r, int lines) { r.skip(2 * lines); }
-
-// A value the settings editor may leave empty: a number or empty, read as 0.
-double labelled(TypedItemReader& r) {
-    const double v = r.numberOrEmpty();
-    r.skip(1);
-    return v;
-}
-
-// Zetas, their errors, Nd, the glasses' uranium, the grid size and the activation
-// constants are never negative.
-bool anyNegativeCalibration(const SettingsFileContent& f) {
-    const Settings_Record& s = f.settings;
-    const auto negative = [](const auto& list) {
-        return std::any_of(list.begin(), list.end(), [](double v) { return v < 0; });
-    };
-    if (anyNegative({s.Grid_Area_Set, f.Lambda_F, f.Lambda_F_Err})) return true;
-    for (const auto* table : {&s.Zeta_Tab, &s.Zeta_Err_Tab})
-        for (const auto& row : *table)
-            if (negative(row)) return true;
-    if (negative(s.Glass_U) || negative(s.Range_Ratio) || negative(s.Acti_Const)) return true;
-    for (int k = 0; k <= s.Irr_Last; ++k)
-        if (s.Irr_Nd[k] < 0) return true;
-    return false;
-}
-
-void readAll(TypedItemReader& r, SettingsFileContent& out) {
+// What Qualto keeps of the file.
+void take(const ft::SettingsFileContent& f, SettingsFileContent& out) {
     Settings_Record& s = out.settings;
-    out.Default_Path = r.text();
-    r.skip(1);
-    s.Grid_Area_Set = labelled(r);
-    s.Zeta_From = r.whole(kShortMin, kShortMax);
-    r.skip(1);
-    out.Lambda_F = labelled(r);
-    out.Lambda_F_Err = labelled(r);
+    out.Default_Path = f.Default_Path;
+    s.Grid_Area_Set = f.Grid_Area_Set;
+    s.Zeta_From = f.Zeta_From;
+    out.Lambda_F = f.Lambda_F;
+    out.Lambda_F_Err = f.Lambda_F_Err;
     for (int glass = 1; glass <= kGlasses; ++glass)
-        for (int mineral = 1; mineral <= kMinerals; ++mineral) s.Zeta_Tab[mineral][glass] = r.numberOrEmpty();
-    for (int glass = 1; glass <= kGlasses; ++glass)
-        for (int mineral = 1; mineral <= kMinerals; ++mineral) s.Zeta_Err_Tab[mineral][glass] = r.numberOrEmpty();
-    skipLines(r, 2);  // age-calculation prompt, weighted ages
-    out.Bar_Width = labelled(r);
-    skipLines(r, 3);  // spectrum side, linear or logarithmic, frequency or cumulative
-    s.Special_Glass = r.text();
-    r.skip(1);
-    for (int g = 1; g <= kGlasses; ++g) s.Glass_U[g] = r.numberOrEmpty();
-    r.skip(1);
-    for (int m = 1; m <= kMinerals; ++m) s.Range_Ratio[m] = r.numberOrEmpty();
-    r.skip(1);
-    for (int m = 1; m <= kMinerals; ++m) s.Acti_Const[m] = r.numberOrEmpty();
-    r.skip(1);
-    skipLines(r, 10);  // radial plot, geometry factor (Qualto's is fixed), reserve lines
-    skipLines(r, 1);   // comment
-
+        for (int mineral = 1; mineral <= kMinerals; ++mineral) {
+            s.Zeta_Tab[mineral][glass] = f.Zeta_Tab[mineral][glass];
+            s.Zeta_Err_Tab[mineral][glass] = f.Zeta_Err_Tab[mineral][glass];
+        }
+    out.Bar_Width = f.Bar_Width;
+    s.Special_Glass = f.Special_Glass;
+    s.Glass_U = f.Glass_U;
+    s.Range_Ratio = f.Range_Ratio;
+    s.Acti_Const = f.Acti_Const;
     int n = 0;
-    while (!r.atEnd()) {
-        if (n == kMaxIrradiations) throw TypedItemReader::ReadError{};
-        s.Irr_Code[n] = r.text();
-        s.Irr_Nd[n] = r.numberOrEmpty();
+    for (const IrradiationPair& p : f.irradiations) {
+        s.Irr_Code[n] = p.code;
+        s.Irr_Nd[n] = p.Nd;
         ++n;
     }
     s.Irr_Last = n - 1;
-    if (anyNegativeCalibration(out)) throw TypedItemReader::ReadError{};
+}
+
+// Zetas, their errors, Nd, the glasses' uranium, the grid size and the activation
+// constants are never negative: such a file is refused like a malformed one.
+bool holdsNegativeCalibration(const SettingsFileContent& f) {
+    const Settings_Record& s = f.settings;
+    NegativeFinder n;
+    n.check("Grid_Area", s.Grid_Area_Set).check("Lambda_F", f.Lambda_F).check("Lambda_F_Err", f.Lambda_F_Err);
+    for (const auto* table : {&s.Zeta_Tab, &s.Zeta_Err_Tab})
+        for (const auto& row : *table)
+            for (double v : row) n.check("Zeta", v);
+    for (double v : s.Glass_U) n.check("Glass_U", v);
+    for (double v : s.Range_Ratio) n.check("Range_Ratio", v);
+    for (double v : s.Acti_Const) n.check("Acti_Const", v);
+    for (int k = 0; k <= s.Irr_Last; ++k) n.check("Nd", s.Irr_Nd[k]);
+    return !n.status().ok();
 }
 
 bool readInto(QtoData& d, QtoWindowPort& port, const std::string& path) {
@@ -101,13 +76,10 @@ bool readInto(QtoData& d, QtoWindowPort& port, const std::string& path) {
 
 bool parseSettingsFile(std::string content, SettingsFileContent& out) {
     out = SettingsFileContent{};
-    TypedItemReader r(std::move(content));
-    try {
-        readAll(r, out);
-    } catch (const TypedItemReader::ReadError&) {
-        return false;
-    }
-    return true;
+    ft::SettingsFileContent f;
+    if (!ft::parseSettingsFile(std::move(content), f, kMaxIrradiations).ok()) return false;
+    take(f, out);
+    return !holdsNegativeCalibration(out);
 }
 
 std::string defaultSettingsPath(const QtoData& d) {

@@ -20,8 +20,9 @@ struct SettingsFileContent {
     Settings_Record settings;  // Irr_Last -1 for a file without irradiations
 };
 
-// False on any read error: too few items, a number beyond a double, a flag that is no
-// whole number, an irradiation code without its Nd, more than 301 irradiation pairs.
+// False on any refusal of the shared parser: too few items, a number beyond a double, a
+// flag that is no whole number, an irradiation code without its Nd, more than 301
+// irradiation pairs.
 [[nodiscard]] bool parseSettingsFile(std::string content, SettingsFileContent& out);
 
 // The settings file of the program folder.

@@ -2,6 +2,7 @@
 // relative-error scales, grain symbols and numbers, and the age labels on the arc. The
 // places come from the screen plot's radial geometry; the symbols and colours are the
 // drawing's own.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -22,8 +23,8 @@ using dxf::Vertex;
 // The arc is written with this angle factor, so its ends miss the frame corners by
 // less than two ten-thousandths of a unit.
 constexpr double kDegree = 3.14159 / 180;
-constexpr double kLabelGap = 6;         // units between two relative-error labels
-constexpr double kErrorLabelShare = 2.5;  // label widths left of a tick or point
+constexpr double kLabelGap = 6;         // units at least between two relative-error labels
+constexpr double kErrorLabelShare = 2.5;  // label widths left of a grain's point
 
 void requireScales(const Radial_Model& m) {
     if (!(m.RAD_X_Max > 0) || !(m.RAD_Y_Range > 0)) throw DxfError("the radial plot has no scale");
@@ -157,8 +158,13 @@ void DXF_RADIAL_horScale(DxfExport& e) {
     requireScales(m);
     const double h = e.layout.DXF_Text_H;
     const std::vector<radial::ErrorTick> ticks = radial::errorTicks(m.RAD_X_Max);
-    // A label more than 6 units left of the previous one (of x 90 at first), at most ten.
-    const auto labels = radial::placeErrorLabels(ticks, [](int, const std::string&) { return kLabelGap / 2; });
+    // A label more than 6 units and its own drawn width left of the previous one (of x 90
+    // at first), at most ten; each centred under its tick by the width of the number as
+    // drawn (the screen's label of the same index may be hidden and empty).
+    const auto drawnWidth = [h](int percent) { return dxf::arialWidth(dxf::numberLine(percent), h); };
+    const auto labels = radial::placeErrorLabels(ticks, [&](int, const std::string& text) {
+        return std::max(kLabelGap, drawnWidth(std::stoi(text))) / 2;
+    });
     m.RAD_Err_Label_Count = 0;
     m.RAD_Last_Err_Label_X = radial::kPrecisionX;
     for (const radial::ErrorTick& t : ticks) {
@@ -166,8 +172,7 @@ void DXF_RADIAL_horScale(DxfExport& e) {
         e.w.line({t.x, "0"}, {t.x, "-3"}, dxf::kWhite);
         for (const radial::ErrorLabel& l : labels) {
             if (l.percent != t.percent) continue;
-            const double w = e.port.labelSizeInBox("lblRX(" + std::to_string(l.index) + ")", "pictRAD").width;
-            e.w.text(dxf::kWhite, {t.x - w / kErrorLabelShare, -(h + 4)}, h, dxf::numberLine(t.percent));
+            e.w.text(dxf::kWhite, {t.x - drawnWidth(t.percent) / 2, -(h + 4)}, h, dxf::numberLine(t.percent));
             m.RAD_Last_Err_Label_X = t.x;
             m.RAD_Err_Label_Count = l.index + 1;
         }

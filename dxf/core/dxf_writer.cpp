@@ -30,6 +30,24 @@ std::string numberLine(double value) {
     return printForm(generalNumber(value), value < 0);
 }
 
+double arialWidth(const std::string& text, double height) {
+    // Advances in thousandths of the em; Arial's capitals stand 716 thousandths high.
+    constexpr double kCapHeight = 716;
+    double advance = 0;
+    for (const char c : text) {
+        switch (c) {
+        case ' ':
+        case '.':
+        case ',': advance += 278; break;
+        case '-': advance += 333; break;
+        case '+': advance += 584; break;
+        case 'E': advance += 667; break;
+        default: advance += 556; break;
+        }
+    }
+    return advance / kCapHeight * height;
+}
+
 Num::Num(double value) : line_(numberLine(value)) {}
 Num::Num(const char* fixedText) : line_(fixedText) {}
 

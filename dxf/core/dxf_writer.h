@@ -32,6 +32,10 @@ private:
 
 // A computed value must be a finite number; anything else ends the export.
 std::string numberLine(double value);
+// The width of a text line drawn at the given height in Arial, the font the drawing's
+// texts are aligned for (the height being the capital height): digits, blanks, signs,
+// points and exponents at their Arial advances, anything else as wide as a digit.
+double arialWidth(const std::string& text, double height);
 
 struct Vertex {
     Num x, y;

@@ -7,14 +7,11 @@
 
 #include "common/core/adatok1.h"
 #include "common/core/main_window_port.h"
+#include "formats/core/counted_grain.h"
 
 namespace ft {
 
-struct ImportedGrain {
-    double Ns = 0;  // as in the file: a zero-track grain reads 0
-    double Ni = 0;
-    float Area = 0;
-};
+using ImportedGrain = CountedGrain;
 
 // The grains go into slots 1..n with Ns 0 held as kZeroTrackNs and counted in
 // N_Zero_Ns; N_Crystals and N_Accepted become n and no grain is rejected.

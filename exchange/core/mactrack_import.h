@@ -2,29 +2,20 @@
 // Grain tables written by the counting program MacTrack as text files: counts and
 // areas, the grid square, zeta and RhoD, the mineral from the title. The file carries
 // no header texts, glass or irradiation: the user completes them in the editor.
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "common/core/adatok1.h"
 #include "common/core/main_window_port.h"
 #include "exchange/core/imported_sample.h"
+#include "formats/core/mactrack_file.h"
 
 namespace ft {
 
-struct MacTrackContent {
-    std::optional<std::string> mineralName;  // "Apatite" or "Zircon" when the title names one
-    std::vector<ImportedGrain> grains;
-    double gridArea = 0;  // um2
-    double zeta = 0;
-    float zetaErr = 0;
-    double rhoD = 0;      // 1e5 tracks/cm2
-};
-
-// False on a read error: the file ends before the zeta and RhoD items, a grain's Ns,
-// Ni or area is not a number, a 301st grain row, a grid item shorter than its unit, a
-// negative count, area, grid, zeta or RhoD.
-[[nodiscard]] bool parseMacTrack(std::string content, MacTrackContent& out);
+// False on a refusal of the shared parser: the file ends before the zeta and RhoD
+// items, a grain's Ns, Ni or area is not a number, a 301st grain row, the end row's
+// fourth item is not a number, a grid item shorter than its unit, a negative count,
+// area or calibration value. A file without grains is taken.
+[[nodiscard]] bool parseMacTrack(std::string content, MacTrackFileContent& out);
 
 // The message after an import: what the file lacks and what to do.
 std::string macTrackMessage();

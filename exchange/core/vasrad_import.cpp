@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/core/file_fields.h"
+#include "formats/core/typed_item_reader.h"
 #include "common/core/negative_input.h"
 #include "platform/core/atomic_file.h"
 #include "platform/core/file_names.h"
@@ -89,8 +90,8 @@ std::optional<int> vasradSquares(double area, double gridArea) {
 bool parseVasrad(std::string content, VasradContent& out) {
     VasradContent c;
     try {
-        FieldReader r(std::move(content));
-        const int n = r.count(0, kMaxGrains);
+        TypedItemReader r(std::move(content));
+        const int n = r.whole(0, kMaxGrains);
         c.header.Locality = r.text();
         c.header.Sample_Code = r.text();
         c.header.Petrography = r.text();
@@ -106,7 +107,7 @@ bool parseVasrad(std::string content, VasradContent& out) {
             row.area = r.number();
             if (anyNegativeInput({row.Ns, row.Ni, row.area})) return false;
         }
-    } catch (const FieldReader::ReadError&) {
+    } catch (const TypedItemReader::ReadError&) {
         return false;
     }
     out = std::move(c);

@@ -115,7 +115,9 @@ void addGridColumn(design::Table& t, bool withPasteButton) {
         sum.border = true;
         sum.align = TextAlign::Center;
     }
-    if (withPasteButton) t.button("cmdPaste", "", 8280, 160, 2560, 460, "Paste data table from clipboard");
+    // As wide as the room between the crystal count and OK: the caption whole in the
+    // system font, with room for the bevel.
+    if (withPasteButton) t.button("cmdPaste", "", 8100, 160, 2880, 460, "Paste data table from clipboard");
     hidden(t.button("cmdUndo", "", g, 780, 800, 330, "Undo"));
     hidden(t.label("lblAblak", "", g + 880, 810, 1300, 270)).border = true;
     t.button("cmdSelectAll", "", 7560, 780, 1100, 330, "Select all");

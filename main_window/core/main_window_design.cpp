@@ -215,7 +215,9 @@ void spectrumLegend(MainTable& t) {
     t.caption("lblData(36)", "", 8520, 2640, 600, "Kurt.:");
     t.caption("lblData(37)", "", 8520, 2880, 600, "Skew.:");
     t.label("lblData(27)", "", 9120, 2640, 600, 228);
-    t.label("lblData(32)", "", 9120, 2880, 600, 228);
+    // Narrower than the kurtosis above it: the widest skewness of 300 grains ("-17.32")
+    // still fits, and the kernel width beside it has room for "St. dev.: 0.6".
+    t.label("lblData(32)", "", 9120, 2880, 480, 228);
     for (int i = 0; i <= 4; ++i) {
         static const char* const kText[] = {"CL", "F", "Dp", "L", "Sh"};
         ControlDesign& v = t.label(elementName("lblVan_e", i), "", 9096 + 360 * i, 2280, 300, 252, kText[i]);
@@ -228,7 +230,8 @@ void spectrumLegend(MainTable& t) {
     ControlDesign& out = t.label("lblSP(2)", "", 6420, 2880, 2040, 228, "out");
     out.foreColor = kWarningRed;
     out.visible = false;
-    t.label("lblSP(4)", "", 9792, 2880, 800, 228, "S. D.");
+    // Wide enough for "St. dev.: 0.6", clear of the skewness and of "Peaks:".
+    t.label("lblSP(4)", "", 9630, 2880, 940, 228, "S. D.");
     ControlDesign& w = t.label("lblSP(5)", "", 9792, 2640, 300, 228, "W");
     w.foreColor = kWarningRed;
     w.visible = false;

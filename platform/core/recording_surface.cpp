@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/core/number_format.h"
+#include "platform/core/text_metrics.h"
 
 namespace ft {
 
@@ -140,5 +141,10 @@ void RecordingSurface::setCurrentXY(double x, double y) {
 }
 
 void RecordingSurface::printText(const std::string& text) { record("print \"" + text + "\""); }
+
+double RecordingSurface::textWidth(const std::string& text) const {
+    const double twips = FixedTextMetrics().width(text, font_);
+    return scale_.pixelsToXLength(twipsToPixels(twips, scale_.dpi()));
+}
 
 }  // namespace ft

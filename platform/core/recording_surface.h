@@ -49,6 +49,9 @@ public:
     void setFont(const FontSpec& f) override;
     void setCurrentXY(double x, double y) override;
     void printText(const std::string& text) override;
+    // Fixed metrics (FixedTextMetrics' ten twips per point and character) over the box
+    // size given at construction: recordings do not depend on the fonts installed.
+    double textWidth(const std::string& text) const override;
 
     bool hasUserScale() const { return scale_.hasUserScale(); }
     const FontSpec& font() const { return font_; }

@@ -57,6 +57,9 @@ public:
     virtual void setFont(const FontSpec& f) = 0;
     virtual void setCurrentXY(double x, double y) = 0;
     virtual void printText(const std::string& text) = 0;
+    // The width printText covers with one item in the current font, in user units:
+    // what places a text by its own size (centred under a tick).
+    virtual double textWidth(const std::string& text) const = 0;
 };
 
 }  // namespace ft

@@ -85,6 +85,28 @@ void onKeyPress(QWidget* control, std::function<bool(int keyAscii)> handler) {
     });
 }
 
+void onKeyDown(QWidget* control, std::function<void()> handler) {
+    if (!control) return;
+    new EventAdapter(control, QEvent::KeyPress, [h = std::move(handler)](QEvent* e) {
+        switch (static_cast<QKeyEvent*>(e)->key()) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_Meta:
+        case Qt::Key_AltGr:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            return false;
+        default:
+            h();
+            return true;
+        }
+    });
+}
+
 void onLostFocus(QWidget* control, std::function<void()> handler) {
     if (!control) return;
     new EventAdapter(control, QEvent::FocusOut, [h = std::move(handler)](QEvent*) {

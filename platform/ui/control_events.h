@@ -21,6 +21,10 @@ void onMouseDown(QWidget* control, std::function<void(int button, int shift)> ha
 // type nothing (arrows, Shift) are not handed on. The handler returns whether it took
 // the key; a key it leaves goes into the control as usual.
 void onKeyPress(QWidget* control, std::function<bool(int keyAscii)> handler);
+// A key pressed on the control, any key but a modifier alone, Tab and Shift+Tab (they
+// move the focus), Enter and Escape (the window's default and cancel buttons take
+// them): the press goes no further, so the control itself never sees it.
+void onKeyDown(QWidget* control, std::function<void()> handler);
 // The control lost the keyboard focus.
 void onLostFocus(QWidget* control, std::function<void()> handler);
 // The user left the control for another control of its window. The focus going to the

@@ -65,7 +65,7 @@ public:
     // Prints without ending the line: the position moves right by the text's width.
     void printInline(const std::string& text);
     // Extents of a text and of one text line in the current font, in user units.
-    double textWidth(const std::string& text) const;
+    double textWidth(const std::string& text) const override;
     double textHeight() const;
 
     // Background of cls (white unless set).

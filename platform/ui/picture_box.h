@@ -36,6 +36,7 @@ public:
     void circle(double x, double y, double radius, Rgb color) override;
     void arc(double x, double y, double radius, double start, double end) override;
     void pset(double x, double y) override;
+    double textWidth(const std::string& text) const override { return surface_.textWidth(text); }
     void setForeColor(Rgb c) override { surface_.setForeColor(c); }
     Rgb foreColor() const override { return surface_.foreColor(); }
     void setDrawWidth(int pixels) override { surface_.setDrawWidth(pixels); }

@@ -1,6 +1,8 @@
 #include "plot_options/core/frm_xy_options_design.h"
 
+#include "main_window/core/palette.h"
 #include "main_window/core/xy_plot_model.h"
+#include "platform/core/color.h"
 #include "platform/core/design_table.h"
 #include "platform/core/element_name.h"
 
@@ -28,6 +30,19 @@ constexpr const char* kAxisCaptions[] = {"Ns",
 
 constexpr int kRowTop = 180, kRowStep = 300, kRowHeight = 255;
 
+// Samples of the plot symbols of the distinction, drawn as the main window's legend
+// draws them: a small upright cross (Line1(i) across, Line2(i) down) and a filled square.
+void sampleCross(design::Table& t, int i, const std::string& parent, int cx, int cy, Rgb color) {
+    t.line(elementName("Line1", i), parent, cx - 80, cy, cx + 80, cy, color);
+    t.line(elementName("Line2", i), parent, cx, cy - 80, cx, cy + 80, color).mayOverlap = {elementName("Line1", i)};
+}
+
+void sampleSquare(design::Table& t, const char* name, const std::string& parent, int left, int top, Rgb fill) {
+    ControlDesign& d = t.add(ControlKind::Shape, name, parent, left, top, 150, 150);
+    d.backColor = fill;
+    d.foreColor = fill;
+}
+
 void axisTable(design::Table& t) {
     t.label("lblRizsa(0)", "", 120, 60, 3360, 255, "A  x  e  s").font = kHeadingFont;
     t.label("lblRizsa(3)", "", 120, 360, 840, 255, "Vertical");
@@ -51,10 +66,14 @@ void distinctionFrame(design::Table& t) {
     for (int i = 0; i < 3; ++i)
         t.option(elementName("optDistinction", i), "Frame6", 120, 180 + i * 300, 4800, 255, modes[i]);
 
-    t.comboBox("comboVal", "Frame6", 120, 1140, 1800, 315).backColor = kDesignWhite;
+    // By value the row reads as the main window's legend does: crosses below the cut
+    // value, squares from it on.
+    t.comboBox("comboVal", "Frame6", 120, 1140, 1560, 315).backColor = kDesignWhite;
+    sampleCross(t, 1, "Frame6", 1860, 1297, QBColor(palette::kBelowCut));
     t.label("lblRizsa(1)", "Frame6", 2040, 1170, 240, 255, "<");
     t.textBox("txtCutValue", "Frame6", 2400, 1140, 1200, 315).backColor = kDesignWhite;
     t.label("lblRizsa(2)", "Frame6", 3720, 1170, 240, 255, "<");
+    sampleSquare(t, "Shape1", "Frame6", 3990, 1222, QBColor(palette::kFromCut));
 
     t.comboBox("comboProp", "Frame6", 120, 1620, 2280, 315).backColor = kDesignWhite;
     t.comboBox("comboPara", "Frame6", 2520, 1620, 2400, 315).backColor = kDesignWhite;
@@ -62,7 +81,10 @@ void distinctionFrame(design::Table& t) {
 
     t.frame("Frame1", "Frame6", 120, 2340, 4800, 1140);
     const char* rests[] = {"Deselect the rest", "Plot the rest as: ", "Deselect this population"};
-    for (int i = 0; i < 3; ++i) t.option(elementName("optRest", i), "Frame1", 120, 180 + i * 300, 3000, 255, rests[i]);
+    for (int i = 0; i < 3; ++i)
+        t.option(elementName("optRest", i), "Frame1", 120, 180 + i * 300, i == 1 ? 1800 : 3000, 255, rests[i]);
+    // The rest are plotted as crosses.
+    sampleCross(t, 2, "Frame1", 2040, 607, QBColor(palette::kRest));
     t.checkBox("chkDeselect", "Frame6", 120, 3600, 2400, 255, "Deselect the rest").visible = false;
 }
 

@@ -10,8 +10,8 @@
 
 #include "common/ui/sarvel_context.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/form_activation.h"
 #include "platform/ui/widget_control_port.h"
-#include "plot_options/ui/form_activation.h"
 #include "plot_options/core/frm_spectrum_options.h"
 
 class QCheckBox;

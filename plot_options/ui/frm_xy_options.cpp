@@ -105,11 +105,11 @@ FrmXYOptions::FrmXYOptions(SarvelContext& ctx, QWidget* parent)
         c->setEditable(true);
         c->lineEdit()->setReadOnly(true);
         c->setInsertPolicy(QComboBox::NoInsert);
+        // Keys reach the list itself (its edit line gets them from the list, past any
+        // filter): every one is refused there, the arrows too.
         const std::string n = name;
-        onKeyPress(c->lineEdit(), [this, n](int) {
-            run([&] { frmXYOptions::combo_KeyDown(view_, port_, n); });
-            return true;
-        });
+        for (QWidget* target : {static_cast<QWidget*>(c), static_cast<QWidget*>(c->lineEdit())})
+            onKeyDown(target, [this, n] { run([&] { frmXYOptions::combo_KeyDown(view_, port_, n); }); });
     }
     connect(combo("comboProp"), &QComboBox::activated, this, [this](int index) {
         run([&] { frmXYOptions::comboProp_Click(ctx_.state, view_, port_, index); });
@@ -226,20 +226,7 @@ void FrmXYOptions::unload() {
 
 void FrmXYOptions::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange) return;
-    // Coming back from one of the dialog's own message boxes, or from the report of its
-    // outlier tests, is no return from another window: what the user chose stays.
-    if (!isActiveWindow()) {
-        const QWidget* now = QApplication::activeWindow();
-        lostToMessage_ = QApplication::activeModalWidget() != nullptr ||
-                         (now && now->objectName() == QLatin1String("frmOutlierReport"));
-        return;
-    }
-    if (lostToMessage_) {
-        lostToMessage_ = false;
-        return;
-    }
-    Form_Activate();
+    if (event->type() == QEvent::ActivationChange && activation_.activationChanged(*this)) Form_Activate();
 }
 
 // Shown by the menu or a right click: refilled also where the window system does not

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/ui/sarvel_context.h"
+#include "platform/ui/form_activation.h"
 #include "platform/ui/widget_control_port.h"
 #include "plot_options/core/frm_xy_options.h"
 
@@ -52,7 +53,9 @@ private:
     WidgetControlPort<> port_;
     XYOptionsView view_;
     bool unloading_ = false;
-    bool lostToMessage_ = false;
+    // Coming back from one of the dialog's own message boxes, or from the report of its
+    // outlier tests, is no return from another window: what the user chose stays.
+    FormActivation activation_{{QStringLiteral("frmOutlierReport")}};
 };
 
 // Registers frmXYOptions and the outlier report window.

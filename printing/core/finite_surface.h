@@ -31,6 +31,7 @@ public:
     void setFont(const FontSpec& f) override { s_.setFont(f); }
     void setCurrentXY(double x, double y) override;
     void printText(const std::string& text) override { s_.printText(text); }
+    double textWidth(const std::string& text) const override { return s_.textWidth(text); }
 
 private:
     Surface& s_;

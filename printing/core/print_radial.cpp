@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "main_window/core/radial_geometry.h"
 #include "main_window/core/xy_plot_model.h"
@@ -17,7 +19,7 @@ namespace {
 
 constexpr const char* kRadialBox = "pictRAD";
 constexpr int kLastAgeLabel = 9;  // lblRAD(0..9)
-constexpr int kLastErrorLabel = 9;
+constexpr double kErrorLabelGap = 8;  // units at least between two relative-error labels
 
 BoxExtent labelSize(const PrintWork& w, const char* array, int k) {
     return w.port.labelSizeInBox(elementName(array, k), kRadialBox);
@@ -176,15 +178,25 @@ void F_Print_RADIAL(PrintWork& w) {
 
     setFont(w, "Arial", 8, false, false);
     foreColor(w, 0);
+    // Each label is centred under its tick by the width of the number as printed (the
+    // screen's label of the same index may be hidden and empty), and printed only where
+    // it stands more than 8 units and its own width left of the label before it.
+    const auto printedWidth = [&](double percent) { return w.s.textWidth(numberItem(percent)); };
+    const std::vector<radial::ErrorTick> ticks = radial::errorTicks(m.RAD_X_Max);
+    const std::vector<radial::ErrorLabel> labels =
+        radial::placeErrorLabels(ticks, [&](int, const std::string& text) {
+            return std::max(kErrorLabelGap, printedWidth(std::stod(text))) / 2;
+        });
     m.RAD_Err_Label_Count = 0;
     m.RAD_Last_Err_Label_X = radial::kPrecisionX;
-    for (const radial::ErrorTick& t : radial::errorTicks(m.RAD_X_Max)) {
+    for (const radial::ErrorTick& t : ticks) {
         if (!t.drawn) continue;
         w.s.lineFore(t.x, 0, t.x, -3, BoxKind::Line);
-        if (m.RAD_Last_Err_Label_X - t.x > 8 && m.RAD_Err_Label_Count <= kLastErrorLabel) {
-            numberAt(w, t.x - labelSize(w, "lblRX", m.RAD_Err_Label_Count).width / 2, -4, t.percent);
+        for (const radial::ErrorLabel& l : labels) {
+            if (l.percent != t.percent) continue;
+            numberAt(w, t.x - printedWidth(t.percent) / 2, -4, t.percent);
             m.RAD_Last_Err_Label_X = t.x;
-            ++m.RAD_Err_Label_Count;
+            m.RAD_Err_Label_Count = l.index + 1;
         }
     }
 

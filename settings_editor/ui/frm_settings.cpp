@@ -178,7 +178,7 @@ void FrmSettings::unload() {
 
 void FrmSettings::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+    if (event->type() == QEvent::ActivationChange && activation_.activationChanged(*this)) Form_Activate();
 }
 
 // Shown by the menu: the file name and the glass name follow also where the window

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/ui/sarvel_context.h"
+#include "platform/ui/form_activation.h"
 #include "platform/ui/widget_control_port.h"
 #include "settings_editor/core/irradiation_list.h"
 #include "settings_editor/core/settings_form.h"
@@ -49,6 +50,7 @@ private:
     SarvelContext& ctx_;
     std::map<std::string, QWidget*> controls_;
     WidgetControlPort<> port_;
+    FormActivation activation_;
     frmSettings::Choices choices_;
     frmSettings::IrradiationTab irradiations_;
     bool unloading_ = false;

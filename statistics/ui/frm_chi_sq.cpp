@@ -91,7 +91,7 @@ void FrmChiSq::Form_Activate() {
 
 void FrmChiSq::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+    if (event->type() == QEvent::ActivationChange && activation_.activationChanged(*this)) Form_Activate();
 }
 
 // Shown by a command: the table follows the current selection at once, also where the

@@ -1,6 +1,7 @@
 #pragma once
 // frmCHI_SQ, the chi-square age window: the table of the accepted crystals by age,
 // rebuilt at every activation, and the Plot, rejection, Restore and Copy buttons.
+#include "platform/ui/form_activation.h"
 #include "statistics/core/chi_square_commands.h"
 #include "statistics/ui/statistics_window.h"
 
@@ -35,6 +36,7 @@ private:
 
     QTableWidget* grid_ = nullptr;
     Chi_Rows rows_;
+    FormActivation activation_;
 };
 
 }  // namespace ft

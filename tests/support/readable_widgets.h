@@ -4,6 +4,9 @@
 // that cover each other. Header-only for the Qt tests.
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QPushButton>
 #include <QRect>
 #include <QWidget>
@@ -36,6 +39,28 @@ inline std::vector<std::string> captionsCutOff(QWidget& root) {
         } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             if (!b->text().isEmpty() && b->sizeHint().width() > b->width()) report(*b, b->width(), b->sizeHint().width());
         }
+    }
+    return out;
+}
+
+// "name (room < needed)" for every shown text box under root whose text runs past the
+// room it has: the box's contents less the text margins, the two pixels a line edit
+// keeps free on either side and the cursor.
+inline std::vector<std::string> textBoxesCutOff(QWidget& root) {
+    std::vector<std::string> out;
+    for (QLineEdit* e : root.findChildren<QLineEdit*>()) {
+        if (!e->isVisibleTo(&root) || e->text().isEmpty()) continue;
+        QStyleOptionFrame opt;
+        opt.initFrom(e);
+        opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+        opt.midLineWidth = 0;
+        opt.state |= QStyle::State_Sunken;
+        const QRect contents = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+        const QMargins m = e->textMargins();
+        const int room = contents.width() - m.left() - m.right() - 2 * 2;
+        const int need = e->fontMetrics().horizontalAdvance(e->text()) + 1;
+        if (need > room)
+            out.push_back(e->objectName().toStdString() + " (" + std::to_string(room) + " < " + std::to_string(need) + ")");
     }
     return out;
 }

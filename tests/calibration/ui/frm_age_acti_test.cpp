@@ -8,6 +8,7 @@
 #include "calibration/ui/calibration_windows.h"
 #include "calibration/ui/frm_age_acti.h"
 #include "tests/main_window/ui/main_window_env.h"
+#include "tests/support/real_message_boxes.h"
 
 namespace ft {
 
@@ -33,6 +34,63 @@ struct ActiEnv : mainenv::Env {
 class FrmAgeActiTest : public QObject {
     Q_OBJECT
 private slots:
+    // Back from its own message box the calculator keeps the typed lambda F, and the age
+    // is computed with it (tests/tools/calibration_reference.py: acti_age(9.2, 5, 0.1,
+    // 100, 200, 0.5) is 56.92, 7.06, 14.12); back from the main window it shows the
+    // settings' lambda F again.
+    void ownMessageBoxKeepsTheTypedLambdaF() {
+        mainenv::Env env;
+        testing_support::RealMessageBoxes real(env);
+        registerCalibrationWindows(real.ctx);
+        env.start();
+        env.state->calibration.Lambda_F = 8.46;
+        env.state->calibration.Lambda_F_Err = 0.06;
+        env.state->calibration.Geom_Factor = 0.5;
+        env.click("mnuCalcItem(1)");
+        auto& w = env.windows.get<FrmAgeActi>("frmAge_Acti");
+        // The activations the window system still owes the windows shown so far come
+        // first; then the window is the active one.
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(&w);
+        QTRY_VERIFY(w.isActiveWindow());
+        QCoreApplication::processEvents();
+        QVERIFY(w.isActiveWindow());
+        auto box = [&w](const char* name) { return w.findChild<QLineEdit*>(name); };
+        box("txtA(0)")->clear();
+        QTest::keyClicks(box("txtA(0)"), "9.2");
+        for (const auto& [name, text] : {std::pair{"txtA(2)", "5"}, std::pair{"txtA(3)", "0.1"},
+                                         std::pair{"txtB(0)", "100"}, std::pair{"txtB(2)", "0.5"}})
+            QTest::keyClicks(box(name), text);
+        QString shown;
+        testing_support::okTheNextMessage(shown);
+        QTest::mouseClick(w.findChild<QPushButton*>("cmdCalc"), Qt::LeftButton);
+        QCOMPARE(shown, QString("The entered Ni valaue is not a positive number!"));
+        // Closing the box gives the window back its activation (the window system does
+        // it; the offscreen platform of the tests leaves it to us).
+        QApplication::setActiveWindow(&w);
+        QTRY_VERIFY(w.isActiveWindow());
+        QCoreApplication::processEvents();
+        QTest::mouseClick(box("txtB(1)"), Qt::LeftButton);
+        QCOMPARE(box("txtA(0)")->text(), QString("9.2"));
+        QCOMPARE(box("txtA(1)")->text(), QString("0.06"));
+        QTest::keyClicks(box("txtB(1)"), "200");
+        QTest::mouseClick(w.findChild<QPushButton*>("cmdCalc"), Qt::LeftButton);
+        const auto result = [&w](int i) {
+            return w.findChild<QLabel*>(("lblAge(" + std::to_string(i) + ")").c_str())->text();
+        };
+        QCOMPARE(result(0), QString("56.92"));
+        QCOMPARE(result(1), QString("7.06"));
+        QCOMPARE(result(2), QString("14.12"));
+        mainenv::saveScreenshot(w, "frmAge_Acti-after-message.png");
+
+        // From another window of the program and back: the settings' value again.
+        QApplication::setActiveWindow(&env.main());
+        QTRY_VERIFY(env.main().isActiveWindow());
+        QApplication::setActiveWindow(&w);
+        QTRY_VERIFY(w.isActiveWindow());
+        QCOMPARE(box("txtA(0)")->text(), QString("8.46"));
+    }
+
     void calculateCopyNewAndClose() {
         ActiEnv env;
         FrmAgeActi& a = env.acti();

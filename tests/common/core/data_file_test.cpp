@@ -553,7 +553,18 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"text_after_quote_in_the_header", replacedOnce(kZetaFile, "\"AB-12\",", "\"AB-12\" 7,")},
         BrokenCase{"text_after_quote_at_a_line_end",
                    replacedOnce(kZetaFile, "\"Zeiss\",\"\",\"\",\"\",\"\"\r\n", "\"Zeiss\",\"\",\"\",\"\",\"\"x\r\n")},
-        BrokenCase{"older_text_after_quote", replacedOnce(kOlderFile, "\"Miocene\",", "\"Miocene\"\",")}),
+        BrokenCase{"older_text_after_quote", replacedOnce(kOlderFile, "\"Miocene\",", "\"Miocene\"\",")},
+        // Counts, areas and calibration values are never negative.
+        BrokenCase{"ns_negative", replacedOnce(kZetaFile, "105,210", "-105,210")},
+        BrokenCase{"ni_negative", replacedOnce(kZetaFile, "12,34,25", "12,-34,25")},
+        BrokenCase{"area_negative", replacedOnce(kZetaFile, "0,20,16.5", "0,20,-16.5")},
+        BrokenCase{"zeta_negative", replacedOnce(kZetaFile, "350.5,6.2", "-350.5,6.2")},
+        BrokenCase{"zeta_error_negative", replacedOnce(kZetaFile, "350.5,6.2", "350.5,-6.2")},
+        BrokenCase{"grid_area_negative", replacedOnce(kZetaFile, "6.2,100,", "6.2,-100,")},
+        BrokenCase{"rhod_negative", replacedOnce(kZetaFile, "12.345,", "-12.345,")},
+        BrokenCase{"older_ni_negative", replacedOnce(kOlderFile, "10,20,30", "10,-20,30")},
+        BrokenCase{"older_area_negative", replacedOnce(kOlderFile, "0,5,.5", "0,5,-.5")},
+        BrokenCase{"older_rhod_negative", replacedOnce(kOlderFile, "12.5,", "-12.5,")}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST(DataFileRead, MissingFileAndFolderAreLoadErrors) {

@@ -425,7 +425,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"rhod_text", replacedOnce(kZetaGra, "12.345,", "RhoD,")},
         BrokenCase{"file_count_text", replacedOnce(kCompositeGra, "\"Files: \",2", "\"Files: \",two")},
         BrokenCase{"text_after_quote", replacedOnce(kZetaGra, "\"E\",", "\"E\"x,")},
-        BrokenCase{"text_after_quote_in_the_header", replacedOnce(kCompositeGra, "\"Composite\",", "\"Composite\"1,")}),
+        BrokenCase{"text_after_quote_in_the_header", replacedOnce(kCompositeGra, "\"Composite\",", "\"Composite\"1,")},
+        // Counts, areas and calibration values are never negative.
+        BrokenCase{"ni_negative", replacedOnce(kZetaGra, "1.002,0,20", "1.002,0,-20")},
+        BrokenCase{"ns_negative", replacedOnce(kZetaGra, "1.003,105,", "1.003,-105,")},
+        BrokenCase{"area_negative", replacedOnce(kZetaGra, "1.001,12,34,25", "1.001,12,34,-25")},
+        BrokenCase{"zeta_negative", replacedOnce(kZetaGra, "350.5,", "-350.5,")},
+        BrokenCase{"rhod_negative", replacedOnce(kZetaGra, "12.345,", "-12.345,")},
+        BrokenCase{"grid_negative", replacedOnce(kZetaGra, "\"Grid Size:\",100", "\"Grid Size:\",-100")},
+        BrokenCase{"nd_negative", replacedOnce(kZetaGra, "6500", "-6500")}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST(GrainAgeImport, MissingFileAndFolderAreLoadErrors) {

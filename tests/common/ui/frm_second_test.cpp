@@ -19,6 +19,7 @@
 #include "common/ui/frm_second.h"
 #include "platform/ui/twips.h"
 #include "sarvel_test_env.h"
+#include "tests/support/real_message_boxes.h"
 #include "tests/support/sample_presets.h"
 
 using namespace ft;
@@ -106,20 +107,7 @@ void click(SarvelEnv& env, const char* button) {
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
-// Answers the next modal window (a real message box or file dialog) once it is up:
-// the code under test opens it with exec() after this call.
-void whenModalIsUp(std::function<void(QWidget*)> answer) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
-        answer(modal);
-    });
-    timer->start();
-}
+using testing_support::whenModalIsUp;
 
 // The window over Qt's own message boxes or file dialogs; the other services stay scripted.
 struct RealDialogs {

@@ -153,6 +153,13 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"ThreeHundredOneGrainRows", binomfitText("5", 301), RefusedCase::TooMany},
                       RefusedCase{"NoGrainRow", binomfitText("5", 0), RefusedCase::None},
                       RefusedCase{"GrainRowCutShort", binomfitText("5", 3, "12,34"), RefusedCase::Load},
+                      // Counts, areas and calibration values are never negative.
+                      RefusedCase{"NiNegative", binomfitText("5", 3, "12,-34,20"), RefusedCase::Load},
+                      RefusedCase{"AreaNegative", binomfitText("5", 3, "12,34,-20"), RefusedCase::Load},
+                      RefusedCase{"ZetaNegative",
+                                  "Title\r\n1050000,5,35.5\r\n-350,12,1.0E-06\r\n12,34,20\r\n", RefusedCase::Load},
+                      RefusedCase{"GridNegative",
+                                  "Title\r\n1050000,5,35.5\r\n350,12,-1.0E-06\r\n12,34,20\r\n", RefusedCase::Load},
                       RefusedCase{"TextInAGrainRow", binomfitText("5", 3, "12,many,20"), RefusedCase::Load},
                       RefusedCase{"NoLineEndAfterTheTitle", "Title only", RefusedCase::Load},
                       RefusedCase{"EndsInsideTheCalibration", "Title\r\n;c\r\n1050000,5,35.5\r\n350\r\n",

@@ -212,6 +212,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"GridItemShorterThanItsUnit", with([](MacTrackText& m) { m.gridItem = "cm2"; }),
                     RefusedCase::Load},
         RefusedCase{"ZetaErrorBeyondASingle", with([](MacTrackText& m) { m.zeta = "350 \xB1 1E+99"; }),
+                    RefusedCase::Load},
+        // Counts, areas and calibration values are never negative.
+        RefusedCase{"NsNegative", with([](MacTrackText& m) { m.ns = "-12"; }), RefusedCase::Load},
+        RefusedCase{"ZetaNegative", with([](MacTrackText& m) { m.zeta = "-350.5 \xB1 12.3"; }), RefusedCase::Load},
+        RefusedCase{"ZetaErrorNegative", with([](MacTrackText& m) { m.zeta = "350.5 \xB1 -12.3"; }),
+                    RefusedCase::Load},
+        RefusedCase{"GridNegative", with([](MacTrackText& m) { m.gridItem = "Area of grid square:-6.25E-07 cm^2"; }),
                     RefusedCase::Load}),
     [](const auto& c) { return std::string(c.param.name); });
 

@@ -56,7 +56,7 @@ TEST(MainWindowLoad, PlacesThePercentageBarAndSetsTheConstants) {
     EXPECT_NEAR(r.Tan30, 0.5773497, 5e-8);
     EXPECT_NEAR(r.Rhomb_X0, 318.88304, 1e-4);
     EXPECT_EQ(s.port.userScales.at("pictSPE"), (std::vector<double>{0, 220, 400, -220}));
-    EXPECT_DOUBLE_EQ(s.port.at("pictSPE").left, 6960);
+    EXPECT_DOUBLE_EQ(s.port.at("pictSPE").left, 12420);
     EXPECT_EQ(s.d->triangle, (Triangle_Geometry{1300, 1900, 2190, 1780}));
     for (auto [item, on] : {std::pair{"mnuFileItem(1)", true}, std::pair{"mnuFileItem(2)", false},
                             std::pair{"mnuFileItem(4)", true}, std::pair{"mnuFileItem(5)", false}})
@@ -84,19 +84,19 @@ TEST(MainWindowActivation, TwoComponentsAtStartWithTheTicks) {
     EXPECT_FALSE(s.port.isVisible("pictTRIO"));
     for (const char* shown : {"txtMean1", "txtSD1", "txtPercent", "lblQTOrizsa(7)", "lblQTOrizsa(15)", "cmdSimplex"})
         EXPECT_TRUE(s.port.isVisible(shown)) << shown;
-    EXPECT_EQ(s.port.at("framePu"), (ControlBounds{1080, 3360, 3240, 1212}));
+    EXPECT_EQ(s.port.at("framePu"), (ControlBounds{1080, 3360, 5865, 1212}));
 
     // Eleven under the cumulative diagram, then under and over the spectrum, 456.29 apart.
     const std::vector<double> xs = tickXs(s.port.surfaces.at("frmQTO"));
     ASSERT_EQ(xs.size(), 33u);
-    const double expected[] = {6960.0,    7416.2874, 7872.5749, 8328.8623,  8785.1497, 9241.4371,
-                               9697.7246, 10154.012, 10610.2994, 11066.5868, 11522.8743};
+    const double expected[] = {12420.0,    12876.2874, 13332.5749, 13788.8623, 14245.1497, 14701.4371,
+                               15157.7246, 15614.0120, 16070.2994, 16526.5868, 16982.8743};
     for (int i = 0; i < 11; ++i) {
         EXPECT_NEAR(xs[i], expected[i], 1e-3) << i;
         EXPECT_NEAR(xs[11 + 2 * i], expected[i], 1e-3) << i;
         EXPECT_NEAR(xs[12 + 2 * i], expected[i], 1e-3) << i;
     }
-    EXPECT_LT(xs[10], 6960 + 4572);  // the last tick inside the right edge
+    EXPECT_LT(xs[10], 12420 + 4572);  // the last tick inside the right edge
 }
 
 TEST(MainWindowActivation, GeneralModeTurnsTheMacTrackImportOff) {
@@ -113,16 +113,16 @@ TEST(MainWindowLayout, ThreeThenOneLeavesComponentTwoWhereThreePutIt) {
     EXPECT_TRUE(s.port.isVisible("pictTRIO"));
     EXPECT_DOUBLE_EQ(s.port.at("pictTRIO").left, 1080);
     EXPECT_DOUBLE_EQ(s.port.at("pictTRIO").top, 240);
-    EXPECT_EQ(s.port.at("framePu"), (ControlBounds{240, 3360, 4092, 1332}));
-    EXPECT_EQ(s.port.at("frameSIMPLEX"), (ControlBounds{240, 5160, 4092, 1812}));
+    EXPECT_EQ(s.port.at("framePu"), (ControlBounds{240, 3360, 7095, 1332}));
+    EXPECT_EQ(s.port.at("frameSIMPLEX"), (ControlBounds{240, 5160, 7095, 1812}));
     EXPECT_TRUE(s.port.isChecked("mnuCalcItem(4)"));
     EXPECT_FALSE(s.port.isEnabled("mnuCalcItem(3)"));
 
     s.d->mixture.Comp_Number = 1;
     frmQTO::Re_Order_TextBox(*s.d, s.port);
-    EXPECT_EQ(s.port.at("txtMean2"), (ControlBounds{1520, 680, 492, 288}));
-    EXPECT_EQ(s.port.at("txtSD2"), (ControlBounds{2120, 680, 492, 288}));
-    EXPECT_EQ(s.port.at("framePu"), (ControlBounds{1080, 3360, 3240, 1212}));
+    EXPECT_EQ(s.port.at("txtMean2"), (ControlBounds{2445, 680, 1110, 288}));
+    EXPECT_EQ(s.port.at("txtSD2"), (ControlBounds{3615, 680, 1035, 288}));
+    EXPECT_EQ(s.port.at("framePu"), (ControlBounds{1080, 3360, 5865, 1212}));
     for (const char* hidden : {"pictRhomb", "pictTRIO", "txtMean1", "txtSD1", "txtPercent", "txtPercent2", "txtMean3",
                                "cmdSimplex", "lblQTOrizsa(7)", "lblSIMP1m", "lblSIMP1mO"})
         EXPECT_FALSE(s.port.isVisible(hidden)) << hidden;
@@ -134,8 +134,8 @@ TEST(MainWindowLayout, TwoThenOneLeavesComponentTwoAtItsDesignPlace) {
     frmQTO::Re_Order_TextBox(*s.d, s.port);
     s.d->mixture.Comp_Number = 1;
     frmQTO::Re_Order_TextBox(*s.d, s.port);
-    EXPECT_EQ(s.port.at("txtMean2"), (ControlBounds{2040, 840, 492, 288}));
-    EXPECT_EQ(s.port.at("txtSD2"), (ControlBounds{2640, 840, 492, 288}));
+    EXPECT_EQ(s.port.at("txtMean2"), (ControlBounds{3540, 840, 1110, 288}));
+    EXPECT_EQ(s.port.at("txtSD2"), (ControlBounds{4710, 840, 1035, 288}));
 }
 
 TEST(MainWindowLayout, ACountOutsideOneToThreeOnlyRedrawsTheShownSpectrum) {
@@ -189,7 +189,7 @@ TEST(MainWindowLayout, ThreeComponentsFillTheEmptyBoxesOfComponentThree) {
     EXPECT_EQ(s.port.caption("txtSD3"), "20");
     EXPECT_EQ(s.port.caption("txtPercent2"), "25.");
     EXPECT_EQ(s.port.caption("txtPercent3"), "25.");
-    EXPECT_EQ(s.port.at("txtPercent3"), (ControlBounds{3560, 1000, 492, 288}));
+    EXPECT_EQ(s.port.at("txtPercent3"), (ControlBounds{5940, 1000, 1035, 288}));
 }
 
 TEST(CalculationsMenu, CountsClearTheFitAndLayTheWindowOut) {

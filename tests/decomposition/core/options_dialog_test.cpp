@@ -123,7 +123,7 @@ TEST_F(OptionsOk, KsMovesTheKsArrows) {
 }
 
 // The highlight and the arrows go sideways to the chosen criterion's column: the
-// columns stand 600 twips apart from 4440; the arrows keep their row.
+// columns stand 1200 twips apart from 7440; the arrows keep their row.
 struct CriterionPlace {
     short method;
     int shapeLeft;
@@ -137,9 +137,9 @@ class OptionsOkCriterion : public OptionsOk, public ::testing::WithParamInterfac
 TEST_P(OptionsOkCriterion, HighlightAndArrowsMoveSideways) {
     const CriterionPlace c = GetParam();
     // Where the window's design puts them: the shade and the arrows in the title row.
-    main.rects["Shape1"] = {4440, 3600, 504, 852};
-    main.rects[c.up] = {4526, 3610, 144, 300};
-    main.rects[c.down] = {4682, 3610, 144, 300};
+    main.rects["Shape1"] = {7440, 3600, 1140, 852};
+    main.rects[c.up] = {7526, 3610, 144, 300};
+    main.rects[c.down] = {7682, 3610, 144, 300};
     f.optFit = c.method;
     ASSERT_TRUE(ok().accepted);
     EXPECT_EQ(main.controlBounds("Shape1").left, c.shapeLeft);
@@ -152,10 +152,10 @@ TEST_P(OptionsOkCriterion, HighlightAndArrowsMoveSideways) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachCriterion, OptionsOkCriterion,
-                         ::testing::Values(CriterionPlace{0, 4440, "imaUP", "imaDWN", 4526, 4682},
-                                           CriterionPlace{1, 5040, "imaUP", "imaDWN", 5126, 5282},
-                                           CriterionPlace{2, 5640, "imaUP", "imaDWN", 5726, 5882},
-                                           CriterionPlace{3, 6240, "imaUP_KS", "imaDWN_KS", 6326, 6482}));
+                         ::testing::Values(CriterionPlace{0, 7440, "imaUP", "imaDWN", 7526, 7682},
+                                           CriterionPlace{1, 8640, "imaUP", "imaDWN", 8726, 8882},
+                                           CriterionPlace{2, 9840, "imaUP", "imaDWN", 9926, 10082},
+                                           CriterionPlace{3, 11040, "imaUP_KS", "imaDWN_KS", 11126, 11282}));
 
 struct Rescale {
     const char* name;

@@ -290,6 +290,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "load"},
         // The ages of a grain with Ni = 0 cannot be computed.
         RefusedCase{"NiZero", [](std::string s) { return replaced(s, "45,60,40", "45,0,40"); }, "load"},
+        // Counts, areas and calibration values are never negative.
+        RefusedCase{"NsNegative", [](std::string s) { return replaced(s, "120,80,50", "-120,80,50"); }, "load"},
+        RefusedCase{"NiNegative", [](std::string s) { return replaced(s, "45,60,40", "45,-60,40"); }, "load"},
+        RefusedCase{"AreaNegative", [](std::string s) { return replaced(s, "0,25,30", "0,25,-30"); }, "load"},
+        RefusedCase{"ZetaNegative", [](std::string s) { return replaced(s, "120.5,3.2", "-120.5,3.2"); }, "load"},
+        RefusedCase{"ZetaErrorNegative", [](std::string s) { return replaced(s, "120.5,3.2", "120.5,-3.2"); },
+                    "load"},
+        RefusedCase{"GridAreaNegative", [](std::string s) { return replaced(s, "3.2,100,", "3.2,-100,"); }, "load"},
+        RefusedCase{"RhoDNegative", [](std::string s) { return replaced(s, "100,4.5,", "100,-4.5,"); }, "load"},
+        RefusedCase{"OlderNiNegative",
+                    [](std::string) { return std::string("1,\"L\",\"C\"\r\n\"P\",\"S\",\"IRR-2\"\r\n330,11,100\r\n"
+                                                         "5.2,\"CN_1\",\"Apatite\"\r\n20,-30,40\r\n"); },
+                    "load"},
         RefusedCase{"Count301", [](std::string s) { return replaced(s, "3,\"\"", "301,\"\""); }, "many"},
         RefusedCase{"CountZero", [](std::string s) { return replaced(s, "3,\"\"", "0,\"\""); }, "none"},
         RefusedCase{"OlderCountZero",

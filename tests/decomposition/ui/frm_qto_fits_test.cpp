@@ -3,9 +3,11 @@
 // mapping dialog to the clipboard and to a file, each refusal with its message.
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include <iterator>
 #include <memory>
 
+#include "decomposition/core/frm_qto_design.h"
 #include "decomposition/core/startup.h"
 #include "decomposition/ui/frm_mapping.h"
 #include "decomposition/ui/frm_options.h"
@@ -22,6 +25,7 @@
 #include "decomposition/core/rhomb_geometry.h"
 #include "tests/support/readable_widgets.h"
 #include "tests/support/test_doubles.h"
+#include "platform/ui/twips.h"
 
 using namespace ft;
 using namespace ft::qto;
@@ -91,6 +95,16 @@ void showWidestResults(FitEnv& env) {
     }
 }
 
+// Three components typed in and fitted three times, so that every row shows.
+void threeComponentFits(FitEnv& env) {
+    env.main().menuItem("mnuCalcItem(4)")->trigger();
+    env.state->fit.Simplex_Iter = 20;  // the panel is the point here, not the minimum
+    for (auto [box, value] : {std::pair{"txtMean3", "150"}, {"txtSD3", "10"}, {"txtPercent", "30"},
+                              {"txtPercent2", "40"}, {"txtPercent3", "30"}})
+        env.set(box, value);
+    for (int fit = 0; fit < 3; ++fit) env.click("cmdSimplex");
+}
+
 // The result panel as the user reads it: no caption cut, the result labels inside their
 // frame, nothing of the panel covering anything else of it.
 void checkResultPanel(FitEnv& env) {
@@ -120,6 +134,116 @@ void checkResultPanel(FitEnv& env) {
     std::string all;
     for (const std::string& f : faults) all += " " + f;
     QVERIFY2(faults.empty(), all.c_str());
+}
+
+
+const char* const kMisfitLabels[] = {"lblRMS", "lblqtoW1", "lblqtoW2", "lblK_S"};
+const char* const kSimplexMisfits[] = {"lblSIMP_RMS", "lblSIMP_W1", "lblSIMP_W2", "lblSIMP_KS"};
+const char* const kResultLabels[] = {"lblSIMP1m", "lblSIMP1sd", "lblSIMPperc", "lblSIMP2m", "lblSIMP2sd",
+                                     "lblSIMP2perc", "lblSIMP3m", "lblSIMP3sd", "lblSIMP3perc"};
+const char* const kParameterBoxes[] = {"txtMean1", "txtSD1", "txtMean2", "txtSD2", "txtMean3", "txtSD3"};
+const char* const kShareBoxes[] = {"txtPercent", "txtPercent2", "txtPercent3"};
+const char* const kRows[] = {"", "O", "OO"};
+
+// Every misfit label (bold, as the chosen criterion's), every simplex result and every
+// parameter box holding the given texts.
+void showWidestNumbers(FitEnv& env, const char* misfit, const char* parameter, const char* share) {
+    QtoWindowPort& port = env.main();
+    for (const char* name : kMisfitLabels) {
+        env.set(name, misfit);
+        port.setBold(name, true);
+    }
+    for (const char* row : kRows) {
+        for (const char* name : kSimplexMisfits) {
+            const std::string n = std::string(name) + row;
+            env.set(n.c_str(), misfit);
+            port.setBold(n, true);
+        }
+        for (const char* name : kResultLabels) env.set((std::string(name) + row).c_str(), parameter);
+    }
+    // Straight into the boxes: an entry would rescale the other shares.
+    const auto put = [&](const char* box, const char* text) {
+        auto* e = env.main().findChild<QLineEdit*>(box);
+        QVERIFY2(e, box);
+        const QSignalBlocker quiet(e);
+        e->setText(text);
+    };
+    for (const char* box : kParameterBoxes) put(box, parameter);
+    for (const char* box : kShareBoxes) put(box, share);
+}
+
+// The cut misfits, results and parameter boxes, and the shown controls of the results
+// corner and of the diagrams right of it that run into each other (a control over its
+// own frame or picture box aside).
+std::string numbersCutOrOverlapping(FitEnv& env) {
+    FrmQto& w = env.main();
+    std::string faults;
+    for (const std::string& cut : ft::test::captionsCutOff(w))
+        for (const char* prefix : {"lblRMS", "lblqtoW", "lblK_S", "lblSIMP"})
+            if (cut.rfind(prefix, 0) == 0) faults += " " + cut;
+    for (const std::string& cut : ft::test::textBoxesCutOff(w))
+        if (cut.rfind("txt", 0) == 0) faults += " " + cut;
+
+    std::vector<QWidget*> corner;
+    const auto add = [&](const std::string& name) {
+        QWidget* c = w.control(name);
+        if (c) corner.push_back(c);
+        else faults += " missing " + name;
+    };
+    for (const char* name : kMisfitLabels) add(name);
+    for (const char* row : kRows)
+        for (const char* name : kSimplexMisfits) add(std::string(name) + row);
+    for (const char* name : {"lblQTOrizsa(2)", "lblQTOrizsa(11)", "lblQTOrizsa(13)", "lblQTOrizsa(4)",
+                             "lblQTOrizsa(12)", "imaUP", "imaDWN", "imaUP_KS", "imaDWN_KS", "lblERwarning",
+                             "cmdERwarning", "lblNEGwarning", "cmdNEGwarning", "framePu", "frameSIMPLEX",
+                             "pictRhomb", "pictTRIO", "pictQto", "pictSPE", "lblNull", "lblMax", "lblNullAlul",
+                             "lblMAXalul", "cmdSimplex", "cmdClear", "cmdPs_Pu", "Frame1", "cmdRND", "lblRNDm(0)",
+                             "lblRNDsd(0)", "lblRNDsq(0)"})
+        add(name);
+    const auto rectOf = [&](QWidget* c) { return QRect(c->mapTo(&w, QPoint(0, 0)), c->size()); };
+    for (std::size_t i = 0; i < corner.size(); ++i)
+        for (std::size_t j = i + 1; j < corner.size(); ++j) {
+            QWidget* a = corner[i];
+            QWidget* b = corner[j];
+            if (!a->isVisibleTo(&w) || !b->isVisibleTo(&w) || a->isAncestorOf(b) || b->isAncestorOf(a)) continue;
+            // The triangle stands over the hidden rhomb's place.
+            if (a->objectName() == "pictRhomb" && b->objectName() == "pictTRIO") continue;
+            if (rectOf(a).intersects(rectOf(b)))
+                faults += " " + a->objectName().toStdString() + " / " + b->objectName().toStdString();
+        }
+    return faults;
+}
+
+// The misfits, results and parameter boxes at their widest read whole, with nothing of the
+// results corner running into anything else.
+void checkWidestNumbers(FitEnv& env, const char* layout, const char* shot) {
+    QtoWindowPort& port = env.main();
+    for (const char* arrow : {"imaUP", "imaDWN", "imaUP_KS", "imaDWN_KS", "lblERwarning", "cmdERwarning",
+                              "lblNEGwarning", "cmdNEGwarning"})
+        port.setVisible(arrow, true);
+    struct Widest {
+        const char* misfit;
+        const char* parameter;
+        const char* share;
+    };
+    // The boxes get their texts back afterwards: the next layout reads them.
+    std::vector<std::pair<const char*, std::string>> typed;
+    for (const char* box : kParameterBoxes) typed.emplace_back(box, env.text(box));
+    for (const char* box : kShareBoxes) typed.emplace_back(box, env.text(box));
+    // The patterns' widest numbers, then what a value beyond them is written as.
+    std::string faults;
+    for (const Widest& wide : {Widest{"99999.999", "9999.9", "100.0"}, Widest{"3.92E+33", "3.92E+33", "3.92E+33"}}) {
+        showWidestNumbers(env, wide.misfit, wide.parameter, wide.share);
+        const std::string found = numbersCutOrOverlapping(env);
+        if (!found.empty()) faults += std::string(" [") + wide.parameter + ":" + found + "]";
+        screenshot(&env.main(), (std::string(shot) + (wide.parameter[1] == '.' ? "_exponent" : "")).c_str());
+    }
+    for (const auto& [box, text] : typed) {
+        auto* e = env.main().findChild<QLineEdit*>(box);
+        const QSignalBlocker quiet(e);
+        e->setText(QString::fromStdString(text));
+    }
+    QVERIFY2(faults.empty(), (std::string(layout) + faults).c_str());
 }
 
 }  // namespace
@@ -171,12 +295,7 @@ private slots:
         for (int fit = 0; fit < 2; ++fit) env.click("cmdSimplex");
         checkResultPanel(env);
 
-        env.main().menuItem("mnuCalcItem(4)")->trigger();
-        env.state->fit.Simplex_Iter = 20;  // the panel is the point here, not the minimum
-        for (auto [box, value] : {std::pair{"txtMean3", "150"}, {"txtSD3", "10"}, {"txtPercent", "30"},
-                                  {"txtPercent2", "40"}, {"txtPercent3", "30"}})
-            env.set(box, value);
-        for (int fit = 0; fit < 3; ++fit) env.click("cmdSimplex");
+        threeComponentFits(env);
         QVERIFY(env.shown("lblSIMP3percOO"));
         QVERIFY(env.shown("lblQTOrizsa(3)"));
         checkResultPanel(env);
@@ -227,6 +346,18 @@ private slots:
         QVERIFY2(overlaps.empty(), overlaps.c_str());
         QVERIFY(w.control("lblWhat(1)")->geometry().right() < w.control("lblWhat(2)")->geometry().left());
         screenshot(&w, "qto_widest_values");
+
+        // Every misfit, result and parameter box at its widest, in both layouts: three fits
+        // show every row.
+        for (int fit = 0; fit < 3; ++fit) env.click("cmdSimplex");
+        checkWidestNumbers(env, "two components", "qto_widest_numbers_two");
+        if (QTest::currentTestFailed()) return;
+        threeComponentFits(env);
+        QVERIFY(env.shown("lblSIMP3percOO"));
+        checkWidestNumbers(env, "three components", "qto_widest_numbers_three");
+        // The widened window still fits a 1280 x 800 screen with its frame and title bar.
+        QVERIFY(twipsToScreenPixels(kQtoClientWidth) + 16 <= 1280);
+        QVERIFY(twipsToScreenPixels(kQtoEnlargedHeight) + w.menuBar()->sizeHint().height() + 40 <= 800);
     }
 
     void psToPuTakesTheShownValues() {

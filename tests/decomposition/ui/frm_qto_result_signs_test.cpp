@@ -135,6 +135,7 @@ private slots:
         // The label still reads whole beside its button.
         auto* l = qobject_cast<QLabel*>(label);
         QVERIFY(l->heightForWidth(l->width()) <= l->height());
+        screenshot(env.main(), "qto_no_convergence");
     }
 };
 

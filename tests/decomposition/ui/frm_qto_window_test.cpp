@@ -112,7 +112,7 @@ private slots:
         QVERIFY(w.menuItem("mnuCalcItem(2)")->isChecked());
         QVERIFY(!w.menuItem("mnuCalcItem(1)")->isChecked());
         QVERIFY(w.menuItem("mnuCalcItem(3)")->isEnabled());
-        QCOMPARE(twipsRectOf(w.control("framePu")).width, screenPixelsToTwips(twipsToScreenPixels(3240)));
+        QCOMPARE(twipsRectOf(w.control("framePu")).width, screenPixelsToTwips(twipsToScreenPixels(5865)));
     }
 
     void threeComponentsShowTheTriangleOverTheRhomb() {

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
+#include "common/core/grain_values.h"
 #include "dxf_fixture.h"
+#include "main_window/core/radial_model.h"
+#include "tests/support/sample_presets.h"
 
 namespace ft::dxftest {
 namespace {
@@ -142,17 +147,20 @@ TEST_F(DxfRadial, DistinctionByValueWithoutAValueGivesANumberOnly) {
     EXPECT_EQ(entities(), expected);
 }
 
+// Labels more than 6 units and their own drawn width apart: " 10 " is 9.318 units wide
+// at height 4 in Arial (1668 / 716 * 4), so 20, 40 ... 70 % stay unlabelled; each label
+// starts half its width left of its tick.
 TEST_F(DxfRadial, RelativeErrorTicksAndLabelsMoreThanSixApart) {
     a.radial.RAD_X_Max = 20;
     for (int k = 0; k <= 9; ++k) port.labelSizes["lblRX(" + std::to_string(k) + ")"] = {5, 4};
     DXF_export::DXF_RADIAL_horScale(e());
     const auto t = [](const std::string& x) { return LINE(x, "0", x, "-3", c7); };
     const auto l = [](const std::string& x, const std::string& r) { return TEXT(c7, x, "-8 ", " 4 ", r); };
-    const Lines expected = t(" 45 ") + l(" 43 ", " 10 ") + t(" 30 ") + l(" 28 ", " 15 ") + t(" 22.5 ") +
-                           l(" 20.5 ", " 20 ") + t(" 15 ") + l(" 13 ", " 30 ") + t(" 11.25 ") + t(" 9 ") +
-                           t(" 7.5 ") + l(" 5.5 ", " 60 ") + t(" 6.42857142857143 ") + t(" 5.625 ");
+    const Lines expected = t(" 45 ") + l(" 40.340782122905 ", " 10 ") + t(" 30 ") + l(" 25.340782122905 ", " 15 ") +
+                           t(" 22.5 ") + t(" 15 ") + l(" 10.340782122905 ", " 30 ") + t(" 11.25 ") + t(" 9 ") +
+                           t(" 7.5 ") + t(" 6.42857142857143 ") + t(" 5.625 ") + l(" 0.965782122905028 ", " 80 ");
     EXPECT_EQ(entities(), expected);
-    EXPECT_EQ(a.radial.RAD_Err_Label_Count, 5);
+    EXPECT_EQ(a.radial.RAD_Err_Label_Count, 4);
 }
 
 TEST_F(DxfRadial, AutomaticAgeLabelsWithTicks) {
@@ -181,6 +189,77 @@ TEST_F(DxfRadial, NoReferenceAgeEndsTheDrawing) {
     a.radial.RAD_Central = 0;
     EXPECT_THROW(DXF_export::DXF_RADIAL_ageScale(e()), dxf::DxfError);
 }
+
+// ---- The relative-error scale of real samples -------------------------------------
+
+// Width of a text drawn in Arial at a capital height h: digits 556 and blanks 278
+// thousandths of the em, the capitals 716 thousandths high.
+double arialTextWidth(const std::string& text, double h) {
+    double em = 0;
+    for (char c : text) em += c == ' ' ? 278 : 556;
+    return em / 716 * h;
+}
+
+struct DrawnText {
+    double x, y, h;
+    std::string text;
+};
+
+// The TEXT entities and the x of the vertical LINEs from y 0 to -3 (the ticks).
+void readScale(const Lines& l, std::vector<DrawnText>& texts, std::vector<double>& ticks) {
+    for (std::size_t i = 0; i + 1 < l.size(); i += 2) {
+        if (l[i] != "  0" || (l[i + 1] != "TEXT" && l[i + 1] != "LINE")) continue;
+        std::map<std::string, std::string> g;
+        std::size_t j = i + 2;
+        for (; j + 1 < l.size() && l[j] != "  0"; j += 2) g[l[j]] = l[j + 1];
+        if (l[i + 1] == "TEXT")
+            texts.push_back({std::stod(g[" 10"]), std::stod(g[" 20"]), std::stod(g[" 40"]), g["  1"]});
+        else if (std::stod(g[" 20"]) == 0 && std::stod(g[" 21"]) == -3 && g[" 10"] == g[" 11"])
+            ticks.push_back(std::stod(g[" 10"]));
+    }
+}
+
+class DxfRadialSample : public DxfTest, public ::testing::WithParamInterface<int> {};
+
+// Each number stands centred under its own tick, measured by the number as drawn (the
+// screen's label of the same index may be hidden and empty, as here), and no number
+// runs into the one beside it.
+TEST_P(DxfRadialSample, RelativeErrorLabelsUnderTheirOwnTicks) {
+    const std::vector<testing_support::GrainRow> all = testing_support::grains300();
+    const std::vector<testing_support::GrainRow> rows(all.begin(), all.begin() + GetParam());
+    a = *testing_support::zetaReference().grains(rows).build();
+    ADATOK1::CalcBasicValues(a, port);
+    computeRadialModel(a);
+    const double xMax = a.radial.RAD_X_Max;
+    ASSERT_GT(xMax, 0);
+    DXF_export::DXF_RADIAL_horScale(e());
+    std::vector<DrawnText> texts;
+    std::vector<double> ticks;
+    readScale(entities(), texts, ticks);
+    // The ticks of 5, 10, 15, 20, 30 ... 80 % that fall left of x 90.
+    std::map<int, double> tickOf;
+    for (int percent : {5, 10, 15, 20, 30, 40, 50, 60, 70, 80}) {
+        const double x = 100.0 / percent * 90 / xMax;
+        if (x < 90) tickOf[percent] = x;
+    }
+    ASSERT_EQ(ticks.size(), tickOf.size());
+    ASSERT_GE(texts.size(), 2u) << "X max " << xMax;
+    std::sort(texts.begin(), texts.end(), [](const DrawnText& p, const DrawnText& q) { return p.x < q.x; });
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const DrawnText& t = texts[i];
+        EXPECT_EQ(t.y, -8);
+        const int percent = std::stoi(t.text);
+        ASSERT_TRUE(tickOf.count(percent)) << t.text;
+        const double width = arialTextWidth(t.text, t.h);
+        EXPECT_NEAR(t.x + width / 2, tickOf[percent], 1e-9) << t.text << " of X max " << xMax;
+        if (i + 1 < texts.size()) {
+            EXPECT_LT(t.x + width, texts[i + 1].x) << t.text << " runs into" << texts[i + 1].text;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, DxfRadialSample, ::testing::Values(40, 300),
+                         [](const auto& p) { return std::to_string(p.param) + "grains"; });
 
 }  // namespace
 }  // namespace ft::dxftest

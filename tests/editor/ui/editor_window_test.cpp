@@ -3,6 +3,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <cmath>
 
 #include "editor_env.h"
@@ -16,6 +19,15 @@ using ft::editorenv::grid;
 using ft::editorenv::typeKeys;
 
 namespace {
+
+// A push button shows its caption whole when the text fits inside the style's bevel.
+bool captionWhole(QPushButton* b) {
+    QStyleOptionButton o;
+    o.initFrom(b);
+    o.text = b->text();
+    const QRect inside = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b);
+    return b->fontMetrics().horizontalAdvance(b->text()) <= inside.width();
+}
 
 void chooseOption(EditorEnv& env, const char* name) {
     auto* o = env.in<QRadioButton>("frmDATA_IN", name);
@@ -52,6 +64,10 @@ void EditorWindowTest::newSampleTypedInShowsItsResults() {
     QCOMPARE(env.caption("frmDATA_IN", "lblRizsa(15)"), std::string("NEW INPUT"));
     QVERIFY(!env.visible("frmDATA_IN", "lblRizsa(0)"));
     QVERIFY(env.visible("frmDATA_IN", "cmdPaste"));
+    auto* paste = env.in<QPushButton>("frmDATA_IN", "cmdPaste");
+    QCOMPARE(paste->text(), QString("Paste data table from clipboard"));
+    QVERIFY2(captionWhole(paste), qPrintable(QString::number(paste->width())));
+    mainenv::saveScreenshot(ed, "editor_new_paste.png");
     QVERIFY(!env.visible("frmDATA_IN", "cmdDelete"));
     QVERIFY(!env.visible("frmDATA_IN", "txtInp(4)"));
     QCOMPARE(env.caption("frmDATA_IN", "lblSum(2)"), std::string(""));

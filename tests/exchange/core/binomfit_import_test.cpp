@@ -150,7 +150,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"negative_error", "T\r\n-2500000,-3,39.5\r\n350,12,1e-6\r\n"},
                       BrokenCase{"text_zeta", "T\r\n-2500000,10,39.5\r\nabc,12,1e-6\r\n"},
                       BrokenCase{"cut_in_row", "T\r\n-2500000,10,39.5\r\n350,12,1e-6\r\n5,10\r\n"},
-                      BrokenCase{"text_ni", "T\r\n-2500000,10,39.5\r\n350,12,1e-6\r\n5,x,3\r\n"}),
+                      BrokenCase{"text_ni", "T\r\n-2500000,10,39.5\r\n350,12,1e-6\r\n5,x,3\r\n"},
+                      // Counts, areas and calibration values are never negative.
+                      BrokenCase{"ni_negative", "T\r\n-2500000,10,39.5\r\n350,12,1e-6\r\n5,-10,3\r\n"},
+                      BrokenCase{"area_negative", "T\r\n-2500000,10,39.5\r\n350,12,1e-6\r\n5,10,-3\r\n"},
+                      BrokenCase{"zeta_negative", "T\r\n-2500000,10,39.5\r\n-350,12,1e-6\r\n5,10,3\r\n"},
+                      BrokenCase{"zeta_error_negative", "T\r\n-2500000,10,39.5\r\n350,-12,1e-6\r\n5,10,3\r\n"},
+                      BrokenCase{"no_grain_grid_negative", "T\r\n-2500000,10,39.5\r\n350,12,-1e-6\r\n"}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST(BinomfitImport, A301stRowIsRefused) {

@@ -194,7 +194,14 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"text_area", macTrack("A", "1,1,2,x3,a,b,c,d,e,f\r\n")},
                       BrokenCase{"rows_301", macTrack("A", rows(301))},
                       BrokenCase{"short_grid_text", macTrack("A", kRows, "\"Zeta calibration factor value: 1\"", "cm")},
-                      BrokenCase{"no_rhod", macTrack("A", kRows).substr(0, macTrack("A", kRows).rfind("\"RhoD"))}),
+                      BrokenCase{"no_rhod", macTrack("A", kRows).substr(0, macTrack("A", kRows).rfind("\"RhoD"))},
+                      // Counts, areas and calibration values are never negative.
+                      BrokenCase{"ni_negative", macTrack("A", "1,12,-34,25,a,b,c,d,e,f\r\n")},
+                      BrokenCase{"area_negative", macTrack("A", "1,12,34,-25,a,b,c,d,e,f\r\n")},
+                      BrokenCase{"zeta_negative", macTrack("A", kRows, "\"Zeta calibration factor value: -350.5\"")},
+                      BrokenCase{"grid_negative", macTrack("A", kRows, kZeta, "\"Grid area (cm^2):   -1.0E-06 cm^2\"")},
+                      // The end row's fourth item is read as a number too.
+                      BrokenCase{"end_row_fourth_text", macTrack("A", kRows, kZeta, kGrid, 7, "Total,1,2,n/a")}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST(MacTrackImport, ThreeHundredRowsFit) {

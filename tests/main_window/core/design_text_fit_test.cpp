@@ -76,6 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"lblDataName(20)", "\xC2\xB1"}, FitCase{"lblData(21)", "999.9"},
                       FitCase{"lblData(24)", "999.9"}, FitCase{"lblData(25)", "999.9"},
                       FitCase{"lblXNew", "Give new value and ENTER"},
+                      // The kernel width beside "Peaks:" (0.4 to 2.5 in "#0.0") and the
+                      // widest skewness of 300 grains beside it.
+                      FitCase{"lblSP(4)", "St. dev.: 0.6"}, FitCase{"lblSP(4)", "St. dev.: 2.5"},
+                      FitCase{"lblData(32)", "-17.32"},
                       // Two lines on the spectrum's prompt.
                       FitCase{"lblSpeNew", "Give new value"}, FitCase{"lblSpeNew", "and ENTER"}),
     [](const auto& p) { return std::to_string(p.index); });
@@ -125,7 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"lblData(20)", "lblDataName(20)"}, PairCase{"lblDataName(20)", "lblData(21)"},
         PairCase{"lblData(22)", "lblDataName(21)"}, PairCase{"lblDataName(21)", "lblData(23)"},
         PairCase{"lblData(24)", "lblDataName(22)"}, PairCase{"lblDataName(22)", "lblData(25)"},
-        PairCase{"lblData(28)", "lblDataName(23)"}, PairCase{"lblDataName(23)", "lblData(29)"}),
+        PairCase{"lblData(28)", "lblDataName(23)"}, PairCase{"lblDataName(23)", "lblData(29)"},
+        // The kernel width between the skewness and "Peaks:".
+        PairCase{"lblData(32)", "lblSP(4)"}, PairCase{"lblSP(4)", "lblSP(0)"}),
     [](const auto& p) { return std::to_string(p.index); });
 
 // The file name's row lies between the header row and the result frame without touching

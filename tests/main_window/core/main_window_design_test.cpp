@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"lblData(27)", 9120, 2640, -1, -1}, PlaceCase{"lblData(32)", 9120, 2880, -1, -1},
                       PlaceCase{"lblVan_e(0)", 9096, 2280, -1, -1}, PlaceCase{"lblVan_e(4)", 10536, 2280, -1, -1},
                       PlaceCase{"lblSP(0)", 10600, 2856, -1, -1}, PlaceCase{"lblSP(2)", 6420, 2880, 2040, 228},
-                      PlaceCase{"lblSP(4)", 9792, 2880, -1, -1}, PlaceCase{"lblSP(5)", 9792, 2640, -1, -1},
+                      PlaceCase{"lblSP(4)", 9630, 2880, 940, -1}, PlaceCase{"lblSP(5)", 9792, 2640, -1, -1},
                       PlaceCase{"lblSP(1)", 3840, 240, -1, -1}, PlaceCase{"lblSP(3)", 24, 24, -1, -1},
                       PlaceCase{"lblSpeNew", 9060, 7428, 1440, 510}, PlaceCase{"lblXNew", 2280, 3630, 2130, 285},
                       PlaceCase{"lblX", 5940, 3600, -1, -1}, PlaceCase{"lblXrizsa", 4560, 3600, -1, -1},

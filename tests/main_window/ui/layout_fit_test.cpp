@@ -87,6 +87,26 @@ private slots:
         QVERIFY(!inWindow(out).intersects(inWindow(w.control("pictSPE"))));  // the row right above it
     }
 
+    // A kernel width other than 1 shows "St. dev.: 0.6" whole, between the widest
+    // skewness of 300 grains and "Peaks:", touching neither.
+    void kernelWidthWholeBesidePeaks() {
+        Program p;
+        FrmMainWindow& w = p.open();
+        p.state->speOptions.Spe_StDev = 0.6;
+        w.SPcalculatePlot();
+        QLabel* width = w.label("lblSP(4)");
+        QVERIFY(width->isVisible());
+        QCOMPARE(width->text(), QString("St. dev.: 0.6"));
+        QCOMPARE(w.label("lblSP(0)")->text(), QString("Peaks:"));
+        screenshot(w, "spectrum_kernel_width.png");
+        QVERIFY2(textIsWhole(width), qPrintable(width->text()));
+        QLabel* skewness = w.label("lblData(32)");
+        skewness->setText("-17.32");
+        QVERIFY(textIsWhole(skewness));
+        for (const char* n : {"lblSP(0)", "lblData(32)"})
+            QVERIFY2(apart(inWindow(width), inWindow(w.control(n))), n);
+    }
+
     void xAxisPromptCoversNothing() {
         Program p;
         FrmMainWindow& w = p.open();

@@ -6,11 +6,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
 #include "../../main_window/ui/main_window_env.h"
+#include "platform/ui/drawn_controls.h"
 #include "platform/ui/picture_box.h"
 #include "plot_options/ui/frm_len_options.h"
 #include "plot_options/ui/frm_outlier_report.h"
@@ -64,6 +66,10 @@ private slots:
     void cancelKeepsOptionsAndPlot();
     void refusedOkKeepsTheDialogOpen();
     void typingIntoAListIsRefused();
+    void realKeysOnTheListsAreRefused_data();
+    void realKeysOnTheListsAreRefused();
+    void ownMessageBoxKeepsTheChoices();
+    void distinctionShowsItsSymbols();
     void plotsMenuOpensIt();
     void outlierTestsShowACopyableReport();
 };
@@ -177,6 +183,104 @@ void FrmXYOptionsTest::typingIntoAListIsRefused() {
     QTest::keyClick(prop->lineEdit(), Qt::Key_A);
     QCOMPARE(t.lastMessage(), std::string("You can not type directly here. Select from the roll-down list, please."));
     QCOMPARE(prop->currentText(), QString());
+}
+
+// Keys sent to the list itself, as the keyboard sends them: the arrows, a letter and
+// Home; each is refused with the message, and none moves the list to another item (the
+// refusal leaves the list empty).
+void FrmXYOptionsTest::realKeysOnTheListsAreRefused_data() {
+    QTest::addColumn<QString>("combo");
+    QTest::addColumn<int>("key");
+    for (const char* combo : {"comboVal", "comboProp", "comboPara"}) {
+        for (const auto& [name, key] : {std::pair{"Down", Qt::Key_Down}, std::pair{"Up", Qt::Key_Up},
+                                        std::pair{"letter", Qt::Key_A}, std::pair{"Home", Qt::Key_Home}})
+            QTest::newRow((std::string(combo) + " " + name).c_str()) << QString(combo) << int(key);
+    }
+}
+
+void FrmXYOptionsTest::realKeysOnTheListsAreRefused() {
+    QFETCH(QString, combo);
+    QFETCH(int, key);
+    Loaded t;
+    t.rightClick();
+    QApplication::setActiveWindow(t.dialog());
+    if (combo == "comboVal") {
+        t.tick("optDistinction", 1);
+        t.choose("comboVal", "Area");
+    } else {
+        t.tick("optDistinction", 2);
+        t.choose("comboProp", "Shape    7");
+        t.choose("comboPara", "E    4");
+    }
+    QComboBox* c = t.child<QComboBox>(combo);
+    const QString before = c->currentText();
+    const int shownBefore = int(t.env.services.messageBox.shown.size());
+    c->setFocus();
+    QTest::keyClick(c, Qt::Key(key));
+    QCOMPARE(int(t.env.services.messageBox.shown.size()), shownBefore + 1);
+    QCOMPARE(t.lastMessage(), std::string("You can not type directly here. Select from the roll-down list, please."));
+    QCOMPARE(t.env.services.messageBox.shown.back().icon, MsgIcon::Exclamation);
+    QVERIFY2(c->currentText().isEmpty(), qPrintable(c->currentText() + " after " + before));
+    // No other list moved.
+    if (combo == "comboPara") QCOMPARE(t.child<QComboBox>("comboProp")->currentText(), QString("Shape    7"));
+}
+
+// Back from its own message box the dialog keeps the choices made; back from the main
+// window it shows the stored options again.
+void FrmXYOptionsTest::ownMessageBoxKeepsTheChoices() {
+    Loaded t;
+    t.rightClick();
+    QWidget* dialog = t.dialog();
+    QApplication::setActiveWindow(dialog);
+    QTRY_VERIFY(dialog->isActiveWindow());
+    t.tick("optHOR", 9);
+    QMessageBox box(dialog);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    QApplication::setActiveWindow(&box);
+    QApplication::setActiveWindow(dialog);
+    QVERIFY(t.option("optHOR", 9)->isChecked());
+    box.hide();
+    QApplication::setActiveWindow(&t.env.main());
+    QApplication::setActiveWindow(dialog);
+    QVERIFY(t.option("optHOR", 4)->isChecked());
+}
+
+// The value row reads as the main window's legend does (a cyan cross, "<", the cut,
+// "<", a brown square) and "Plot the rest as: " has its brown cross beside it; the
+// two "<" signs are shown whole.
+void FrmXYOptionsTest::distinctionShowsItsSymbols() {
+    Loaded t;
+    t.rightClick();
+    t.tick("optDistinction", 1);
+    QWidget* dialog = t.dialog();
+    for (const char* name : {"lblRizsa(1)", "lblRizsa(2)"}) {
+        QLabel* sign = t.child<QLabel>(name);
+        QVERIFY2(sign && sign->isVisibleTo(dialog), name);
+        QCOMPARE(sign->text(), QString("<"));
+        QVERIFY2(sign->fontMetrics().horizontalAdvance(sign->text()) <= sign->contentsRect().width(), name);
+    }
+    // An upright cross of the colour: Line1(i) across, Line2(i) down, both shown.
+    const auto cross = [&](int i, QColor colour) {
+        auto* across = t.child<LineControl>(QString("Line1(%1)").arg(i));
+        auto* down = t.child<LineControl>(QString("Line2(%1)").arg(i));
+        return across && down && across->isVisibleTo(dialog) && down->isVisibleTo(dialog) &&
+               across->line().dy() == 0 && down->line().dx() == 0 && across->color() == colour &&
+               down->color() == colour;
+    };
+    QVERIFY(cross(1, QColor(0, 128, 128)));  // palette colour 3
+    QVERIFY(cross(2, QColor(128, 128, 0)));  // palette colour 6
+    auto* square = t.child<ShapeControl>("Shape1");
+    QVERIFY(square && square->isVisibleTo(dialog));
+    QCOMPARE(square->fill(), QColor(128, 128, 0));
+    // Each sample beside its text: the cross before the first "<", the square after the
+    // second, the rest's cross right of "Plot the rest as: ".
+    const auto left = [&](const char* n) { return t.child<QWidget>(n)->mapTo(dialog, QPoint(0, 0)).x(); };
+    const auto right = [&](const char* n) { return left(n) + t.child<QWidget>(n)->width(); };
+    QVERIFY(right("comboVal") < left("Line1(1)") && right("Line1(1)") <= left("lblRizsa(1)"));
+    QVERIFY(right("lblRizsa(2)") <= left("Shape1"));
+    QVERIFY(right("optRest(1)") < left("Line1(2)"));
+    mainenv::saveScreenshot(*dialog, "frmXYOptions-symbols.png");
 }
 
 void FrmXYOptionsTest::plotsMenuOpensIt() {

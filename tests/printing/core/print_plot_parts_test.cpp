@@ -3,6 +3,8 @@
 // the page's geometry (tests/tools/print_page_reference.py for the longer ones).
 #include "tests/printing/core/print_fixture.h"
 
+#include <algorithm>
+
 namespace ft::printtest {
 namespace {
 
@@ -180,12 +182,19 @@ TEST_F(RadialPrintTest, AutomaticLabelsAndScales) {
     EXPECT_TRUE(near(placesOf("-1").at(0), -5, 28));
     EXPECT_TRUE(near(placesOf("-2").at(0), -5, 5.5));
     EXPECT_TRUE(hasLine(-1, 95, 0, 95));
-    // Relative errors for a maximum of 20: ticks at 45, 30, 22.5 ...; labels 10, 15, 30, 70.
+    // Relative errors for a maximum of 20: ticks at 45, 30, 22.5 ...; labels 10, 15, 30.
+    // A label stands more than 8 units and its own printed width apart from the one
+    // before: " 10 " is 4 characters of 80 twips (the recording's fixed metrics), 21.33
+    // pixels of 816, 9.71 units of 371.43; so 70 % (8.57 units left of 30 %) is skipped.
     EXPECT_TRUE(hasLine(22.5, 0, 22.5, -3));
     EXPECT_FALSE(hasLine(90, 0, 90, -3));
-    for (const char* e : {" 10 ", " 15 ", " 30 ", " 70 "}) EXPECT_TRUE(printed(e)) << e;
+    for (const char* e : {" 10 ", " 15 ", " 30 "}) EXPECT_TRUE(printed(e)) << e;
     EXPECT_FALSE(printed(" 20 "));
-    EXPECT_EQ(a().radial.RAD_Err_Label_Count, 4);
+    EXPECT_FALSE(printed(" 70 "));
+    EXPECT_EQ(a().radial.RAD_Err_Label_Count, 3);
+    const double labelWidth = 320.0 / 15 * (371.428571429 / 816);
+    EXPECT_TRUE(near(placesOf(" 10 ").at(0), 45 - labelWidth / 2, -4, 1e-6));
+    EXPECT_TRUE(near(placesOf(" 30 ").at(0), 15 - labelWidth / 2, -4, 1e-6));
     // The cursor ray from the arc to the centre, in blue.
     const double len = std::hypot(45.0, 10.0);
     EXPECT_TRUE(hasLine(100 * 45 / len, 50 + 100 * 10 / len, 0, 50, "line", "qb1"));
@@ -193,6 +202,56 @@ TEST_F(RadialPrintTest, AutomaticLabelsAndScales) {
     EXPECT_TRUE(hasLine(103, 50, 0, 50, "line", "qb8")) << "a dotted grey age line";
     EXPECT_LE(a().radial.RAD_Age_Label_Count, 10);
 }
+
+// The relative-error scale of a 40-grain and a 300-grain sample, after the screen's
+// radial plot labelled its own scale: each printed number is centred under its own tick
+// by its printed width (characters of 80 twips at 8 points, the recording's fixed
+// metrics, in the units of the box), and no number runs into the one beside it.
+class RadialPrintSample : public PrintFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RadialPrintSample, RelativeErrorLabelsUnderTheirOwnTicks) {
+    const std::vector<testing_support::GrainRow> all = testing_support::grains300();
+    load({all.begin(), all.begin() + GetParam()});
+    frmPrint::F_Print_RADIAL(w());
+    const double xMax = a().radial.RAD_X_Max;
+    ASSERT_GT(xMax, 0);
+    const std::vector<RecordedCall> sc = calls("scale");
+    ASSERT_EQ(sc.size(), 1u);
+    const double unitsPerPixel = std::fabs(sc[0].num(3)) / 816;
+    struct Label {
+        double x;
+        int percent;
+        double width;
+    };
+    std::vector<Label> labels;
+    double x = 0, y = 0;
+    for (const std::string& line : rec.lines()) {
+        const std::vector<std::string> ws = testing_support::words(line);
+        if (ws.size() == 3 && ws[0] == "currentxy") {
+            x = std::stod(ws[1]);
+            y = std::stod(ws[2]);
+        } else if (ws.size() >= 2 && ws[0] == "print" && y == -4) {
+            const std::string text = line.substr(line.find('"') + 1, line.rfind('"') - line.find('"') - 1);
+            if (text.find_first_not_of(" 0123456789") != std::string::npos) continue;
+            labels.push_back({x, std::stoi(text), static_cast<double>(text.size()) * 80 / 15 * unitsPerPixel});
+        }
+    }
+    ASSERT_GE(labels.size(), 2u) << "X max " << xMax;
+    std::sort(labels.begin(), labels.end(), [](const Label& p, const Label& q) { return p.x < q.x; });
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const Label& l = labels[i];
+        const double tick = 100.0 / l.percent * 90 / xMax;
+        EXPECT_TRUE(hasLine(tick, 0, tick, -3)) << l.percent;
+        EXPECT_NEAR(l.x + l.width / 2, tick, 1e-6) << l.percent << " % of X max " << xMax;
+        if (i + 1 < labels.size()) {
+            EXPECT_LT(l.x + l.width, labels[i + 1].x) << l.percent << " runs into the next";
+        }
+    }
+    EXPECT_EQ(a().radial.RAD_Err_Label_Count, static_cast<int>(labels.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, RadialPrintSample, ::testing::Values(40, 300),
+                         [](const auto& p) { return std::to_string(p.param) + "grains"; });
 
 TEST_F(RadialPrintTest, ManualLabelsTakeTheLastExistingLabelHeight) {
     scales();

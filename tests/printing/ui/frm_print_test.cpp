@@ -1,16 +1,25 @@
 // The print window on the real main window: the report page of three samples printed to
 // PDF files, read back with pdftotext and rendered with pdftoppm; a printer that cannot
-// be used; a part that cannot be printed; and a cancelled setup.
+// be used; a part that cannot be printed; a cancelled setup; and the relative-error
+// scale of a 40-grain and a 300-grain sample as the page shows it.
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
 
+#include "common/core/data_file.h"
 #include "printing/core/print_steps.h"
 #include "printing/ui/frm_print.h"
+#include "tests/main_window/core/main_window_names.h"
 #include "tests/main_window/ui/main_window_env.h"
+#include "tests/support/sample_presets.h"
 
 namespace ft {
 namespace {
@@ -37,6 +46,28 @@ int pageCount(const QString& pdf) {
     for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
         if (l.startsWith("Pages:")) return l.mid(6).trimmed().toInt();
     return -1;
+}
+
+struct WordBox {
+    double xMin, yMin, xMax, yMax;
+    QString text;
+};
+
+// The words of the page with their boxes in points (pdftotext -bbox).
+std::vector<WordBox> pdfWords(const QString& pdf) {
+    QProcess p;
+    p.start("pdftotext", {"-bbox", pdf, "-"});
+    p.waitForFinished();
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<WordBox> out;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        out.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                       m.captured(4).toDouble(), m.captured(5)});
+    }
+    return out;
 }
 
 // Share of non-white pixels in a part of the page given in hundredths of the sheet.
@@ -79,6 +110,8 @@ private slots:
     void unusablePrinterIsToldAndNothingPrinted();
     void radialThatCannotBePrintedLeavesTheRestOfThePage();
     void cancelledSetupPrintsNothing();
+    void relativeErrorScaleOfBuiltSamples_data();
+    void relativeErrorScaleOfBuiltSamples();
 };
 
 void FrmPrintTest::threeSamplesToPdf_data() {
@@ -174,6 +207,52 @@ void FrmPrintTest::cancelledSetupPrintsNothing() {
     env.click("mnuPrintItem(0)");
     QVERIFY(!QFile::exists(dir.filePath("report.pdf")));
     QVERIFY(env.services.messageBox.shown.empty());
+}
+
+void FrmPrintTest::relativeErrorScaleOfBuiltSamples_data() {
+    QTest::addColumn<int>("grains");
+    QTest::newRow("40 grains") << 40;
+    QTest::newRow("300 grains") << 300;
+}
+
+// The radial plot's relative-error scale on the page of a 40-grain and a 300-grain
+// sample: its numbers stand in one row, each apart from the next, as the page shows them.
+void FrmPrintTest::relativeErrorScaleOfBuiltSamples() {
+    QFETCH(int, grains);
+    QTemporaryDir dir;
+    const std::vector<testing_support::GrainRow> all = testing_support::grains300();
+    std::unique_ptr<Adatok1> sample =
+        testing_support::zetaReference()
+            .header({"Built", "B-" + std::to_string(grains), "sandstone", "Triassic", "IRR-2021-1", "Obs", "12.05.2003",
+                     "Micro"})
+            .grains({all.begin(), all.begin() + grains})
+            .build();
+    const std::string path = dir.filePath(QStringLiteral("built%1.apa").arg(grains)).toStdString();
+    MainRecordingPort writer;
+    QVERIFY(ADATOK1::SaveDataFile(*sample, writer, path));
+    Env env;
+    env.start();
+    env.open(path);
+    QVERIFY2(env.services.messageBox.shown.empty(), env.firstMessage().c_str());
+    const QString pdf = dir.filePath("report.pdf");
+    env.print(pdf);
+    QVERIFY2(env.services.messageBox.shown.empty(), env.firstMessage().c_str());
+    if (const char* shots = std::getenv("FT_SCREENSHOT_DIR"))
+        pageImage(pdf, dir.path(), "look", 120).save(QDir(shots).filePath(QStringLiteral("print_built_%1.png").arg(grains)));
+    // The row of relative-error numbers: the most numbers of the scale on one line.
+    const std::set<QString> percents{"5", "10", "15", "20", "30", "40", "50", "60", "70", "80"};
+    std::map<int, std::vector<WordBox>> rows;
+    for (const WordBox& w : pdfWords(pdf))
+        if (percents.count(w.text)) rows[int(w.yMin)].push_back(w);
+    std::vector<WordBox> scale;
+    for (const auto& [y, words] : rows)
+        if (words.size() > scale.size()) scale = words;
+    QVERIFY2(scale.size() >= 2, qPrintable(QString::number(scale.size())));
+    std::sort(scale.begin(), scale.end(), [](const WordBox& a, const WordBox& b) { return a.xMin < b.xMin; });
+    for (std::size_t i = 0; i + 1 < scale.size(); ++i)
+        QVERIFY2(scale[i].xMax < scale[i + 1].xMin, qPrintable(scale[i].text + " runs into " + scale[i + 1].text));
+    // Read from the right the numbers grow, each one once.
+    for (std::size_t i = 0; i + 1 < scale.size(); ++i) QVERIFY(scale[i].text.toInt() > scale[i + 1].text.toInt());
 }
 
 }  // namespace ft

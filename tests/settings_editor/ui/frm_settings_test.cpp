@@ -19,6 +19,7 @@
 #include "settings_editor/ui/frm_settings.h"
 #include "settings_editor/ui/settings_editor_windows.h"
 #include "tests/main_window/ui/main_window_env.h"
+#include "tests/support/real_message_boxes.h"
 #include "tests/support/temp_dir.h"
 
 namespace ft {
@@ -276,6 +277,51 @@ private slots:
                  std::string("The irradiation list is full: it holds at most 301 irradiations."));
         QCOMPARE(s.Irr_Last, 300);
         QCOMPARE(env.w<QListWidget>("lstIrr")->count(), 301);
+    }
+
+    // A special-glass name typed before a refused Save survives the return from the
+    // refusal's own message box, and the next Save writes it.
+    void ownMessageBoxKeepsTheTypedGlassName() {
+        mainenv::Env env;
+        testing_support::RealMessageBoxes real(env);
+        registerCalibrationWindows(real.ctx);
+        registerSettingsEditorWindows(real.ctx);
+        env.start();
+        env.click("mnuSetItem(0)");
+        auto& s = env.windows.get<FrmSettings>("frmSettings");
+        // The activations the window system still owes the windows shown so far come
+        // first; then the window is the active one.
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(&s);
+        QTRY_VERIFY(s.isActiveWindow());
+        QCoreApplication::processEvents();
+        QVERIFY(s.isActiveWindow());
+        auto box = [&s](const char* name) { return s.findChild<QLineEdit*>(name); };
+        auto type = [&](const char* name, const char* text) {
+            box(name)->clear();
+            QTest::keyClicks(box(name), text);
+            SettingsEnv::leave(box(name));
+        };
+        type("txtPath", "/tmp");
+        type("Text5", "Typed glass");
+        type("Text4", "1.5");
+        QString shown;
+        testing_support::okTheNextMessage(shown);
+        s.findChild<QPushButton*>("cmdSave")->click();
+        QCOMPARE(shown, QString("Width of intervals on bar diagram must be >= 2!"));
+        QApplication::setActiveWindow(&s);
+        QTRY_VERIFY(s.isActiveWindow());
+        QCoreApplication::processEvents();
+        QCOMPARE(box("Text5")->text(), QString("Typed glass"));
+        mainenv::saveScreenshot(s, "frmSettings-after-message.png");
+
+        type("Text4", "5");
+        testing_support::TempDir dir;
+        const std::string path = dir.file("typed.set");
+        env.services.fileDialog.choose(path);
+        s.findChild<QPushButton*>("cmdSave")->click();
+        QCOMPARE(env.state->calibration.Special_Glass, std::string("Typed glass"));
+        QVERIFY(fileText(path).find("Typed glass") != std::string::npos);
     }
 
     void saveChecksFocusTheFieldOnItsTab() {

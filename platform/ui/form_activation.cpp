@@ -1,4 +1,4 @@
-#include "plot_options/ui/form_activation.h"
+#include "platform/ui/form_activation.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -10,7 +10,8 @@ bool FormActivation::activationChanged(const QWidget& window) {
     if (!window.isActiveWindow()) {
         // The window that takes over is already the active one here.
         const QWidget* now = QApplication::activeWindow();
-        leftForOwnWindow_ = now && now != &window && !qobject_cast<const QDialog*>(now);
+        leftForOwnWindow_ = now && now != &window && !qobject_cast<const QDialog*>(now) &&
+                            !ownWindows_.contains(now->objectName());
         return false;
     }
     const bool run = leftForOwnWindow_;

@@ -1,18 +1,14 @@
-#include "platform/core/typed_item_reader.h"
+#include "formats/core/typed_item_reader.h"
 
 #include <cmath>
 #include <limits>
 
 namespace ft {
 
-namespace {
-
-float toSingle(double v) {
+float checkedSingle(double v) {
     if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) throw TypedItemReader::ReadError{};
     return static_cast<float>(v);
 }
-
-}  // namespace
 
 Item TypedItemReader::item() {
     auto it = items_.next();
@@ -24,6 +20,11 @@ void TypedItemReader::skip(int n) {
     for (int i = 0; i < n; ++i) item();
 }
 
+void TypedItemReader::skipLines(int n) {
+    for (int i = 0; i < n; ++i)
+        if (!items_.line()) throw ReadError{};
+}
+
 std::string TypedItemReader::text() { return item().text; }
 
 double TypedItemReader::number() {
@@ -32,17 +33,17 @@ double TypedItemReader::number() {
     return *v;
 }
 
-double TypedItemReader::numberOrEmpty() {
+NumberOrEmpty TypedItemReader::numberOrEmpty() {
     const Item it = item();
-    if (it.isEmptyValue()) return 0.0;
+    if (it.isEmptyValue()) return {};
     const std::optional<double> v = it.number();
     if (!v) throw ReadError{};
     return *v;
 }
 
-float TypedItemReader::single() { return toSingle(number()); }
+float TypedItemReader::single() { return checkedSingle(number()); }
 
-float TypedItemReader::singleOrEmpty() { return toSingle(numberOrEmpty()); }
+float TypedItemReader::singleOrEmpty() { return checkedSingle(numberOrEmpty()); }
 
 Value TypedItemReader::value() {
     Value v = item().toValue();

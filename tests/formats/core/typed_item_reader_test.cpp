@@ -1,4 +1,4 @@
-#include "platform/core/typed_item_reader.h"
+#include "formats/core/typed_item_reader.h"
 
 #include <gtest/gtest.h>
 
