@@ -26,7 +26,7 @@ bool isExactFixedPitch(const QString& family) {
 
 // Ends a job that failed half-way, so that nothing stays open, and tells the user.
 void endFailedJob(SarvelContext& ctx, PrintJob& job, const char* message) {
-    if (job.isActive()) job.endDoc();
+    job.endIncomplete();
     ctx.services.messages.show(exclamation(message));
 }
 

@@ -82,6 +82,28 @@ int syncFolder(const std::string& folder) {
     return err;
 }
 
+// The file a save replaces: links followed, a folder or a file the user may not write
+// refused (replacing the entry needs only the folder's permission: ask for the file's own).
+bool replaceableTarget(const std::string& path, fs::path& target, std::string& error) {
+    target = fs::path(path);
+    if (!resolveLinks(target, error)) return false;
+    if (!target.has_filename()) {
+        error = "no file name in " + target.string();
+        return false;
+    }
+    std::error_code ec;
+    const auto st = fs::status(target, ec);
+    if (fs::is_directory(st)) {
+        error = path + " is a folder";
+        return false;
+    }
+    if (!ec && fs::exists(st) && ::access(target.c_str(), W_OK) != 0) {
+        error = "no permission to write " + target.string() + ": " + systemReason(errno);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 DiskSync systemDiskSync() { return DiskSync{syncFileDescriptor, syncFolder}; }
@@ -91,16 +113,11 @@ WriteResult writeFileAtomically(const std::string& path, std::string_view conten
 }
 
 WriteResult writeFileAtomically(const std::string& path, std::string_view content, const DiskSync& sync) {
-    fs::path target(path);
+    fs::path target;
     std::string error;
-    if (!resolveLinks(target, error)) return failure(error);
-    if (!target.has_filename()) return failure("no file name in " + target.string());
+    if (!replaceableTarget(path, target, error)) return failure(error);
     std::error_code ec;
     const auto st = fs::status(target, ec);
-    if (fs::is_directory(st)) return failure(path + " is a folder");
-    // Replacing the entry needs only the folder's permission: ask for the file's own.
-    if (!ec && fs::exists(st) && ::access(target.c_str(), W_OK) != 0)
-        return failure("no permission to write " + target.string() + ": " + systemReason(errno));
 
     fs::path tempPath;
     std::FILE* f = createTempBeside(target, tempPath, error);
@@ -135,6 +152,40 @@ WriteResult writeFileAtomically(const std::string& path, std::string_view conten
     // The new entry itself on disk; the file is already whole, so a folder that cannot
     // be flushed does not undo the save.
     (void)sync.folder(tempPath.parent_path().string());
+    return WriteResult{true, {}};
+}
+
+FileBesideTarget::FileBesideTarget(const std::string& target) {
+    fs::path resolved;
+    if (!replaceableTarget(target, resolved, error_)) return;
+    fs::path temp;
+    std::FILE* f = createTempBeside(resolved, temp, error_);
+    if (!f) return;
+    std::fclose(f);
+    target_ = resolved.string();
+    tempPath_ = temp.string();
+}
+
+FileBesideTarget::~FileBesideTarget() {
+    if (tempPath_.empty()) return;
+    std::error_code ignored;
+    fs::remove(tempPath_, ignored);
+}
+
+WriteResult FileBesideTarget::commit() {
+    if (tempPath_.empty()) return failure(error_);
+    const DiskSync sync = systemDiskSync();
+    const int fd = ::open(tempPath_.c_str(), O_RDONLY | O_CLOEXEC);
+    const int err = fd < 0 ? errno : sync.file(fd);
+    if (fd >= 0) ::close(fd);
+    if (err != 0) return failure("cannot write " + tempPath_ + ": " + systemReason(err));
+    std::error_code ec;
+    const auto st = fs::status(target_, ec);
+    if (!ec && fs::exists(st)) fs::permissions(tempPath_, st.permissions(), ec);
+    fs::rename(tempPath_, target_, ec);
+    if (ec) return failure("cannot replace " + target_ + ": " + ec.message());
+    (void)sync.folder(fs::path(tempPath_).parent_path().string());
+    tempPath_.clear();
     return WriteResult{true, {}};
 }
 

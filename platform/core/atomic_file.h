@@ -30,6 +30,25 @@ DiskSync systemDiskSync();
 [[nodiscard]] WriteResult writeFileAtomically(const std::string& path, std::string_view content,
                                               const DiskSync& sync);
 
+// For a writer that fills a file by itself (the PDF printer): it writes into path(), a
+// new file beside the target, and commit() puts that in place as writeFileAtomically
+// does. Without a commit the temporary file is removed and the target stays as it was.
+class FileBesideTarget {
+public:
+    explicit FileBesideTarget(const std::string& target);
+    ~FileBesideTarget();
+    FileBesideTarget(const FileBesideTarget&) = delete;
+    FileBesideTarget& operator=(const FileBesideTarget&) = delete;
+
+    bool ok() const { return !tempPath_.empty(); }  // false: no temporary file (see error())
+    const std::string& path() const { return tempPath_; }
+    const std::string& error() const { return error_; }
+    [[nodiscard]] WriteResult commit();
+
+private:
+    std::string target_, tempPath_, error_;
+};
+
 // Reads a whole file in binary; false when it cannot be opened.
 [[nodiscard]] bool readWholeFile(const std::string& path, std::string& content);
 

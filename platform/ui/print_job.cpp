@@ -22,15 +22,31 @@ QSize printableArea(const QPrinter& printer) {
 PrintJob::PrintJob(QPrinter& printer)
     : printer_(printer), surface_(&painter_, printableArea(printer), printer.resolution()) {}
 
-PrintJob::~PrintJob() {
-    if (painter_.isActive()) painter_.end();
-}
+PrintJob::~PrintJob() { endIncomplete(); }
 
 bool PrintJob::begin() {
     if (painter_.isActive()) return true;
-    if (!painter_.begin(&printer_)) return false;
+    if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty()) {
+        pdfName_ = printer_.outputFileName();
+        pdf_ = std::make_unique<FileBesideTarget>(pdfName_.toStdString());
+        if (!pdf_->ok()) {
+            pdf_.reset();
+            return false;
+        }
+        printer_.setOutputFileName(QString::fromStdString(pdf_->path()));
+    }
+    if (!painter_.begin(&printer_)) {
+        restoreOutputName();
+        pdf_.reset();
+        return false;
+    }
     surface_.setDeviceArea(printableArea(printer_), printer_.resolution());
     return true;
+}
+
+// The printer keeps the name the user chose, for the next job and the next dialog.
+void PrintJob::restoreOutputName() {
+    if (pdf_) printer_.setOutputFileName(pdfName_);
 }
 
 PainterSurface& PrintJob::surface() {
@@ -56,7 +72,18 @@ bool PrintJob::newPage() {
 
 bool PrintJob::endDoc() {
     if (!painter_.isActive()) return false;
-    return painter_.end();
+    const bool ended = painter_.end();
+    restoreOutputName();
+    const bool written = !pdf_ || (ended && pdf_->commit().ok);
+    pdf_.reset();
+    return ended && written;
+}
+
+void PrintJob::endIncomplete() {
+    if (!painter_.isActive()) return;
+    painter_.end();
+    restoreOutputName();
+    pdf_.reset();
 }
 
 bool PrintJob::printWidgetImage(QWidget& widget) {

@@ -6,7 +6,9 @@
 // printing procedures expect.
 #include <QPainter>
 #include <QPrinter>
+#include <memory>
 
+#include "platform/core/atomic_file.h"
 #include "platform/ui/painter_surface.h"
 
 class QWidget;
@@ -16,7 +18,8 @@ namespace ft {
 class PrintJob {
 public:
     explicit PrintJob(QPrinter& printer);
-    ~PrintJob();  // an open document is ended and goes to the printer
+    // An open document is ended as by endIncomplete().
+    ~PrintJob();
     PrintJob(const PrintJob&) = delete;
     PrintJob& operator=(const PrintJob&) = delete;
 
@@ -33,15 +36,24 @@ public:
     int pageHeightTwips() const;
 
     bool newPage();
-    // Ends the document: the page goes to the printer (or the PDF file is written).
+    // Ends the document: the page goes to the printer, or the PDF file, written beside
+    // its target, replaces the target; false when either fails.
     bool endDoc();
+    // Ends a document that failed part way: a printer gets what was drawn, a PDF file is
+    // not written and the file of that name stays as it was.
+    void endIncomplete();
 
     // The window's client area with everything visible on it, as large as on the screen
     // (smaller if the page is too small), from the top-left of the printable area.
     bool printWidgetImage(QWidget& widget);
 
 private:
+    void restoreOutputName();
+
     QPrinter& printer_;
+    // A PDF file is printed into a temporary file beside the one the user named.
+    std::unique_ptr<FileBesideTarget> pdf_;
+    QString pdfName_;
     QPainter painter_;
     PainterSurface surface_;
 };

@@ -33,12 +33,17 @@ bool FrmPrint::Form_Load() {
         return false;
     }
     const bool whole = printReportPage(job, ctx_.state, port);
-    // What was printed goes out, also after a failure.
-    if (!job.endDoc() && whole) {
+    if (!whole) {
+        // What was printed goes to a printer, also after a failure; a PDF file is
+        // written only when its page is complete.
+        job.endIncomplete();
+        return false;
+    }
+    if (!job.endDoc()) {
         port.message(exclamation(kPrintJobError));
         return false;
     }
-    return whole;
+    return true;
 }
 
 bool printReportPage(PrintJob& job, Adatok1& state, MainWindowPort& port) {

@@ -223,7 +223,6 @@ void PrintMenuTest::failingJobIsEndedWithAMessage() {
     prog.printer().setOutputFileName(dir.filePath("no-such-folder/out.pdf"));
     QWidget window;
     window.resize(120, 80);
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     mnuPrintItem_Click(prog.ctx, window, item);
     auto& shown = prog.services.messageBox.shown;
     QCOMPARE(shown.size(), std::size_t{1});
