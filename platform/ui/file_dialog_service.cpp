@@ -1,6 +1,9 @@
 #include "platform/ui/file_dialog_service.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QRegularExpression>
 
 namespace ft {
@@ -25,6 +28,24 @@ QString plainDescription(const QString& description) {
     d = d.trimmed();
     return d;
 }
+
+// Qt's own dialog reads a typed name in double quotes as a list of names, so
+// 'double "q" name.ftz' would save a file named "q": such a name is refused where it
+// is typed, and the dialog stays open.
+class FileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override {
+        const auto* typed = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (acceptMode() == AcceptSave && typed && typed->text().contains(QLatin1Char('"'))) {
+            QMessageBox::warning(this, QApplication::applicationDisplayName(), QString::fromUtf8(kQuoteInFileName));
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
 
 }  // namespace
 
@@ -54,7 +75,7 @@ std::optional<std::string> QtFileDialogService::run(const FileDialogRequest& req
     const bool save = kind == FileDialogKind::SaveAs;
     QString title = QString::fromStdString(request.title);
     if (title.isEmpty()) title = save ? QStringLiteral("Save As") : QStringLiteral("Open");
-    QFileDialog dialog(parent_, title, QString::fromStdString(request.initDir));
+    FileDialog dialog(parent_, title, QString::fromStdString(request.initDir));
     // The writers ask their own overwrite question.
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

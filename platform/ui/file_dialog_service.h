@@ -11,6 +11,10 @@ class QWidget;
 
 namespace ft {
 
+// Shown when a name typed into a save dialog holds a double quote.
+inline constexpr const char* kQuoteInFileName =
+    "A file name cannot hold a double quote (\"). Type another name, please.";
+
 struct FileDialogRequest {
     std::string filter;
     int filterIndex = 1;

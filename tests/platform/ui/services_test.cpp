@@ -55,6 +55,7 @@ private slots:
     void filtersConvertToQtForm();
     void realFileDialogShowsTheRequest();
     void realFileDialogCancelGivesNothing();
+    void saveNameWithQuoteIsRefused();
     void scriptedFileDialogRecordsAndAnswers();
     void buttonsAndDefaultAnswer_data();
     void buttonsAndDefaultAnswer();
@@ -142,6 +143,41 @@ void ServicesTest::realFileDialogCancelGivesNothing() {
     const auto path = service.saveAs({"Settings (*.set)|*.set", 1, dir.path().toStdString(), "sv-base.set", ""});
     QCOMPARE(seenTitle, QStringLiteral("Save As"));
     QVERIFY(!path.has_value());
+}
+
+// Qt's dialog reads quoted names as a list: 'double "q" name.ftz' would save "q".
+void ServicesTest::saveNameWithQuoteIsRefused() {
+    QTemporaryDir dir;
+    ft::QtFileDialogService service;
+    QString message;
+    bool stayedOpen = false;
+    whenModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dialog);
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edit);
+        edit->setText(QStringLiteral("double \"q\" name.ftz"));
+        // The refusal is a modal box of its own: answer it when it shows.
+        auto* timer = new QTimer;
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, [timer, &message] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                timer->stop();
+                timer->deleteLater();
+                message = box->text();
+                box->accept();
+            }
+        });
+        timer->start();
+        static_cast<QDialog*>(dialog)->accept();
+        stayedOpen = dialog->isVisible();
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    const auto path = service.saveAs({"Binomfit (*.ftz)|*.ftz", 1, dir.path().toStdString(), "", ""});
+    QVERIFY(!path.has_value());
+    QCOMPARE(message, QString::fromUtf8(ft::kQuoteInFileName));
+    QVERIFY(stayedOpen);
+    QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
 void ServicesTest::scriptedFileDialogRecordsAndAnswers() {
