@@ -5,6 +5,7 @@
 
 #include "grain_tools/core/editor_grid.h"
 #include "grain_tools/core/sample_editor_design.h"
+#include "grain_tools/ui/grid_column_fit.h"
 #include "platform/ui/twips.h"
 
 namespace ft {
@@ -31,9 +32,10 @@ void layOutGrainGrid(QTableWidget& grid) {
     QFont headingFont = grid.horizontalHeader()->font();
     headingFont.setPointSizeF(7.5);
     grid.horizontalHeader()->setFont(headingFont);
-    // The comment column takes what the others leave: no sideways scrolling.
+    // Every column shows its widest value whole; the comment column takes what the
+    // others leave, and where they leave it too little the grid scrolls sideways.
+    fitColumnsToWidestTexts(grid, kGridWidestTexts + 1, kGridLastColumn);
     grid.horizontalHeader()->setStretchLastSection(true);
-    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int r = 0; r < kGridRows; ++r)
         for (int c = 1; c <= kGridLastColumn; ++c) {
             auto* item = new QTableWidgetItem;
