@@ -7,9 +7,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "decomposition/core/frm_data_general_design.h"
 #include "decomposition/core/general_editor.h"
+#include "grain_tools/ui/grid_column_fit.h"
 #include "grain_tools/ui/grid_keys.h"
 #include "platform/core/message.h"
 #include "platform/ui/control_events.h"
@@ -53,6 +55,11 @@ void FrmDataGeneral::buildGrid() {
     grid1_->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid1_->verticalHeader()->setDefaultSectionSize(twipsToScreenPixels(255));
     for (int c = 1; c <= 3; ++c) grid1_->setColumnWidth(c - 1, twipsToScreenPixels(kGeneralGridWidths[c]));
+    // The value and error columns hold their widest numbers whole; the grid grows to the
+    // window's edge for them and scrolls sideways past it.
+    fitColumnsToWidestTexts(*grid1_, kGeneralGridWidestTexts, 3);
+    const int room = twipsToScreenPixels(kGeneralGridRightEdge) - grid1_->x();
+    grid1_->resize(std::max(grid1_->width(), std::min(room, gridWidthForColumns(*grid1_))), grid1_->height());
     for (int r = 0; r < kGridRows; ++r)
         for (int c = 0; c < 3; ++c) {
             auto* item = new QTableWidgetItem;

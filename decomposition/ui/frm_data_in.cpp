@@ -73,7 +73,7 @@ void FrmDataIn::connectControls() {
 }
 
 void FrmDataIn::buildGrid() {
-    layOutGrainGrid(*grid1_);
+    gridExtraWidth_ = layOutGrainGrid(*grid1_);
     grid1_->installEventFilter(this);
     grid1_->viewport()->installEventFilter(this);
     connect(grid1_, &QTableWidget::currentCellChanged, this, [this](int row, int column, int, int) {
@@ -89,6 +89,7 @@ void FrmDataIn::buildGrid() {
 void FrmDataIn::Form_Load() {
     const QtoData& d = ctx_.state;
     resizeInTwips(this, kEditClient.width, kEditClient.height);
+    resize(width() + gridExtraWidth_, height());  // the grid grown to show every column
     if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
     const bool composite = d.flags.Data_State > 4;
     control("Frame2")->setEnabled(!composite);
@@ -142,6 +143,7 @@ void FrmDataIn::Form_Activate() {
     for (const char* n : {"lblRizsa(15)", "Frame1"}) control(n)->show();
     control("lblRizsa(0)")->setVisible(d.files.Dlg_File_Name != "Untitled");
     resizeInTwips(this, kEditClient.width, kEditClient.height);
+    resize(width() + gridExtraWidth_, height());  // the grid grown to show every column
     qobject_cast<QLineEdit*>(control("txtInp(0)"))->setMaxLength(localityLength(d));
     EditorFields f = sampleEditorBoxes(d, loadedGridSize_);
     f.compositeCover = !control("pictHideIRR")->isHidden();

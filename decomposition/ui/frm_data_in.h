@@ -66,6 +66,7 @@ private:
     std::map<std::string, QWidget*> controls_;
     WidgetControlPort<> port_;  // the window's controls by name
     QTableWidget* grid1_ = nullptr;
+    int gridExtraWidth_ = 0;  // pixels the grid grew to show every column whole
     QComboBox* comboIrr_ = nullptr;
     std::string loadedGridSize_;  // box 9 as loading wrote it
     bool syncing_ = false;

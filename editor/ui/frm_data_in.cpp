@@ -83,7 +83,7 @@ void FrmDataIn::buildControls() {
 }
 
 void FrmDataIn::buildGrid() {
-    layOutGrainGrid(*grid1_);
+    gridExtraWidth_ = layOutGrainGrid(*grid1_);
     grid1_->installEventFilter(this);
     grid1_->viewport()->installEventFilter(this);
     connect(grid1_, &QTableWidget::currentCellChanged, this, [this](int row, int column, int, int) {
@@ -100,6 +100,7 @@ void FrmDataIn::Form_Load() {
     Adatok1& a = ctx_.state;
     // Centred on the screen by the edit size.
     resizeInTwips(this, kEditWidth - kWindowFrameWidth, kEditHeight - kWindowFrameHeight);
+    resize(width() + gridExtraWidth_, height());  // the grid grown to show every column
     if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
     // Composite cover.
     const bool cover = a.flags.Data_State > 4;
@@ -154,6 +155,7 @@ void FrmDataIn::setEditLayout() {
     for (const char* n : {"lblRizsa(0)", "lblRizsa(15)", "Frame1"}) control(n)->show();
     if (ctx_.state.files.Dlg_File_Name == "Untitled") control("lblRizsa(0)")->hide();
     resizeInTwips(this, kEditWidth - kWindowFrameWidth, kEditHeight - kWindowFrameHeight);
+    resize(width() + gridExtraWidth_, height());  // the grid grown to show every column
 }
 
 void FrmDataIn::setSaveSelectedLayout() {

@@ -86,6 +86,7 @@ private:
     std::map<std::string, QWidget*> controls_;
     WidgetControlPort<> port_;  // the window's controls by name
     QTableWidget* grid1_ = nullptr;
+    int gridExtraWidth_ = 0;  // pixels the grid grew to show every column whole
     QComboBox* comboIrr_ = nullptr;
     bool deleteMode_ = false;
     bool selectedOnly_ = false;  // laid out to save the selected grains

@@ -11,6 +11,9 @@ namespace ft {
 const char* const kGridHeadings[14] = {"",  "Ns", "Ni", "A",  "Cl", "F",      "Dp",
                                        "L", "S",  "Sh", "Co", "Zo", "Goodn.", "Comment"};
 
+const char* const kGridWidestTexts[14] = {"",        "99999", "99999", "9999.99", "9999.99", "9999.99", "9999.99",
+                                          "9999.99", "W",     "W",     "W",       "W",       "",        ""};
+
 const char* const kCompositeCoverText =
     "The opened data is a COMPOSITE grain-age file. The Ns, Ni numbers, the irradiation parameters and the U-glass "
     "type have no importance now.";

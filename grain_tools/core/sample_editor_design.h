@@ -26,6 +26,10 @@ const WindowDesign& frmDataHlpDesign();
 // Grid column widths (twips) of columns 0..13, headings of 1..13.
 inline constexpr int kGridColumnWidths[14] = {400, 500, 500, 500, 400, 400, 400, 550, 280, 280, 280, 280, 600, 1000};
 extern const char* const kGridHeadings[14];
+// The widest value each of columns 1..13 holds, which its width must show whole: counts
+// of up to 99999 tracks, the area and the measured values with four whole digits and
+// two decimals, a code letter; the goodness and comment texts keep their widths.
+extern const char* const kGridWidestTexts[14];
 
 // The composite cover's text.
 extern const char* const kCompositeCoverText;

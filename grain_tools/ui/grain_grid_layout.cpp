@@ -1,15 +1,18 @@
 #include "grain_tools/ui/grain_grid_layout.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "grain_tools/core/editor_grid.h"
 #include "grain_tools/core/sample_editor_design.h"
+#include "grain_tools/ui/grid_column_fit.h"
 #include "platform/ui/twips.h"
 
 namespace ft {
 
-void layOutGrainGrid(QTableWidget& grid) {
+int layOutGrainGrid(QTableWidget& grid) {
     grid.setRowCount(kGridRows);
     grid.setColumnCount(kGridLastColumn);
     grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -31,9 +34,10 @@ void layOutGrainGrid(QTableWidget& grid) {
     QFont headingFont = grid.horizontalHeader()->font();
     headingFont.setPointSizeF(7.5);
     grid.horizontalHeader()->setFont(headingFont);
-    // The comment column takes what the others leave: no sideways scrolling.
+    // Every column shows its widest value whole; the comment column takes what the
+    // others leave, and where they leave it too little the grid scrolls sideways.
+    fitColumnsToWidestTexts(grid, kGridWidestTexts + 1, kGridLastColumn);
     grid.horizontalHeader()->setStretchLastSection(true);
-    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int r = 0; r < kGridRows; ++r)
         for (int c = 1; c <= kGridLastColumn; ++c) {
             auto* item = new QTableWidgetItem;
@@ -43,6 +47,20 @@ void layOutGrainGrid(QTableWidget& grid) {
                                                             : (Qt::AlignRight | Qt::AlignVCenter));
             grid.setItem(r, c - 1, item);
         }
+    // The legends over the S, Sh, Co and Zo columns follow them.
+    int shift = 0;
+    for (int c = 1; c <= 7; ++c) shift += grid.columnWidth(c - 1) - twipsToScreenPixels(kGridColumnWidths[c]);
+    if (QWidget* window = grid.parentWidget())
+        for (const int legend : {19, 22, 21, 20})
+            if (auto* label = window->findChild<QLabel*>(QString("lblRizsa(%1)").arg(legend)))
+                label->move(label->x() + shift, label->y());
+    const int extra = std::max(0, gridWidthForColumns(grid) - grid.width());
+    grid.resize(grid.width() + extra, grid.height());
+    // The buttons at the window's right edge stay there as it grows.
+    if (QWidget* window = grid.parentWidget())
+        for (const char* name : {"cmdOK", "cmdCancel", "cmdHelp", "cmdSave"})
+            if (auto* button = window->findChild<QWidget*>(name)) button->move(button->x() + extra, button->y());
+    return extra;
 }
 
 }  // namespace ft

@@ -9,6 +9,10 @@
 #include <QStyleOptionFrame>
 #include <QPushButton>
 #include <QRect>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QFontMetricsF>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -62,6 +66,32 @@ inline std::vector<std::string> textBoxesCutOff(QWidget& root) {
         if (need > room)
             out.push_back(e->objectName().toStdString() + " (" + std::to_string(room) + " < " + std::to_string(need) + ")");
     }
+    return out;
+}
+
+// "column c row r 'text' (width < needed)" for every cell of the listed columns (0-based)
+// of the grid whose text is wider than its column in the grid's font, less the margins
+// an item view keeps free around a cell's text and the grid line; and "columns past the grid's edge" when the
+// columns outgrow the grid while it shows no horizontal scroll bar.
+inline std::vector<std::string> gridCellsCutOff(QTableWidget& grid, const std::vector<int>& columns) {
+    std::vector<std::string> out;
+    const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 1;
+    // The text is laid out at fractional widths: a text a fraction of a pixel wider than
+    // its room is cut.
+    const QFontMetricsF metrics(grid.font());
+    for (int r = 0; r < grid.rowCount(); ++r)
+        for (const int c : columns) {
+            const QTableWidgetItem* item = grid.item(r, c);
+            if (!item || item->text().isEmpty()) continue;
+            const double need = metrics.horizontalAdvance(item->text()) + margins;
+            if (need > grid.columnWidth(c))
+                out.push_back("column " + std::to_string(c + 1) + " row " + std::to_string(r + 1) + " '" +
+                              item->text().toStdString() + "' (" + std::to_string(grid.columnWidth(c)) + " < " +
+                              std::to_string(need).substr(0, std::to_string(need).find('.') + 3) + ")");
+        }
+    if (grid.horizontalHeader()->length() > grid.viewport()->width() && !grid.horizontalScrollBar()->isVisibleTo(&grid))
+        out.push_back("columns past the grid's edge (" + std::to_string(grid.horizontalHeader()->length()) + " > " +
+                      std::to_string(grid.viewport()->width()) + ") without a scroll bar");
     return out;
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "tests/decomposition/ui/qualto_env.h"
+#include "tests/support/readable_widgets.h"
 
 using namespace ft;
 using namespace ft::qto;
@@ -151,6 +152,19 @@ private slots:
             QCOMPARE(env.state->ages.Gr_Age_Err[i], error);
         }
         QCOMPARE(QString::fromStdString(env.state->grains.Gr_Comment[17].toText()), QString("no error"));
+    }
+
+    void generalEditorShowsTheWidestValuesAndErrorsWhole() {
+        // Five whole digits, three decimals and a sign in both the value and the error.
+        QualtoEnv env(true);
+        env.openGeneralEditor("csv_widest.csv");
+        QTableWidget* grid = env.general()->grid();
+        QCOMPARE(grid->item(0, 1)->text(), QString("-99999.999"));
+        QCOMPARE(grid->item(1, 2)->text(), QString("99999.999"));
+        QCoreApplication::processEvents();
+        const std::vector<std::string> cut = ft::test::gridCellsCutOff(*grid, {1, 2});  // the comment as it is
+        QVERIFY2(cut.empty(), cut.empty() ? "" : cut.front().c_str());
+        screenshot(env.general(), "qualto-general-editor-widest");
     }
 
     void generalEditorDeletesByNumber() {

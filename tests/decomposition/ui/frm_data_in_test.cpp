@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "tests/support/readable_widgets.h"
 #include "tests/decomposition/ui/qualto_env.h"
 
 using namespace ft;
@@ -125,6 +126,28 @@ private slots:
         QCOMPARE(d.ages.N_Zero_Ns, 0);
         QCOMPARE(d.ages.Age_Sorted[1], d.ages.Gr_Age[2]);  // the youngest grain now
         QCOMPARE(d.files.Data_File_Name, fileName);
+    }
+
+    void theGrainGridShowsTheWidestValueOfEveryColumnWhole() {
+        // Counts of 99999 tracks, area and measured values of four whole digits and two
+        // decimals, the code letters; typed into grain 1.
+        const char* widest[] = {"99999", "99999", "9999.99", "9999.99", "9999.99", "9999.99", "9999.99", "N", "R", "W", "W"};
+        QualtoEnv env(false);
+        env.test.fileDialog.choose(fixture("sample_current.zir"));
+        env.trigger("mnuFileItem(1)");
+        env.trigger("mnuEditItem(0)");
+        FrmDataIn* editor = env.editor();
+        QVERIFY(editor && editor->isVisible());
+        for (int c = 1; c <= 11; ++c) {
+            env.typeIntoEditor(1, c, widest[c - 1]);
+            QTest::keyClick(editor->grid(), Qt::Key_Down);
+            QCOMPARE(editor->grid()->item(0, c - 1)->text(), QString(widest[c - 1]));
+        }
+        QCoreApplication::processEvents();
+        const std::vector<std::string> cut = ft::test::gridCellsCutOff(*editor->grid(), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        QVERIFY2(cut.empty(), cut.empty() ? "" : cut.front().c_str());
+        screenshot(editor, "qualto-sample-editor-widest");
+        env.editorButton("cmdCancel")->click();
     }
 
     void aRefusedOkKeepsTheWindowOpenAndStoresNothing() {

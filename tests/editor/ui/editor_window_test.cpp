@@ -11,6 +11,7 @@
 #include "editor_env.h"
 #include "platform/core/number_format.h"
 #include "platform/core/today.h"
+#include "tests/support/readable_widgets.h"
 
 using namespace ft;
 using ft::editorenv::cell;
@@ -53,6 +54,7 @@ private slots:
     void aLoadedLongLocalityIsKeptWhole();
     void typingStopsAt17Characters();
     void todayFillsTheDateOfCounting();
+    void theGrainGridShowsTheWidestValueOfEveryColumnWhole();
 };
 
 void EditorWindowTest::newSampleTypedInShowsItsResults() {
@@ -399,6 +401,29 @@ void EditorWindowTest::typingStopsAt17Characters() {
     box->setFocus();
     QTest::keyClicks(box, "Oracle ds1_single20");
     QCOMPARE(box->text(), QString("Oracle ds1_single"));
+}
+
+void EditorWindowTest::theGrainGridShowsTheWidestValueOfEveryColumnWhole() {
+    // Counts of 99999 tracks, area and measured values of four whole digits and two
+    // decimals, the code letters; typed into grain 1.
+    const char* widest[] = {"99999", "99999", "9999.99", "9999.99", "9999.99", "9999.99", "9999.99", "N", "R", "W", "W"};
+    EditorEnv env;
+    env.start();
+    env.click("mnuFileItem(0)");
+    FrmDataIn& ed = env.opened();
+    auto* g = qobject_cast<QTableWidget*>(grid(ed));
+    QVERIFY(g);
+    g->setFocus();
+    for (int c = 1; c <= 11; ++c) {
+        g->setCurrentCell(0, c - 1);
+        for (const char* k = widest[c - 1]; *k; ++k) QTest::keyClick(g, *k);
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(g->item(0, c - 1)->text(), QString(widest[c - 1]));
+    }
+    QCoreApplication::processEvents();
+    const std::vector<std::string> cut = ft::test::gridCellsCutOff(*g, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    QVERIFY2(cut.empty(), cut.empty() ? "" : cut.front().c_str());
+    mainenv::saveScreenshot(ed, "editor_widest.png");
 }
 
 QTEST_MAIN(EditorWindowTest)
