@@ -20,6 +20,7 @@
 #include "common/core/settings_file.h"
 #include "platform/core/item_file.h"
 #include "platform/core/number_format.h"
+#include "platform/core/windows1252.h"
 #include "tests/support/sample_presets.h"
 
 namespace ft::reader_checks {
@@ -99,9 +100,9 @@ inline std::string checkSettings(const std::string& bytes, const std::string& pa
     if (ok != port.messages.empty()) return "a message without an error, or an error without one";
     if (!ok) return port.visible.count("frmMain") ? "main window shown after a failed read" : "";
     if (a->calibration.Geom_Factor == 0) return "geometry factor 0 after a read";
-    // What the writer writes reads back to the same bytes.
+    // What the writer writes (in the files' code page) reads back to the same text.
     const std::string written = settingsFileContent(*a);
-    putFile(path, written);
+    putFile(path, utf8ToWindows1252(written));
     Adatok1* b = &freshModel(1);
     if (!readSettingsFile(*b, path)) return "the written settings file does not read";
     if (settingsFileContent(*b) != written) return "the written settings file reads back different";
