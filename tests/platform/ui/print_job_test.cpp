@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/ui/print_job.h"
+#include "tests/support/as_ordinary_user.h"
 
 namespace {
 
@@ -33,16 +34,7 @@ void drawSomething(ft::PrintJob& job) {
     job.surface().lineFore(100, 100, 1400, 1400, ft::BoxKind::Line);
 }
 
-// Root writes wherever it likes: a read-only folder is tried with an ordinary user's rights.
-struct AsOrdinaryUser {
-    bool dropped = false;
-    AsOrdinaryUser() {
-        if (::geteuid() == 0) dropped = ::seteuid(65534) == 0;
-    }
-    ~AsOrdinaryUser() {
-        if (dropped && ::seteuid(0) != 0) qFatal("cannot get root's rights back");
-    }
-};
+using ft::testing_support::AsOrdinaryUser;
 
 }  // namespace
 

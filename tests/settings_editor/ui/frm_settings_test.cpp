@@ -19,6 +19,7 @@
 #include "settings_editor/ui/frm_settings.h"
 #include "settings_editor/ui/settings_editor_windows.h"
 #include "tests/main_window/ui/main_window_env.h"
+#include "tests/support/as_ordinary_user.h"
 #include "tests/support/real_message_boxes.h"
 #include "tests/support/temp_dir.h"
 
@@ -73,17 +74,7 @@ std::string fileText(const std::string& path) {
     return s;
 }
 
-// Root writes wherever it likes; a save into a read-only folder is tried with the
-// rights of an ordinary user.
-struct AsOrdinaryUser {
-    bool dropped = false;
-    AsOrdinaryUser() {
-        if (::geteuid() == 0) dropped = ::seteuid(65534) == 0;
-    }
-    ~AsOrdinaryUser() {
-        if (dropped && ::seteuid(0) != 0) qFatal("cannot get root's rights back");
-    }
-};
+using ft::testing_support::AsOrdinaryUser;
 
 }  // namespace
 
