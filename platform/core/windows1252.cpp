@@ -134,13 +134,17 @@ std::string unstorableCharacterMessage(std::string_view character) {
 
 std::string decodeFileText(std::string_view bytes) {
     if (bytes.substr(0, kByteOrderMark.size()) != kByteOrderMark) return windows1252ToUtf8(bytes);
-    std::string out;
+    std::string out(kByteOrderMark);
     out.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size();) {
+    for (std::size_t i = kByteOrderMark.size(); i < bytes.size();) {
         char32_t c = 0;
         const std::size_t len = characterAt(bytes, i, c);
         if (len > 1) {
-            out.append(bytes.substr(i, len));
+            // What the files cannot hold is shown as it will be saved.
+            if (byteOf(c) < 0)
+                out += '?';
+            else
+                out.append(bytes.substr(i, len));
         } else {
             appendUtf8(out, characterOf(static_cast<std::uint8_t>(bytes[i])));
         }

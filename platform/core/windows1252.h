@@ -35,7 +35,8 @@ std::string unstorableCharacterMessage(std::string_view character);
 // The content of a text file as the programs keep it: Windows-1252 decoded. A file
 // that starts with a UTF-8 byte-order mark was written by an editor in UTF-8: it is
 // kept as it is (the item reader skips the mark), any byte that is not part of a
-// well-formed sequence decoded from the code page.
+// well-formed sequence decoded from the code page, and a character the code page lacks
+// read as "?", as it would be saved.
 std::string decodeFileText(std::string_view bytes);
 
 // Characters (not bytes) in a UTF-8 text, for limits and widths counted in characters.

@@ -91,6 +91,8 @@ TEST(FileText, WithByteOrderMarkIsTakenAsUtf8) {
     EXPECT_EQ(decodeFileText("\xEF\xBB\xBF\"M\xC3\xBCnchen\""), "\xEF\xBB\xBF\"M\xC3\xBCnchen\"");
     // A byte outside a sequence still becomes its character of the code page.
     EXPECT_EQ(decodeFileText("\xEF\xBB\xBF\xB1"), "\xEF\xBB\xBF\xC2\xB1");
+    // A character the files cannot hold reads as it would be saved, so a save changes nothing seen.
+    EXPECT_EQ(decodeFileText("\xEF\xBB\xBF\"\xCE\xA9 \xE2\x82\xAC\""), "\xEF\xBB\xBF\"? \xE2\x82\xAC\"");
 }
 
 TEST(Utf8Text, LengthAndPrefixCountCharacters) {
