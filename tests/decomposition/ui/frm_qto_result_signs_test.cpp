@@ -16,49 +16,13 @@
 #include "decomposition/core/startup.h"
 #include "decomposition/ui/frm_qto.h"
 #include "tests/decomposition/core/fit_fixture.h"
+#include "tests/decomposition/ui/fit_env.h"
 #include "tests/support/test_doubles.h"
 
 using namespace ft;
 using namespace ft::qto;
 
 namespace {
-
-struct SignsEnv {
-    QTemporaryDir dir;
-    std::unique_ptr<QtoData> state = std::make_unique<QtoData>();
-    TestServices test;
-    WindowRegistry windows;
-    QtoContext ctx{*state, test.services, windows, [] {}};
-
-    SignsEnv() {
-        const std::string folder = dir.path().toStdString();
-        const std::string settings = (std::filesystem::path(FT_TEST_DATA_DIR) / "decomposition" / "settings.set").string();
-        std::ifstream in(settings, std::ios::binary);
-        std::ofstream(folder + "/sv-base.set", std::ios::binary) << std::string(std::istreambuf_iterator<char>(in), {});
-        registerQualtoWindows(ctx);
-        startQualto(ctx, folder);
-        if (startWithDefaultSettings(*state, ctx.mainPort()) != StartOutcome::MainWindowShown) qFatal("no start");
-        state->ages = fitFixtureAges();
-        state->flags.Data_State = kDataSetLoaded;
-        state->files.Data_File_Name = "fixture.dat";
-        state->mixture.Comp_Number = 2;
-        main().Form_Activate();
-        for (auto [name, value] : {std::pair{"lblMax", "200"}, {"lblCOM1mx", "100 Ma"}, {"lblCOM2mx", "200 Ma"},
-                                   {"txtMean2", "70"}, {"txtSD2", "8"}, {"txtMean1", "30"}, {"txtSD1", "5"},
-                                   {"txtPercent", "40"}})
-            main().setCaption(name, value);
-    }
-    FrmQto& main() { return windows.get<FrmQto>("frmQTO"); }
-    bool shown(const char* name) { return static_cast<QtoWindowPort&>(main()).isVisible(name); }
-    // Types the value into the box and presses Enter, as the user does.
-    void enter(const char* box, const char* value) {
-        auto* b = qobject_cast<QLineEdit*>(main().control(box));
-        QVERIFY2(b, box);
-        b->setFocus(Qt::MouseFocusReason);
-        b->setText(value);
-        QTest::keyClick(b, Qt::Key_Return);
-    }
-};
 
 // With FT_SCREENSHOT_DIR set, the window as the user sees it, saved as <name>.png.
 void screenshot(QWidget& window, const char* name) {
@@ -87,7 +51,7 @@ class FrmQtoResultSignsTest : public QObject {
     Q_OBJECT
 private slots:
     void arrowsCarryTheirPictureWhenAMisfitRoseOrFell() {
-        SignsEnv env;
+        FitEnv env;
         // Far from the fixture's components: the RMS rises.
         env.enter("txtMean2", "150");
         QVERIFY(env.shown("imaUP"));
@@ -115,7 +79,7 @@ private slots:
     }
 
     void nonConvergenceQuestionMarkIsUncoveredAndAnswers() {
-        SignsEnv env;
+        FitEnv env;
         env.state->fit.Simplex_Iter = 2;
         qobject_cast<QAbstractButton*>(env.main().control("cmdSimplex"))->click();
         QVERIFY(env.shown("lblERwarning"));
