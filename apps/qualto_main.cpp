@@ -2,7 +2,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "decomposition/ui/qto_context.h"
+#include "qualto/windows/ui/qto_context.h"
 #include "platform/ui/guarded_application.h"
 
 int main(int argc, char* argv[]) {

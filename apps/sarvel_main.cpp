@@ -2,18 +2,18 @@
 #include <QTimer>
 #include <memory>
 
-#include "calibration/ui/calibration_windows.h"
-#include "common/core/startup.h"
-#include "common/ui/sarvel_context.h"
-#include "dxf/ui/frm_dxf_options.h"
-#include "editor/ui/frm_data_in.h"
-#include "exchange/ui/frm_table.h"
-#include "main_window/ui/frm_main.h"
+#include "sarvel/calibration/ui/calibration_windows.h"
+#include "sarvel/sample/core/startup.h"
+#include "sarvel/sample/ui/sarvel_context.h"
+#include "sarvel/dxf/ui/frm_dxf_options.h"
+#include "sarvel/editor/ui/frm_data_in.h"
+#include "sarvel/exchange/ui/frm_table.h"
+#include "sarvel/main_window/ui/frm_main.h"
 #include "platform/ui/guarded_application.h"
-#include "plot_options/ui/frm_len_options.h"
-#include "settings_editor/ui/settings_editor_windows.h"
-#include "printing/ui/frm_print.h"
-#include "statistics/ui/statistics_windows.h"
+#include "sarvel/plot_options/ui/frm_len_options.h"
+#include "sarvel/settings_editor/ui/settings_editor_windows.h"
+#include "sarvel/printing/ui/frm_print.h"
+#include "sarvel/statistics/ui/statistics_windows.h"
 
 int main(int argc, char* argv[]) {
     ft::GuardedApplication app(argc, argv);

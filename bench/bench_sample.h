@@ -1,6 +1,6 @@
 #pragma once
 // The benchmarks time the tests' 300-grain apatite sample (zeta method).
-#include "common/core/adatok1.h"
+#include "sarvel/sample/core/adatok1.h"
 #include "tests/support/sample_presets.h"
 
 namespace ftbench {

@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "bench_sample.h"
-#include "common/core/grain_values.h"
-#include "main_window/ui/frm_main.h"
+#include "sarvel/sample/core/grain_values.h"
+#include "sarvel/main_window/ui/frm_main.h"
 #include "tests/support/program_env.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <memory>
 
-#include "decomposition/core/misfit_measures.h"
-#include "decomposition/core/objective.h"
+#include "qualto/model/core/misfit_measures.h"
+#include "qualto/model/core/objective.h"
 
 namespace {
 

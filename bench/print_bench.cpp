@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "bench_sample.h"
-#include "common/core/grain_values.h"
-#include "main_window/ui/frm_main.h"
+#include "sarvel/sample/core/grain_values.h"
+#include "sarvel/main_window/ui/frm_main.h"
 #include "platform/ui/print_job.h"
-#include "printing/core/print_steps.h"
-#include "printing/ui/frm_print.h"
+#include "sarvel/printing/core/print_steps.h"
+#include "sarvel/printing/ui/frm_print.h"
 #include "tests/support/program_env.h"
 
 namespace {

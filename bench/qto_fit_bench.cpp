@@ -2,7 +2,7 @@
 // fit run to its iteration limit, and a 500-node two-mean mapping on all cores.
 #include <benchmark/benchmark.h>
 
-#include "decomposition/core/simplex_fit.h"
+#include "qualto/windows/core/simplex_fit.h"
 #include "fit_fixture.h"
 #include "qto_recording_port.h"
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <memory>
 
-#include "common/core/adatok1.h"
-#include "common/core/grain_values.h"
-#include "common/core/main_window_port.h"
+#include "sarvel/sample/core/adatok1.h"
+#include "sarvel/sample/core/grain_values.h"
+#include "sarvel/sample/core/main_window_port.h"
 #include "grain_tools/core/chi_square_probability.h"
 #include "bench_sample.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "fuzz/fuzz_input.h"
-#include "tests/exchange/core/import_invariants.h"
+#include "tests/sarvel/exchange/core/import_invariants.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string path = ft::fuzzing::inputPath(".txt");

@@ -5,10 +5,10 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 
-#include "common/core/menu_profiles.h"
-#include "common/core/startup.h"
-#include "main_window/core/main_window_design.h"
-#include "main_window/core/menu_tree.h"
+#include "sarvel/sample/core/menu_profiles.h"
+#include "sarvel/sample/core/startup.h"
+#include "sarvel/main_window/core/main_window_design.h"
+#include "sarvel/main_window/core/menu_tree.h"
 #include "platform/ui/design_controls.h"
 #include "platform/ui/menu_bar.h"
 

@@ -7,8 +7,8 @@
 // is not open; an unknown name is an error, as in the real window.
 #include <QMainWindow>
 
-#include "common/core/main_window_port.h"
-#include "common/ui/sarvel_context.h"
+#include "sarvel/sample/core/main_window_port.h"
+#include "sarvel/sample/ui/sarvel_context.h"
 #include "platform/ui/widget_control_port.h"
 
 namespace ft {

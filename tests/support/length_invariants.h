@@ -9,12 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "common/core/adatok1.h"
-#include "exchange/core/length_files.h"
-#include "main_window/core/length_histogram.h"
+#include "sarvel/sample/core/adatok1.h"
+#include "sarvel/exchange/core/length_files.h"
+#include "sarvel/main_window/core/length_histogram.h"
 #include "platform/core/file_names.h"
 #include "platform/core/text_to_number.h"
-#include "tests/main_window/core/main_window_names.h"
+#include "tests/sarvel/main_window/core/main_window_names.h"
 
 namespace ft::length_checks {
 

@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "common/core/startup.h"
-#include "common/ui/sarvel_context.h"
+#include "sarvel/sample/core/startup.h"
+#include "sarvel/sample/ui/sarvel_context.h"
 #include "platform/ui/services.h"
 #include "platform/ui/window_registry.h"
 #include "tests/support/test_doubles.h"

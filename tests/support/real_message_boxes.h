@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "common/ui/sarvel_context.h"
+#include "sarvel/sample/ui/sarvel_context.h"
 #include "platform/ui/message_box_service.h"
 #include "platform/ui/services.h"
 #include "tests/support/program_env.h"

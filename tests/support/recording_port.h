@@ -2,7 +2,7 @@
 // A main-window port that records everything and answers messages as scripted: the
 // recording control port with the first program's drawing procedures, which it records
 // in calls.
-#include "common/core/main_window_port.h"
+#include "sarvel/sample/core/main_window_port.h"
 #include "tests/support/recording_controls.h"
 
 namespace ft {

@@ -20,9 +20,9 @@
 #include <utility>
 #include <vector>
 
-#include "common/core/adatok1.h"
-#include "common/core/data_file_format.h"
-#include "common/core/startup.h"
+#include "sarvel/sample/core/adatok1.h"
+#include "sarvel/sample/core/data_file_format.h"
+#include "sarvel/sample/core/startup.h"
 
 namespace ft::testing_support {
 

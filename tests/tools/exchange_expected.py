@@ -66,7 +66,7 @@ def write(name, lines):
         f.write(("\r\n".join(lines) + "\r\n").encode("cp1252"))
 
 
-# The fixture sample (tests/exchange/core/export_fixture.h).
+# The fixture sample (tests/sarvel/exchange/core/export_fixture.h).
 grains = [  # Ns, Ni, area, age, err, Cl, Dpar
     (12, 34, 25, 50.123, 17.5, ("n", 0.45), ("n", 1.85)),
     (0, 20, 16.5, 3.2, 3.2, None, ("t", "n.a.")),

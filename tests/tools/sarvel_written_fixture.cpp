@@ -9,15 +9,15 @@
 #include <memory>
 #include <string>
 
-#include "common/core/adatok1.h"
-#include "common/core/data_file.h"
-#include "common/core/data_file_format.h"
-#include "common/core/grain_age_format.h"
-#include "common/core/grain_values.h"
-#include "common/core/settings_file.h"
-#include "common/core/startup.h"
+#include "sarvel/sample/core/adatok1.h"
+#include "sarvel/sample/core/data_file.h"
+#include "sarvel/sample/core/data_file_format.h"
+#include "sarvel/sample/core/grain_age_format.h"
+#include "sarvel/sample/core/grain_values.h"
+#include "sarvel/sample/core/settings_file.h"
+#include "sarvel/sample/core/startup.h"
 #include "platform/core/atomic_file.h"
-#include "tests/main_window/core/main_window_names.h"
+#include "tests/sarvel/main_window/core/main_window_names.h"
 
 int main(int argc, char** argv) {
     using namespace ft;

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Expected result-panel captions and X-Y regression for the small samples of
-tests/main_window/core/result_panel_test.cpp, worked out from the textbook formulas
+tests/sarvel/main_window/core/result_panel_test.cpp, worked out from the textbook formulas
 (external-detector ages, Galbraith's central age, Pearson's chi-square with the exact
 chi-square tail) without the program's code. Run: python3 xy_panel_reference.py"""
 import math

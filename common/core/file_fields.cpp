@@ -1,9 +1,0 @@
-#include "common/core/file_fields.h"
-
-namespace ft {
-
-std::string loadErrorText(const std::string& path) {
-    return "Error occurred while trying to load file: " + path + " , please retry or check the file.";
-}
-
-}  // namespace ft

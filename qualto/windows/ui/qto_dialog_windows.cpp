@@ -1,0 +1,16 @@
+// The main window's dialogs, registered by name (frmOptions, frmMapping, the grain
+// check); those not built yet keep the menus' requests to show them unseen.
+#include "qualto/windows/ui/frm_grain_check.h"
+#include "qualto/windows/ui/frm_mapping.h"
+#include "qualto/windows/ui/frm_options.h"
+#include "qualto/windows/ui/qto_context.h"
+
+namespace ft::qto {
+
+void registerDialogWindows(QtoContext& ctx) {
+    registerGrainCheckWindows(ctx);
+    ctx.windows.registerWindow("frmOptions", [&ctx] { return new FrmOptions(ctx); });
+    ctx.windows.registerWindow("frmMapping", [&ctx] { return new FrmMapping(ctx); });
+}
+
+}  // namespace ft::qto

@@ -1,0 +1,261 @@
+// The print window on the real main window: the report page of three samples printed to
+// PDF files, read back with pdftotext and rendered with pdftoppm; a printer that cannot
+// be used; a part that cannot be printed; a cancelled setup; and the relative-error
+// scale of a 40-grain and a 300-grain sample as the page shows it.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "sarvel/sample/core/data_file.h"
+#include "sarvel/printing/core/print_steps.h"
+#include "sarvel/printing/ui/frm_print.h"
+#include "tests/sarvel/main_window/core/main_window_names.h"
+#include "tests/support/main_window_env.h"
+#include "tests/support/sample_presets.h"
+
+namespace ft {
+namespace {
+
+QString pdfText(const QString& pdf) {
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The first page at 50 dpi (a Letter page is 425 x 550 pixels).
+QImage pageImage(const QString& pdf, const QString& dir, const QString& name, int dpi = 50) {
+    QProcess p;
+    p.start("pdftoppm", {"-png", "-r", QString::number(dpi), "-singlefile", pdf, QDir(dir).filePath(name)});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    return QImage(QDir(dir).filePath(name + ".png"));
+}
+
+int pageCount(const QString& pdf) {
+    QProcess p;
+    p.start("pdfinfo", {pdf});
+    if (!p.waitForFinished(30000)) return -1;
+    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        if (l.startsWith("Pages:")) return l.mid(6).trimmed().toInt();
+    return -1;
+}
+
+struct WordBox {
+    double xMin, yMin, xMax, yMax;
+    QString text;
+};
+
+// The words of the page with their boxes in points (pdftotext -bbox).
+std::vector<WordBox> pdfWords(const QString& pdf) {
+    QProcess p;
+    p.start("pdftotext", {"-bbox", pdf, "-"});
+    p.waitForFinished();
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<WordBox> out;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        out.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                       m.captured(4).toDouble(), m.captured(5)});
+    }
+    return out;
+}
+
+// Share of non-white pixels in a part of the page given in hundredths of the sheet.
+double inked(const QImage& page, double x1, double y1, double x2, double y2) {
+    int dark = 0, all = 0;
+    for (int y = int(page.height() * y1 / 100); y < int(page.height() * y2 / 100); ++y)
+        for (int x = int(page.width() * x1 / 100); x < int(page.width() * x2 / 100); ++x, ++all)
+            if (qGray(page.pixel(x, y)) < 200) ++dark;
+    return all ? double(dark) / all : 0;
+}
+
+struct Env : mainenv::Env {
+    Env() {
+        registerPrintWindow(ctx);
+        QPrinter& printer = services.printSetup.printer();
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    }
+    void open(const std::string& path, const char* item = "mnuFileItem(1)") {
+        services.fileDialog.choose(path);
+        click(item);
+    }
+    std::string firstMessage() const {
+        return services.messageBox.shown.empty() ? std::string() : services.messageBox.shown.front().text;
+    }
+    void print(const QString& pdf) {
+        services.printSetup.answer({true, false, pdf.toStdString()});
+        click("mnuPrintItem(0)");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+}  // namespace
+
+class FrmPrintTest : public QObject {
+    Q_OBJECT
+private slots:
+    void threeSamplesToPdf_data();
+    void threeSamplesToPdf();
+    void unusablePrinterIsToldAndNothingPrinted();
+    void radialThatCannotBePrintedLeavesTheRestOfThePage();
+    void cancelledSetupPrintsNothing();
+    void relativeErrorScaleOfBuiltSamples_data();
+    void relativeErrorScaleOfBuiltSamples();
+};
+
+void FrmPrintTest::threeSamplesToPdf_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("counts");  // a sample with counts: statistics and X-Y plot
+    const QString data = FT_TEST_DATA_DIR;
+    QTest::newRow("sample_a") << data + "/main_window/sample_a.apa" << "mnuFileItem(1)"
+                              << QStringList{"sample_a.apa", "SARVEL 4.2.g", "Cryst.:", "Pooled:", "Chi-sq.:",
+                                             "Rel. error [%]", "Grain accumulation"}
+                              << true;
+    QTest::newRow("spectrum_sample") << data + "/main_window/spectrum_sample.apa" << "mnuFileItem(1)"
+                                     << QStringList{"spectrum_sample.apa", "Test Range", "TR-12", "granodiorite",
+                                                    "Miocene", "A. Counter", "counted: 3 Apr. 23", "Zeiss",
+                                                    "Central:", "Dispersion:"}
+                                     << true;
+    QTest::newRow("grain_ages") << data + "/second/age_sample.gra" << "mnuImportItem(0)"
+                                << QStringList{"age_sample.gra", "Crystals:", "Rel. error [%]"} << false;
+}
+
+void FrmPrintTest::threeSamplesToPdf() {
+    QFETCH(QString, file);
+    QFETCH(QString, item);
+    QFETCH(QStringList, texts);
+    QFETCH(bool, counts);
+    Env env;
+    env.start();
+    env.open(file.toStdString(), item.toUtf8().constData());
+    QVERIFY2(env.services.messageBox.shown.empty(), env.firstMessage().c_str());
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("report.pdf");
+    env.print(pdf);
+    QVERIFY2(env.services.messageBox.shown.empty(), env.firstMessage().c_str());
+    QVERIFY(!env.windows.isLoaded("frmPrint"));
+    QCOMPARE(pageCount(pdf), 1);
+    const QString text = pdfText(pdf);
+    for (const QString& t : texts) QVERIFY2(text.contains(t), qPrintable(t + " missing in:\n" + text));
+    QCOMPARE(text.contains("Cryst.:"), counts);
+
+    const QImage page = pageImage(pdf, dir.path(), "page");
+    QVERIFY(!page.isNull());
+    // The main window beside the page, to compare what the screen shows.
+    env.main().show();
+    mainenv::saveScreenshot(env.main(), qPrintable(QStringLiteral("screen_%1.png").arg(QTest::currentDataTag())));
+    // For a person to look at: the page at 120 dpi.
+    if (const char* shots = std::getenv("FT_SCREENSHOT_DIR"))
+        pageImage(pdf, dir.path(), "look", 120).save(QDir(shots).filePath(QStringLiteral("print_%1.png").arg(QTest::currentDataTag())));
+    // Ink where the page has its parts (the spectrum box from 39.5 %, the bars from
+    // 55.5 %, the radial box from 39 %), none in the right margin.
+    QVERIFY(inked(page, 45, 40, 90, 52) > 0.01);
+    QVERIFY(inked(page, 45, 56, 90, 68) > 0.01);
+    QVERIFY(inked(page, 5, 40, 40, 72) > 0.005);
+    QCOMPARE(inked(page, 30, 12, 60, 40) > 0.005, counts);
+    QCOMPARE(inked(page, 95, 0, 100, 100), 0.0);
+}
+
+void FrmPrintTest::unusablePrinterIsToldAndNothingPrinted() {
+    Env env;
+    env.start();
+    env.open(std::string(FT_TEST_DATA_DIR) + "/main_window/sample_a.apa");
+    env.print("/nonexistent/folder/report.pdf");
+    QCOMPARE(env.services.messageBox.shown.size(), std::size_t(1));
+    QCOMPARE(env.services.messageBox.shown[0].text, std::string(kNoPrinterMessage));
+    QCOMPARE(env.services.messageBox.shown[0].icon, MsgIcon::Exclamation);
+    QVERIFY(!env.windows.isLoaded("frmPrint"));
+}
+
+void FrmPrintTest::radialThatCannotBePrintedLeavesTheRestOfThePage() {
+    Env env;
+    env.start();
+    env.open(std::string(FT_TEST_DATA_DIR) + "/main_window/sample_a.apa");
+    env.state->radial.RAD_X_Max = 0;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("report.pdf");
+    env.print(pdf);
+    QCOMPARE(env.services.messageBox.shown.size(), std::size_t(1));
+    QCOMPARE(env.services.messageBox.shown[0].text, std::string(kRadialError));
+    QVERIFY(!env.windows.isLoaded("frmPrint"));
+    QCOMPARE(pageCount(pdf), 1);
+    const QString text = pdfText(pdf);
+    QVERIFY(text.contains("Grain accumulation"));
+    QVERIFY(!text.contains("Rel. error"));
+}
+
+void FrmPrintTest::cancelledSetupPrintsNothing() {
+    Env env;
+    env.start();
+    env.open(std::string(FT_TEST_DATA_DIR) + "/main_window/sample_a.apa");
+    QTemporaryDir dir;
+    env.services.printSetup.printer().setOutputFileName(dir.filePath("report.pdf"));
+    env.services.printSetup.answer({false, false, {}});
+    env.click("mnuPrintItem(0)");
+    QVERIFY(!QFile::exists(dir.filePath("report.pdf")));
+    QVERIFY(env.services.messageBox.shown.empty());
+}
+
+void FrmPrintTest::relativeErrorScaleOfBuiltSamples_data() {
+    QTest::addColumn<int>("grains");
+    QTest::newRow("40 grains") << 40;
+    QTest::newRow("300 grains") << 300;
+}
+
+// The radial plot's relative-error scale on the page of a 40-grain and a 300-grain
+// sample: its numbers stand in one row, each apart from the next, as the page shows them.
+void FrmPrintTest::relativeErrorScaleOfBuiltSamples() {
+    QFETCH(int, grains);
+    QTemporaryDir dir;
+    const std::vector<testing_support::GrainRow> all = testing_support::grains300();
+    std::unique_ptr<Adatok1> sample =
+        testing_support::zetaReference()
+            .header({"Built", "B-" + std::to_string(grains), "sandstone", "Triassic", "IRR-2021-1", "Obs", "12.05.2003",
+                     "Micro"})
+            .grains({all.begin(), all.begin() + grains})
+            .build();
+    const std::string path = dir.filePath(QStringLiteral("built%1.apa").arg(grains)).toStdString();
+    MainRecordingPort writer;
+    QVERIFY(ADATOK1::SaveDataFile(*sample, writer, path));
+    Env env;
+    env.start();
+    env.open(path);
+    QVERIFY2(env.services.messageBox.shown.empty(), env.firstMessage().c_str());
+    const QString pdf = dir.filePath("report.pdf");
+    env.print(pdf);
+    QVERIFY2(env.services.messageBox.shown.empty(), env.firstMessage().c_str());
+    if (const char* shots = std::getenv("FT_SCREENSHOT_DIR"))
+        pageImage(pdf, dir.path(), "look", 120).save(QDir(shots).filePath(QStringLiteral("print_built_%1.png").arg(grains)));
+    // The row of relative-error numbers: the most numbers of the scale on one line.
+    const std::set<QString> percents{"5", "10", "15", "20", "30", "40", "50", "60", "70", "80"};
+    std::map<int, std::vector<WordBox>> rows;
+    for (const WordBox& w : pdfWords(pdf))
+        if (percents.count(w.text)) rows[int(w.yMin)].push_back(w);
+    std::vector<WordBox> scale;
+    for (const auto& [y, words] : rows)
+        if (words.size() > scale.size()) scale = words;
+    QVERIFY2(scale.size() >= 2, qPrintable(QString::number(scale.size())));
+    std::sort(scale.begin(), scale.end(), [](const WordBox& a, const WordBox& b) { return a.xMin < b.xMin; });
+    for (std::size_t i = 0; i + 1 < scale.size(); ++i)
+        QVERIFY2(scale[i].xMax < scale[i + 1].xMin, qPrintable(scale[i].text + " runs into " + scale[i + 1].text));
+    // Read from the right the numbers grow, each one once.
+    for (std::size_t i = 0; i + 1 < scale.size(); ++i) QVERIFY(scale[i].text.toInt() > scale[i + 1].text.toInt());
+}
+
+}  // namespace ft
+
+QTEST_MAIN(ft::FrmPrintTest)
+#include "frm_print_test.moc"
