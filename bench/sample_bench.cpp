@@ -22,6 +22,12 @@ public:
     bool isEnabled(const std::string&) const override { return true; }
     void setVisible(const std::string&, bool) override {}
     void setFontStyle(const std::string&, bool, bool) override {}
+    void SPcalculatePlot() override {}
+    void XYplot() override {}
+    void RADIALplot() override {}
+    void setINFO() override {}
+    void SetXYParamChoices() override {}
+    void LENplot() override {}
 };
 
 void BM_CalcBasicValuesAndStatistics300(benchmark::State& st) {

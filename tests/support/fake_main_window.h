@@ -33,6 +33,14 @@ public:
     using Port::setFocus;
     using Port::setVisible;
 
+    // No plots: the drawing procedures draw nothing.
+    void SPcalculatePlot() override {}
+    void XYplot() override {}
+    void RADIALplot() override {}
+    void setINFO() override {}
+    void SetXYParamChoices() override {}
+    void LENplot() override {}
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 };

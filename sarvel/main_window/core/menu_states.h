@@ -1,8 +1,8 @@
 #pragma once
 // The Enabled states and captions of every menu item, without widgets: the designed
 // menu bar, changed by the same menu profiles the loaders and closers apply to the
-// window. Tests walk the data states through it; the window's load uses it for its
-// starting state.
+// window. Tests walk the data states through it, from the state the window's load
+// leaves (the same profile the window applies).
 #include <map>
 #include <string>
 #include <vector>

@@ -183,17 +183,12 @@ void FrmMainWindow::mnuCopySelHEAD_Click() { ft::mnuCopySelHead_Click(ctx_); }
 void FrmMainWindow::mnuCopyNum_Click() { ft::mnuCopyNum_Click(ctx_); }
 void FrmMainWindow::mnuCopyNumHEAD_Click() { ft::mnuCopyNumHEAD_Click(ctx_); }
 
-// ---- Public drawing procedures ------------------------------------------------------
+// ---- Drawing procedures of the recalculation chain ------------------------------------------------------
 
-void FrmMainWindow::SPdrawScale() { frmMain::SPdrawScale(ctx_.state, *this); }
 void FrmMainWindow::setINFO() { frmMain::setINFO(ctx_.state, *this); }
 void FrmMainWindow::SPcalculatePlot() { frmMain::SPcalculatePlot(ctx_.state, *this); }
-void FrmMainWindow::SPcalculateSECOND() { frmMain::SPcalculateSECOND(ctx_.state, *this); }
 void FrmMainWindow::XYplot() { ADATOK1::XYplot(ctx_.state, *this); }
 void FrmMainWindow::RADIALplot() { ft::RADIALplot(ctx_.state, *this); }
-void FrmMainWindow::BARplot() { frmMain::BARplot(ctx_.state, *this); }
-void FrmMainWindow::BARplotSECOND() {}  // the second file's bars are drawn by BARplot
-void FrmMainWindow::SPcalculateCHIpass() { frmMain::SPcalculateCHIpass(ctx_.state, *this); }
 void FrmMainWindow::LENplot() { ft::LENplot(ctx_.state, *this); }
 void FrmMainWindow::SetXYParamChoices() { ADATOK1::SetXYParamChoices(ctx_.state, *this); }
 

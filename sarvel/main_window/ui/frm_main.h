@@ -61,16 +61,11 @@ public:
     using Port::setFocus;
     using Port::setVisible;
 
-    // Public drawing procedures; the plots fill them in.
-    void SPdrawScale();
+    // The drawing procedures of the recalculation chain.
     void setINFO() override;
     void SPcalculatePlot() override;
-    void SPcalculateSECOND();
     void XYplot() override;
     void RADIALplot() override;
-    void BARplot();
-    void BARplotSECOND();
-    void SPcalculateCHIpass();
     void LENplot() override;
     void SetXYParamChoices() override;
 

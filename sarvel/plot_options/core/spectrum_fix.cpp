@@ -5,14 +5,9 @@
 #include "sarvel/main_window/core/spectrum_grid.h"
 #include "platform/core/number_format.h"
 #include "sarvel/plot_options/core/frm_spectrum_options_design.h"
+#include "sarvel/sample/core/menu_profiles.h"
 
 namespace ft::frmSpectOptions {
-
-namespace {
-// File > Load Length File: the panel that lists a length file is where the fixed
-// spectrum's lines stand.
-constexpr const char* kLoadLengthFile = "mnuFileItem(14)";
-}  // namespace
 
 void showFixedLines(View& v, double stDev, int n, const std::string& file) {
     v.Label4 = generalNumber(stDev);
@@ -33,7 +28,7 @@ void cmdFix_Click(Adatok1& d, MainWindowPort& main, View& v) {
     f.Fix_N = d.grains.N_Accepted;
     f.Fix_File = d.files.Data_File_Name;
     f.Fix_Scale_Max = axisMaximumFromCaption(main.caption("lblSpe3"));
-    main.setEnabled(kLoadLengthFile, false);
+    menus::fixedSpectrumMade().applyTo(main);
     main.setINFO();
 }
 
@@ -48,7 +43,7 @@ void cmdClear_Click(Adatok1& d, MainWindowPort& main, View& v) {
     v.Label5 = "0";
     // The kernel width, file and axis of the old copy stay; nothing reads them now.
     f.Fix_N = 0;
-    main.setEnabled(kLoadLengthFile, true);
+    menus::fixedSpectrumCleared().applyTo(main);
     main.setVisible("lblInfo(0)", false);
     main.setINFO();
 }

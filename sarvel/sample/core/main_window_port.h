@@ -9,16 +9,16 @@ namespace ft {
 
 class MainWindowPort : public ControlPort {
 public:
-    // Drawing procedures of the recalculation chain; they do nothing until the plots exist.
-    virtual void SPcalculatePlot() {}
-    virtual void XYplot() {}
-    virtual void RADIALplot() {}
+    // Drawing procedures of the recalculation chain.
+    virtual void SPcalculatePlot() = 0;
+    virtual void XYplot() = 0;
+    virtual void RADIALplot() = 0;
     // The info panel above the spectrum (fixed spectrum, second file).
-    virtual void setINFO() {}
+    virtual void setINFO() = 0;
     // Offers the grain parameters that hold data as X-Y plot axes.
-    virtual void SetXYParamChoices() {}
-    // The length histogram; it does nothing until the length panel exists.
-    virtual void LENplot() {}
+    virtual void SetXYParamChoices() = 0;
+    // The length histogram.
+    virtual void LENplot() = 0;
 
     // "A sample is open": the Enabled state of File > Close.
     bool sampleIsOpen() const { return isEnabled("mnuFileItem(2)"); }

@@ -187,12 +187,6 @@ MenuProfile editorTookOver() {
     return p;
 }
 
-MenuProfile editorSaved() {
-    MenuProfile p = editorTookOver();
-    setItems(p, kImport, {0}, false);
-    return p;
-}
-
 MenuProfile closed(bool fixedSpectrumRemains) {
     MenuProfile p;
     setItems(p, kFile, {0, 1, 5, 12}, true);

@@ -61,9 +61,8 @@ MenuProfile lengthFileClosed();
 // A fixed reference spectrum was made / cleared.
 MenuProfile fixedSpectrumMade();
 MenuProfile fixedSpectrumCleared();
-// The sample editor's OK took over the typed sample; its Save saved it.
+// The sample editor's OK took over the typed sample.
 MenuProfile editorTookOver();
-MenuProfile editorSaved();
 // The sample was closed; "&Load Length File" stays off while a fixed spectrum remains.
 MenuProfile closed(bool fixedSpectrumRemains);
 

@@ -120,7 +120,6 @@ void Main(Adatok1& s, const std::string& programFolder) {
 bool EndOnUnload(short& UnloadMode) { return UnloadMode == 0 || UnloadMode == 3; }
 
 void GetDataFileName(Adatok1& s) { s.files.Data_File_Name = nameAfterLastSeparator(s.files.Dlg_File_Name); }
-void GetLengthFileName(Adatok1& s) { s.files.Len_File_Name = nameAfterLastSeparator(s.files.Dlg_File_Name); }
 void GetSecondFileName(Adatok1& s) { s.files.Second_File_Name = nameAfterLastSeparator(s.files.Dlg_File_Name); }
 
 std::optional<std::string> readHelpFile(const std::string& programFolder, const std::string& fileName) {

@@ -21,9 +21,8 @@ void Main(Adatok1& s, const std::string& programFolder);
 bool EndOnUnload(short& UnloadMode);
 
 // The name part of Dlg_File_Name (text after the last '\' or '/' before its last
-// character) into Data_File_Name, Len_File_Name and Second_File_Name.
+// character) into Data_File_Name and Second_File_Name.
 void GetDataFileName(Adatok1& s);
-void GetLengthFileName(Adatok1& s);
 void GetSecondFileName(Adatok1& s);
 
 // The help texts "sv-faq.txt" and "sv-ref.txt" of the program folder, whole and

@@ -116,10 +116,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "File 2, 3, 6, 8, 10, 14, 15; Combine 0, 1, 3, 4; Edit all; Plots 0, 1, 2, 3, 5, 6; Calc 4"},
         StateCase{"EditorOk", [](MenuStates& m) { m.apply(menus::editorTookOver()); },
                   "File 0, 1, 5, 8, 12, 15; Plots 3"},
-        StateCase{"EditorSave", [](MenuStates& m) { m.apply(menus::editorSaved()); },
-                  "File 0, 1, 5, 8, 12, 15; Import 0; Plots 3"},
-        StateCase{"EditorSaveThenWritten",
-                  [](MenuStates& m) { apply(m, {menus::editorSaved(), menus::dataFileSaved()}); }, kLoadedSample},
         StateCase{"LengthFileLoaded",
                   [](MenuStates& m) { apply(m, {menus::loadedSample(2), menus::lengthFileLoaded()}); },
                   "File 0, 1, 5, 12, 14; Import 0; Combine 1, 4"},
@@ -148,7 +144,7 @@ TEST(MenuDataStates, CloseIsEnabledExactlyWhileASampleIsOpen) {
     MenuStates m = menusAfterLoad();
     EXPECT_FALSE(m.enabled("mnuFileItem(2)"));
     for (const MenuProfile& load : {menus::loadedSample(2), menus::grainAgeFile(), menus::importedSample(),
-                                    menus::editorTookOver(), menus::editorSaved()}) {
+                                    menus::editorTookOver()}) {
         m.apply(load);
         EXPECT_TRUE(m.enabled("mnuFileItem(2)"));
         m.apply(menus::closed(false));

@@ -113,8 +113,6 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"fixedSpectrumCleared", menus::fixedSpectrumCleared, "File 14", ""},
         Row{"editorTookOver", menus::editorTookOver,
             "File 2, 3, 6, 10; Edit all; Plots 0, 1, 2, 5, 6; Calc 4", "File 0, 1, 5, 12"},
-        Row{"editorSaved", menus::editorSaved, "File 2, 3, 6, 10; Edit all; Plots 0, 1, 2, 5, 6; Calc 4",
-            "File 0, 1, 5, 12; Import 0"},
         Row{"closedNoFixedSpectrum", [] { return menus::closed(false); },
             "File 0, 1, 5, 12, 14; Import 0; Export 0, 1, 4, 5",
             "File 2, 3, 6, 8, 10, 15; Combine 0, 1, 3, 4; Edit all; Plots 0, 1, 2, 3, 5, 6; Calc 4"},
@@ -140,7 +138,7 @@ TEST(MenuProfile, ApplyingLeavesUnnamedItemsAlone) {
 TEST(MenuProfile, SampleIsOpenFollowsCloseItem) {
     // Every load enables File > Close, closing disables it.
     for (const MenuProfile& p : {menus::importedSample(), menus::macTrackSample(), menus::loadedSample(7),
-                                 menus::grainAgeFile(), menus::editorTookOver(), menus::editorSaved()}) {
+                                 menus::grainAgeFile(), menus::editorTookOver()}) {
         MainRecordingPort port;
         menus::windowLoad().applyTo(port);
         EXPECT_FALSE(port.sampleIsOpen());

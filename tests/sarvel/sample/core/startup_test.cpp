@@ -205,18 +205,17 @@ struct NameCase {
 
 class FileNames : public ::testing::TestWithParam<NameCase> {};
 
-TEST_P(FileNames, AllThreeCutTheSameName) {
+TEST_P(FileNames, BothCutTheSameName) {
     Adatok1 s;
     s.files.Dlg_File_Name = GetParam().path;
     s.files.Data_File_Name = s.files.Len_File_Name = s.files.Second_File_Name = "before";
     ADATOK1::GetDataFileName(s);
     EXPECT_EQ(s.files.Data_File_Name, GetParam().name);
     EXPECT_EQ(s.files.Len_File_Name, "before");
-    ADATOK1::GetLengthFileName(s);
-    EXPECT_EQ(s.files.Len_File_Name, GetParam().name);
     EXPECT_EQ(s.files.Second_File_Name, "before");
     ADATOK1::GetSecondFileName(s);
     EXPECT_EQ(s.files.Second_File_Name, GetParam().name);
+    EXPECT_EQ(s.files.Len_File_Name, "before");
     EXPECT_EQ(s.files.Dlg_File_Name, GetParam().path);
 }
 

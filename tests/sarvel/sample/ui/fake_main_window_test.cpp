@@ -38,7 +38,7 @@ void FakeMainWindowTest::everyProfiledItemExists() {
     for (const MenuProfile& p : {menus::windowLoad(), menus::loadedSample(7), menus::grainAgeFile(),
                                  menus::secondDataFileAppended(), menus::secondGrainAgeFileAppended(),
                                  menus::amalgamated(), menus::compositeCreated(), menus::lengthFileLoaded(),
-                                 menus::editorSaved(), menus::closed(true)})
+                                 menus::editorTookOver(), menus::closed(true)})
         for (const auto& [name, enabled] : p.states())
             QVERIFY2(main.findChild<QAction*>(QString::fromStdString(name)), name.c_str());
     QCOMPARE(main.findChild<QAction*>("mnuFileItem(14)")->text(), QString("&Load Length File"));
