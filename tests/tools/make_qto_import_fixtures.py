@@ -3,7 +3,7 @@
 layouts of the two formats. Run from the repository root; the files are committed."""
 import os
 
-OUT = os.path.join("tests", "data", "decomposition")
+OUT = os.path.join("tests", "data", "qualto")
 PM = b"\xb1"  # the plus-minus sign as MacTrack writes it (Windows-1252)
 
 

@@ -13,14 +13,14 @@
 
 Run: python3 tests/tools/qto_fit_reference.py [write-fixture]
 It prints the figures the core tests hold; "write-fixture" rewrites
-tests/data/decomposition/fit_ages_300.txt (300 ages and errors of a two-population sample).
+tests/data/qualto/fit_ages_300.txt (300 ages and errors of a two-population sample).
 """
 import math
 import random
 import sys
 from pathlib import Path
 
-FIXTURE = Path(__file__).resolve().parents[1] / "data" / "decomposition" / "fit_ages_300.txt"
+FIXTURE = Path(__file__).resolve().parents[1] / "data" / "qualto" / "fit_ages_300.txt"
 
 
 def write_fixture():

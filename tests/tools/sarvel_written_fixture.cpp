@@ -1,7 +1,7 @@
 // Writes, with Sarvel's own reader, grain values and writers, the files that Qualto's
 // tests read, so that they read what Sarvel writes without the two programs being
 // linked together. The build runs it before Qualto's core tests
-// (tests/decomposition/CMakeLists.txt):
+// (tests/qualto/data/CMakeLists.txt):
 //   sarvel_written_fixture <settings file> <sample file> <output prefix>
 // It writes <prefix>.apa (sample file), <prefix>.gra (grain-age file) and
 // <prefix>_ages.txt (grain, age, error as Sarvel computed them, 17 digits).

@@ -16,7 +16,7 @@ namespace {
 using namespace formats_testing;
 
 std::string settingsFixture() {
-    std::ifstream in(std::string(FT_TEST_DATA_DIR) + "/decomposition/settings.set", std::ios::binary);
+    std::ifstream in(std::string(FT_TEST_DATA_DIR) + "/qualto/settings.set", std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();

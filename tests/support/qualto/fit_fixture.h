@@ -12,7 +12,7 @@
 namespace ft::qto {
 
 inline Grain_Age_Set fitFixtureAges() {
-    std::ifstream in(std::filesystem::path(FT_TEST_DATA_DIR) / "decomposition" / "fit_ages_300.txt");
+    std::ifstream in(std::filesystem::path(FT_TEST_DATA_DIR) / "qualto" / "fit_ages_300.txt");
     std::vector<std::pair<double, double>> pairs;
     double a = 0, e = 0;
     while (in >> a >> e) pairs.emplace_back(a, e);

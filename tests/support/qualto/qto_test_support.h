@@ -18,7 +18,7 @@ namespace ft::qto::testing {
 using ft::testing_support::TempDir;
 
 inline std::string fixture(const std::string& name) {
-    return (std::filesystem::path(FT_TEST_DATA_DIR) / "decomposition" / name).string();
+    return (std::filesystem::path(FT_TEST_DATA_DIR) / "qualto" / name).string();
 }
 
 inline std::string readBytes(const std::string& path) {

@@ -24,7 +24,7 @@ namespace ft::qto::testing {
 
 
 inline std::string fixture(const std::string& name) {
-    return (std::filesystem::path(FT_TEST_DATA_DIR) / "decomposition" / name).string();
+    return (std::filesystem::path(FT_TEST_DATA_DIR) / "qualto" / name).string();
 }
 
 struct QualtoEnv {

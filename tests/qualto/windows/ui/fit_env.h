@@ -27,7 +27,7 @@ struct FitEnv {
 
     FitEnv() {
         const std::string folder = dir.path().toStdString();
-        const std::string settings = (std::filesystem::path(FT_TEST_DATA_DIR) / "decomposition" / "settings.set").string();
+        const std::string settings = (std::filesystem::path(FT_TEST_DATA_DIR) / "qualto" / "settings.set").string();
         std::ifstream in(settings, std::ios::binary);
         std::ofstream(folder + "/sv-base.set", std::ios::binary) << std::string(std::istreambuf_iterator<char>(in), {});
         registerQualtoWindows(ctx);

@@ -26,7 +26,7 @@ using namespace ft::qto;
 namespace {
 
 std::string fixture(const std::string& name) {
-    return (std::filesystem::path(FT_TEST_DATA_DIR) / "decomposition" / name).string();
+    return (std::filesystem::path(FT_TEST_DATA_DIR) / "qualto" / name).string();
 }
 
 struct QualtoEnv {

@@ -27,7 +27,7 @@ using namespace ft::qto;
 namespace {
 
 std::string fixture(const std::string& name) {
-    return (std::filesystem::path(FT_TEST_DATA_DIR) / "decomposition" / name).string();
+    return (std::filesystem::path(FT_TEST_DATA_DIR) / "qualto" / name).string();
 }
 
 // The program as main() builds it, past the start window: Sarvel's settings (the

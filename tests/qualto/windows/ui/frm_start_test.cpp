@@ -23,7 +23,7 @@ namespace {
 const std::string kFilter = "All Files (*.*)|*.*|Standard Files (*.set)|*.set";
 
 std::string fixture(const std::string& name) {
-    return (std::filesystem::path(FT_TEST_DATA_DIR) / "decomposition" / name).string();
+    return (std::filesystem::path(FT_TEST_DATA_DIR) / "qualto" / name).string();
 }
 
 void copyFile(const std::string& from, const std::string& to) {
