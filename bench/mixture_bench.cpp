@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "qualto/model/core/misfit_measures.h"
-#include "qualto/model/core/objective.h"
+#include "qualto/data/core/objective.h"
 
 namespace {
 

@@ -9,15 +9,11 @@
 
 #include "grain_tools/core/chi_square_probability.h"
 #include "qualto/fit/core/map_grid.h"
+#include "qualto/model/core/model_arrays.h"
 #include "grain_tools/core/round_scale.h"
 #include "platform/core/value.h"
 
 namespace ft::qto {
-
-inline constexpr int kMaxGrains = 300;      // grains occupy slots 1..300
-inline constexpr int kMaxPlotSlots = 600;   // plot copies hold slots 0..600
-template <class T> using GrainArray = std::array<T, kMaxGrains + 1>;  // slot 0 unused
-template <class T> using PlotArray = std::array<T, kMaxPlotSlots + 1>;
 
 // A grain counted without spontaneous tracks is held with this Ns.
 inline constexpr double kZeroTrackNs = 1E-07;
@@ -159,12 +155,6 @@ struct Diagram_Options {
     bool operator==(const Diagram_Options&) const = default;
 };
 
-// The simplex's parameter vector, used from index 1: one component mean II, spread II;
-// two components also mean I, spread I, share I (%); three components also mean III,
-// spread III, share II (%); the two-mean mapping spread II, spread I, share I (%).
-inline constexpr int kSimParams = 8;
-using Sim_Vector = std::array<double, kSimParams + 1>;
-
 struct Mixture_Model {
     short Comp_Number = 0;  // 1, 2 or 3 components
     // Set to have Redraw_Tri draw that component's bar again.
@@ -179,10 +169,8 @@ struct Mixture_Model {
     bool operator==(const Mixture_Model&) const = default;
 };
 
-// The model's cumulative probability at each sorted age (slots 1..N of 0..500) and the
-// four misfits of the last evaluation. RMS is a plain sum of squares.
-inline constexpr int kCdfSlots = 500;
-using CdfArray = std::array<double, kCdfSlots + 1>;
+// The model's cumulative probability at each sorted age and the four misfits of the
+// last evaluation. RMS is a plain sum of squares.
 struct Fit_Statistics {
     CdfArray CDF_User{};     // the user's parameters (Pu)
     CdfArray CDF_Simplex{};  // the objective's parameter vector

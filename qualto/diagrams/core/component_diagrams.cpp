@@ -1,6 +1,6 @@
 #include "qualto/diagrams/core/component_diagrams.h"
 
-#include "qualto/model/core/calc_differences.h"
+#include "qualto/data/core/calc_differences.h"
 #include "qualto/diagrams/core/cumulative_plot.h"
 #include "qualto/diagrams/core/rhomb_geometry.h"
 #include "qualto/diagrams/core/spectrum_plot.h"

@@ -1,7 +1,7 @@
 #include "qualto/diagrams/core/spectrum_plot.h"
 
 #include "qualto/diagrams/core/bar_plot.h"
-#include "qualto/model/core/calc_differences.h"
+#include "qualto/data/core/calc_differences.h"
 #include "platform/core/geometry_drawing.h"
 #include "platform/core/text_to_number.h"
 

@@ -4,6 +4,7 @@
 // inverse of a click, and each bar's mean and s.d. lines.
 #include <vector>
 
+#include "qualto/data/core/qto_data.h"
 #include "qualto/diagrams/core/frm_qto_state.h"
 #include "platform/core/geometry.h"
 

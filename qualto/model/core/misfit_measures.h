@@ -2,7 +2,7 @@
 // The four misfits between a model's cumulative probabilities F_1..F_N at the sorted
 // ages a_1..a_N and the measured cumulative fractions. Every grain is one step, ties
 // and rejected grains included.
-#include "qualto/data/core/qto_data.h"
+#include "qualto/model/core/model_arrays.h"
 
 namespace ft::qto {
 

@@ -1,5 +1,7 @@
 #include "qualto/model/core/mixture.h"
 
+#include <cstddef>
+
 #include "qualto/model/core/component_cdf.h"
 
 namespace ft::qto {

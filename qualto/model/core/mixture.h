@@ -5,7 +5,7 @@
 // user's parameters (Pu, the text boxes) or from a parameter vector of the simplex.
 #include <array>
 
-#include "qualto/data/core/qto_data.h"
+#include "qualto/model/core/model_arrays.h"
 
 namespace ft::qto {
 

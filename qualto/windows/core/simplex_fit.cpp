@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "qualto/model/core/calc_differences.h"
+#include "qualto/data/core/calc_differences.h"
 #include "qualto/windows/core/mapping_run.h"
-#include "qualto/model/core/objective.h"
+#include "qualto/data/core/objective.h"
 #include "qualto/windows/core/result_panel.h"
 
 namespace ft::qto {

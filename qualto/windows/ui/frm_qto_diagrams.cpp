@@ -1,7 +1,7 @@
 // The main window's procedures of the mixture model, its misfits and its diagrams:
 // each runs its core procedure on the program-wide state, the diagrams' own state and
 // this window.
-#include "qualto/model/core/calc_differences.h"
+#include "qualto/data/core/calc_differences.h"
 #include "qualto/diagrams/core/component_diagrams.h"
 #include "qualto/diagrams/core/cumulative_plot.h"
 #include "qualto/diagrams/core/bar_plot.h"

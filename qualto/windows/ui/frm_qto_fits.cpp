@@ -6,7 +6,7 @@
 
 #include "qualto/diagrams/core/component_diagrams.h"
 #include "qualto/windows/core/mapping_run.h"
-#include "qualto/model/core/objective.h"
+#include "qualto/data/core/objective.h"
 #include "qualto/windows/core/random_search.h"
 #include "qualto/windows/core/result_panel.h"
 #include "qualto/fit/core/save_mapping_table.h"

@@ -1,7 +1,7 @@
 // Edit items 1 to 4 of the main window: the result texts for the clipboard.
 #include <vector>
 
-#include "qualto/model/core/calc_differences.h"
+#include "qualto/data/core/calc_differences.h"
 #include "qualto/model/core/model_spectra.h"
 #include "qualto/windows/core/result_texts.h"
 #include "platform/core/text_to_number.h"

@@ -9,7 +9,7 @@
 #include "qualto/diagrams/core/component_diagrams.h"
 #include "qualto/model/core/component_cdf.h"
 #include "qualto/diagrams/core/diagram_clicks.h"
-#include "qualto/model/core/objective.h"
+#include "qualto/data/core/objective.h"
 #include "platform/core/recording_surface.h"
 #include "tests/support/qualto/qto_recording_port.h"
 #include "tests/support/golden_file.h"

@@ -11,7 +11,7 @@
 #include "qualto/model/core/component_cdf.h"
 #include "qualto/model/core/misfit_measures.h"
 #include "qualto/model/core/mixture.h"
-#include "qualto/model/core/objective.h"
+#include "qualto/data/core/objective.h"
 
 namespace ft::qto {
 namespace {

@@ -13,7 +13,7 @@
 #include <regex>
 #include <vector>
 
-#include "qualto/model/core/objective.h"
+#include "qualto/data/core/objective.h"
 #include "qualto/windows/core/result_texts.h"
 #include "tests/support/qualto/fit_fixture.h"
 #include "tests/support/qualto/qto_recording_port.h"

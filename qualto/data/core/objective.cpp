@@ -1,4 +1,4 @@
-#include "qualto/model/core/objective.h"
+#include "qualto/data/core/objective.h"
 
 #include "qualto/model/core/misfit_measures.h"
 

@@ -1,7 +1,7 @@
-#include "qualto/model/core/calc_differences.h"
+#include "qualto/data/core/calc_differences.h"
 
 #include "qualto/data/core/number_boxes.h"
-#include "qualto/model/core/objective.h"
+#include "qualto/data/core/objective.h"
 #include "platform/core/number_format.h"
 #include "platform/core/text_to_number.h"
 

@@ -1,7 +1,7 @@
 // The user model's misfits in the window: labels, arrows and the low-count warning.
 // Label texts from the reference measures of tests/tools/qto_mixture_reference.py
 // (sample A, two normal components) in "###.###".
-#include "qualto/model/core/calc_differences.h"
+#include "qualto/data/core/calc_differences.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <memory>
 #include <ostream>
 
-#include "qualto/model/core/objective.h"
+#include "qualto/data/core/objective.h"
 #include "tests/support/qualto/qto_recording_port.h"
 
 namespace ft::qto {
