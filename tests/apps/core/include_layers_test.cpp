@@ -36,6 +36,16 @@ const std::vector<Layer>& layers() {
         {"grain_tools/", {"platform/", "formats/", "grain_tools/"}},
         {"sarvel/", {"platform/", "formats/", "grain_tools/", "sarvel/"}},
         {"qualto/", {"platform/", "formats/", "grain_tools/", "qualto/"}},
+        // Sarvel's sample (the state, its files and statistics) lies under every other
+        // subsystem; the other formats under the main window, which the plots' windows use.
+        {"sarvel/sample/", {"platform/", "formats/", "grain_tools/", "sarvel/sample/"}},
+        {"sarvel/exchange/", {"platform/", "formats/", "grain_tools/", "sarvel/sample/", "sarvel/exchange/"}},
+        {"sarvel/main_window/",
+         {"platform/", "formats/", "grain_tools/", "sarvel/sample/", "sarvel/exchange/", "sarvel/main_window/"}},
+        {"sarvel/calibration/", {"platform/", "formats/", "grain_tools/", "sarvel/sample/", "sarvel/calibration/"}},
+        {"sarvel/editor/", {"platform/", "formats/", "grain_tools/", "sarvel/sample/", "sarvel/editor/"}},
+        {"sarvel/settings_editor/",
+         {"platform/", "formats/", "grain_tools/", "sarvel/sample/", "sarvel/settings_editor/"}},
         // The numerics know no window and no program state.
         {"qualto/model/", {"platform/core/", "qualto/model/"}},
         {"qualto/fit/", {"platform/core/", "qualto/fit/"}},
@@ -171,6 +181,11 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"sarvel/main_window/core/radial_model.cpp", "qualto/data/core/qto_data.h", false},
         RuleCase{"sarvel/main_window/core/radial_model.cpp", "sarvel/main_window/ui/frm_main.h", false},
         RuleCase{"sarvel/main_window/ui/frm_main.cpp", "sarvel/sample/ui/frm_start.h", true},
+        RuleCase{"sarvel/sample/core/data_file.cpp", "sarvel/main_window/core/file_menu.h", false},
+        RuleCase{"sarvel/exchange/core/length_files.cpp", "sarvel/main_window/core/menu_tree.h", false},
+        RuleCase{"sarvel/main_window/core/file_menu.cpp", "sarvel/exchange/core/length_files.h", true},
+        RuleCase{"sarvel/editor/core/save_selected.cpp", "sarvel/statistics/core/chi_square_table.h", false},
+        RuleCase{"sarvel/printing/core/print_work.cpp", "sarvel/statistics/core/chi_square_table.h", true},
         RuleCase{"qualto/windows/core/result_panel.cpp", "sarvel/sample/core/adatok1.h", false},
         RuleCase{"qualto/windows/core/result_panel.cpp", "qualto/diagrams/core/bar_plot.h", true},
         RuleCase{"qualto/windows/ui/frm_qto.cpp", "qualto/windows/core/frm_qto_design.h", true},
