@@ -1,5 +1,5 @@
-// The main window's dialogs, registered by name (frmOptions, frmMapping, the grain
-// check); those not built yet keep the menus' requests to show them unseen.
+// The main window's dialogs, registered by name: frmOptions, frmMapping and the grain
+// check windows.
 #include "qualto/windows/ui/frm_grain_check.h"
 #include "qualto/windows/ui/frm_mapping.h"
 #include "qualto/windows/ui/frm_options.h"
