@@ -72,7 +72,7 @@ StartOutcome startInGeneralMode(QtoData& d, QtoWindowPort& port) {
     return StartOutcome::MainWindowShown;
 }
 
-FileDialogSpec settingsDialog(const QtoData& d) {
+FileDialogRequest settingsDialog(const QtoData& d) {
     return {"All Files (*.*)|*.*|Standard Files (*.set)|*.set", 2, d.files.App_Path};
 }
 

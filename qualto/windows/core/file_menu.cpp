@@ -7,7 +7,7 @@
 
 namespace ft::qto {
 
-FileDialogSpec openDialog(const QtoData& d) {
+FileDialogRequest openDialog(const QtoData& d) {
     if (d.flags.General_Mode)
         return {"Text files /COMMA DELIMITED/ (*.csv)|*.csv|All Files (*.*)|*.*", 1, d.files.Default_Path};
     return {"All Files (*.*)|*.*|All Mineral Files (*.apa, *.zir, *.tit, *.min)|*.apa; *.zir; *.tit; *.min|"
@@ -15,7 +15,7 @@ FileDialogSpec openDialog(const QtoData& d) {
             2, d.files.Default_Path};
 }
 
-FileDialogSpec importDialog(const QtoData& d, int index) {
+FileDialogRequest importDialog(const QtoData& d, int index) {
     switch (index) {
     case 1: return {"All Files (*.*)|*.*|Grain Age Files (*.age)|*.age", 2, d.files.Default_Path};
     case 2: return {"All Files (*.*)|*.*|Yale Files (*.ftz)|*.ftz", 2, d.files.Default_Path};

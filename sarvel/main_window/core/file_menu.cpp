@@ -45,7 +45,7 @@ RecipeText recipeText(DialogRecipe which) {
 // Shows the recipe's dialog; the chosen path goes into Dlg_File_Name. A cancel (or a
 // recipe that cannot be formed) ends the command with Dlg_File_Name as it was.
 std::optional<std::string> choose(MenuContext& c, DialogRecipe which) {
-    const std::optional<FileDialogRecipe> recipe = recipeFor(which, c.state);
+    const std::optional<FileDialogRequest> recipe = recipeFor(which, c.state);
     if (!recipe) return std::nullopt;
     std::optional<std::string> path = c.host.showFileDialog(*recipe);
     if (path) c.state.files.Dlg_File_Name = *path;
@@ -119,9 +119,9 @@ std::optional<std::string> defaultSaveName(const std::string& dataFileName, cons
     return dataFileName.substr(0, end) + ext;
 }
 
-std::optional<FileDialogRecipe> recipeFor(DialogRecipe which, const Adatok1& state) {
+std::optional<FileDialogRequest> recipeFor(DialogRecipe which, const Adatok1& state) {
     const RecipeText t = recipeText(which);
-    FileDialogRecipe r;
+    FileDialogRequest r;
     r.save = t.save;
     r.filter = t.filter;
     r.filterIndex = t.filterIndex;
@@ -159,7 +159,7 @@ void saveAsSequence(MenuContext& c) {
         c.host.showWindow("frmSecond");  // it saves combined and grain-age data
         return;
     }
-    FileDialogRecipe recipe;
+    FileDialogRequest recipe;
     recipe.save = true;
     recipe.filter = kMineralFilter;
     if (const auto choice = mineralChoice(s.calibration.Mineral_Index)) {

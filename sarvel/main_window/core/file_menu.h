@@ -35,7 +35,7 @@ std::optional<std::string> defaultSaveName(const std::string& dataFileName, cons
 
 // The recipe as the dialog is to be shown; nothing when its default save name cannot
 // be formed (the command then ends).
-std::optional<FileDialogRecipe> recipeFor(DialogRecipe which, const Adatok1& state);
+std::optional<FileDialogRequest> recipeFor(DialogRecipe which, const Adatok1& state);
 
 // The menu handlers, by the index of the clicked item. Separators, items that open a
 // submenu and unknown indexes do nothing. A run-time failure ends a command silently.

@@ -15,7 +15,7 @@ inline constexpr const char* kSpectrumFilter = "All Files (*.*)|*.*|Spectrum Fil
 
 // Nothing when no name can be formed (a data-file name shorter than three characters):
 // the command then ends with the window open.
-std::optional<FileDialogRecipe> exportRecipe(const Adatok1& d);
+std::optional<FileDialogRequest> exportRecipe(const Adatok1& d);
 
 // The chosen path becomes Dlg_File_Name and the file is written (atomically, asking
 // before it replaces a file; the writer reports its own failures). Returns whether it
