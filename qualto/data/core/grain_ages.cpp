@@ -7,6 +7,7 @@
 #include "grain_tools/core/chi_square_probability.h"
 #include "qualto/data/core/sorted_ages.h"
 #include "platform/core/number_format.h"
+#include "platform/core/units.h"
 
 namespace ft::qto {
 
@@ -34,11 +35,6 @@ double rootOf(double x) {
 }
 
 constexpr double kGeometryFactor = 0.5;     // fixed in Qualto
-constexpr double kAreaUnit = 0.001;         // um2 -> 1e-5 cm2
-constexpr double kRhoDUnit = 100000;        // RhoD is held in 1e5 tracks/cm2
-constexpr double kYearsPerMa = 1000000;
-constexpr double kFluenceUnit = 1E+16;
-constexpr double kLambdaFUnit = 1E-16;
 constexpr double kAxisMinStart = 1000000000;
 constexpr short kActivationGlass = 7;
 

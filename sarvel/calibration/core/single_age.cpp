@@ -4,6 +4,7 @@
 
 #include "platform/core/number_format.h"
 #include "platform/core/text_to_number.h"
+#include "platform/core/units.h"
 
 namespace ft {
 
@@ -47,7 +48,7 @@ bool readShownNumber(std::string_view text, double& value) {
 }
 
 ResultTexts zetaAgeTexts(const ZetaAgeInput& in) {
-    const double product = in.zeta * in.lambdaD * in.rhoD * 100000 * in.ratio * in.geomFactor;
+    const double product = in.zeta * in.lambdaD * in.rhoD * kRhoDUnit * in.ratio * in.geomFactor;
     const double years = std::log(1 + product) / in.lambdaD;
     const double zetaRel = in.zetaErr / in.zeta;
     const double root = zetaRel * zetaRel + ((1 / in.ni + 1 / in.ns) + 1 / in.nd);
@@ -67,7 +68,7 @@ ResultTexts activationAgeTexts(const ActivationAgeInput& in) {
 ResultTexts zetaCalibrationTexts(const ZetaCalibrationInput& in) {
     ResultTexts out;
     const double zeta = (std::exp(in.standardAge * in.lambdaD * 1e6) - 1) /
-                        (in.ratio * in.rhoD * 100000 * in.geomFactor) * (1 / in.lambdaD);
+                        (in.ratio * in.rhoD * kRhoDUnit * in.geomFactor) * (1 / in.lambdaD);
     if (!std::isfinite(zeta)) return out;
     // The errors use zeta as written in full (15 digits), the labels are rounded last.
     out[0] = generalNumber(zeta);

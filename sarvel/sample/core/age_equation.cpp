@@ -1,17 +1,11 @@
 #include "sarvel/sample/core/age_equation.h"
 
 #include "sarvel/sample/core/checked_math.h"
+#include "platform/core/units.h"
 
 namespace ft {
 
 using namespace calc;
-
-namespace {
-constexpr double kRhoDUnit = 100000.0;     // Rho_D is held in 1e5 tracks/cm2
-constexpr double kFluenceUnit = 1E+16;     // fluence is entered in 1e16 n/cm2
-constexpr double kLambdaFUnit = 1E-16;     // Lambda_F is entered in 1e-16 per year
-constexpr double kYearsPerMa = 1000000.0;
-}  // namespace
 
 AgeMethod ageMethodFor(short glassIndex) {
     if (glassIndex >= kFirstZetaGlass && glassIndex <= kLastZetaGlass) return AgeMethod::Zeta;
