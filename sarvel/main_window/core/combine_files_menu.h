@@ -7,7 +7,6 @@
 
 namespace ft {
 
-inline constexpr const char* kGrainAgeFilter = "All Files (*.*)|*.*|Grain Age Files (*.gra)|*.gra";
 inline constexpr const char* kAftSolveLengthFilter =
     "All Files (*.*)|*.*|Length Files (*.len, l*.*)|*.len; l*.*";
 inline constexpr const char* kStageLengthFilter =

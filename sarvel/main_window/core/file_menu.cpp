@@ -26,13 +26,13 @@ struct RecipeText {
 RecipeText recipeText(DialogRecipe which) {
     switch (which) {
         case DialogRecipe::O1: return {false, kMineralFilter, 2, nullptr};
-        case DialogRecipe::O2: return {false, "All Files (*.*)|*.*|Grain Age Files (*.gra)|*.gra", 2, nullptr};
+        case DialogRecipe::O2: return {false, kGrainAgeFilter, 2, nullptr};
         case DialogRecipe::O3:
             return {false, "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|Data Files (*.dat)|*.dat", 3, nullptr};
-        case DialogRecipe::O4: return {false, "All Files (*.*)|*.*|Yale Files (*.ftz)|*.ftz", 2, nullptr};
-        case DialogRecipe::O5: return {false, "All Files (*.*)|*.*|Text Files (*.txt)|*.txt", 2, nullptr};
-        case DialogRecipe::S2: return {true, "Age Files (*.gra)|*.gra|All Files (*.*)|*.*|", 1, "GRA"};
-        case DialogRecipe::S3: return {true, "All Files (*.*)|*.*|Spectrum Files (*.spe)|*.spe", 2, "SPE"};
+        case DialogRecipe::O4: return {false, kYaleFilter, 2, nullptr};
+        case DialogRecipe::O5: return {false, kTextFilter, 2, nullptr};
+        case DialogRecipe::S2: return {true, kGrainAgeSaveFilter, 1, "GRA"};
+        case DialogRecipe::S3: return {true, kSpectrumFilter, 2, "SPE"};
         case DialogRecipe::S4: return {true, "All Files (*.*)|*.*|DXF Files (*.dxf)|*.dxf", 2, "dxf"};
         case DialogRecipe::S5:
             return {true, "All Files (*.*)|*.*|AFTSolve 'AGE' File (*.age)|*.age", 2, "AGE"};

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "grain_tools/core/file_filters.h"
 #include "sarvel/main_window/core/command_host.h"
 
 namespace ft {
@@ -17,9 +18,6 @@ struct MenuContext {
     const ModuleProcedures& modules;
 };
 
-inline constexpr const char* kMineralFilter =
-    "All Files (*.*)|*.*|All Mineral Files (*.apa, *.zir, *.tit, *.min)|*.apa; *.zir; *.tit; *.min|"
-    "Apatite Files (*.apa)|*.apa|Zircon Files (*.zir)|*.zir|Sphene Files (*.tit)|*.tit";
 inline constexpr const char* kAftInvNeedsLengths =
     "The export to AFTInv file need also track length data. Load a length file and start the export again.";
 
