@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "grain_tools/core/chi_square_probability.h"
+#include "grain_tools/core/grain_age_equation.h"
 #include "qualto/data/core/sorted_ages.h"
 #include "platform/core/number_format.h"
 #include "platform/core/units.h"
@@ -24,10 +25,6 @@ double finite(double x) {
 double divide(double a, double b) {
     if (b == 0.0) throw CalcFailed{};
     return finite(a / b);
-}
-double logOf(double x) {
-    if (!(x > 0.0)) throw CalcFailed{};
-    return finite(std::log(x));
 }
 double rootOf(double x) {
     if (!(x >= 0.0)) throw CalcFailed{};
@@ -54,8 +51,9 @@ GrainValues zetaGrain(const QtoData& d, int i) {
     const double area = finite(static_cast<double>(d.grains.Gr_Area[i]) * c.Grid_Area * kAreaUnit);
     v.RhoS = divide(v.Ns, area);
     v.RhoI = divide(ni, area);
-    const double t = divide(
-        logOf(1 + finite(kGeometryFactor * divide(v.Ns, ni) * kRhoDUnit * c.Rho_D * c.Lambda_D * c.Zeta)), c.Lambda_D);
+    // g * R first, then the zeta factor's terms one by one: Qualto's ages depend on this order to the last bit.
+    const double product = kGeometryFactor * divide(v.Ns, ni) * kRhoDUnit * c.Rho_D * c.Lambda_D * c.Zeta;
+    const double t = finite(grainAgeYearsOfProduct(product, c.Lambda_D));
     v.Age = t / kYearsPerMa;
     if (v.Ns == 0) v.Ns = kZeroTrackNs;  // after the age, before its error
     const double zetaRel = divide(static_cast<double>(c.Zeta_Err), c.Zeta);
@@ -73,9 +71,10 @@ GrainValues activationGrain(const QtoData& d, int i) {
     const double area = finite(static_cast<double>(d.grains.Gr_Area[i]) * c.Grid_Area * kAreaUnit);
     v.RhoS = divide(v.Ns, area);
     v.RhoI = divide(ni, area);
+    // The factor's terms in Qualto's own order, then (g * R) * F: its ages depend on this order to the last bit.
     const double f = divide(finite(kFluenceUnit * c.Fluence * c.U235_Sigma * c.U_Iso_Ratio * c.Lambda_D),
                             kLambdaFUnit * c.Lambda_F);
-    const double t = divide(logOf(1 + finite(kGeometryFactor * divide(v.Ns, ni) * f)), c.Lambda_D);
+    const double t = finite(grainAgeYearsOfProduct(kGeometryFactor * divide(v.Ns, ni) * f, c.Lambda_D));
     v.Age = t / kYearsPerMa;
     if (v.Ns == 0) v.Ns = kZeroTrackNs;
     const double fluenceRel = divide(c.Fluence_Err, c.Fluence);

@@ -1,6 +1,7 @@
 #include "sarvel/sample/core/age_equation.h"
 
 #include "sarvel/sample/core/checked_math.h"
+#include "grain_tools/core/grain_age_equation.h"
 #include "platform/core/units.h"
 
 namespace ft {
@@ -20,12 +21,12 @@ AgeEquation ageEquationFor(const Calibration_Record& cal) {
     eq.lambdaD = cal.Lambda_D;
     switch (eq.method) {
     case AgeMethod::Zeta:
-        eq.factor = checked(cal.Lambda_D * cal.Zeta * cal.Rho_D * kRhoDUnit);
+        eq.factor = checked(zetaAgeFactor(cal.Lambda_D, cal.Zeta, cal.Rho_D));
         break;
     case AgeMethod::Activation:
-        eq.factor = checkedDiv(
-            checked(cal.Lambda_D * cal.U_Iso_Ratio * cal.U235_Sigma * cal.Fluence * kFluenceUnit),
-            checked(cal.Lambda_F * kLambdaFUnit));
+        checked(cal.Lambda_F);  // an infinite Lambda_F fails too, rather than giving a factor of 0
+        eq.factor = checked(
+            activationAgeFactor(cal.Lambda_D, cal.U_Iso_Ratio, cal.U235_Sigma, cal.Fluence, cal.Lambda_F));
         break;
     case AgeMethod::None:
         break;
@@ -34,8 +35,8 @@ AgeEquation ageEquationFor(const Calibration_Record& cal) {
 }
 
 double AgeEquation::age(double ratio) const {
-    const double x = checked(1.0 + checked(geometry * factor * ratio));
-    return checkedDiv(checkedDiv(checkedLog(x), lambdaD), kYearsPerMa);
+    // Any failing step leaves the result non-finite.
+    return checked(grainAgeYears(geometry, factor, ratio, lambdaD) / kYearsPerMa);
 }
 
 }  // namespace ft
