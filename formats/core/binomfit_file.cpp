@@ -4,13 +4,12 @@
 
 #include "formats/core/negative_values.h"
 #include "formats/core/typed_item_reader.h"
+#include "platform/core/units.h"
 
 namespace ft {
 
 namespace {
 
-constexpr double kRhoDUnit = 100000;  // tracks/cm2 in the model's 1e5 tracks/cm2
-constexpr double kSquareCmToUm2 = 1e8;
 
 struct TooManyRows {};
 

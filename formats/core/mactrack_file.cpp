@@ -5,6 +5,7 @@
 #include "formats/core/negative_values.h"
 #include "formats/core/typed_item_reader.h"
 #include "platform/core/text_to_number.h"
+#include "platform/core/units.h"
 
 namespace ft {
 
@@ -18,8 +19,6 @@ constexpr std::size_t kGridNumberAt = 20;    // the grid number stands from the 
 constexpr std::size_t kZetaTextAt = 31;      // the zeta text from the 32nd character
 constexpr std::size_t kPlusMinusWithin = 12;
 constexpr std::size_t kRhoDAt = 7;           // RhoD from the 8th character
-constexpr double kSquareCmToUm2 = 1e8;
-constexpr double kRhoDUnit = 100000;         // tracks/cm2 in the model's 1e5 tracks/cm2
 constexpr char kPlusMinus = '\xB1';          // "±" as MacTrack writes it (byte 177)
 
 struct TooManyRows {};

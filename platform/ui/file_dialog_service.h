@@ -1,11 +1,11 @@
 #pragma once
-// Open and Save As dialogs. A request carries what the programs set on their common
-// file dialog: the filter "description|pattern|description|pattern...", the
-// preselected filter counted from 1, the start folder and the preset file name. The
-// answer is the chosen full path, or nothing when the user cancelled.
+// Open and Save As dialogs over a FileDialogRequest. The answer is the chosen full
+// path, or nothing when the user cancelled.
 #include <QStringList>
 #include <optional>
 #include <string>
+
+#include "platform/core/file_dialog_request.h"
 
 class QWidget;
 
@@ -15,15 +15,6 @@ namespace ft {
 inline constexpr const char* kQuoteInFileName =
     "A file name cannot hold a double quote (\"). Type another name, please.";
 
-struct FileDialogRequest {
-    std::string filter;
-    int filterIndex = 1;
-    std::string initDir;
-    std::string fileName;
-    std::string title;  // empty: the dialog's own Open or Save As title
-    bool operator==(const FileDialogRequest&) const = default;
-};
-
 enum class FileDialogKind { Open, SaveAs };
 
 class FileDialogService {
@@ -31,6 +22,10 @@ public:
     virtual ~FileDialogService() = default;
     virtual std::optional<std::string> open(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> saveAs(const FileDialogRequest& request) = 0;
+    // Save As when the request saves, Open otherwise.
+    std::optional<std::string> ask(const FileDialogRequest& request) {
+        return request.save ? saveAs(request) : open(request);
+    }
 };
 
 // The filter list in Qt's form, "Apatite (*.apa)" and "All files (*)": a trailing

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "grain_tools/core/chi_square_probability.h"
+#include "grain_tools/core/grain_age_equation.h"
 #include "qualto/data/core/sorted_ages.h"
 #include "platform/core/number_format.h"
+#include "platform/core/units.h"
 
 namespace ft::qto {
 
@@ -24,21 +26,12 @@ double divide(double a, double b) {
     if (b == 0.0) throw CalcFailed{};
     return finite(a / b);
 }
-double logOf(double x) {
-    if (!(x > 0.0)) throw CalcFailed{};
-    return finite(std::log(x));
-}
 double rootOf(double x) {
     if (!(x >= 0.0)) throw CalcFailed{};
     return finite(std::sqrt(x));
 }
 
 constexpr double kGeometryFactor = 0.5;     // fixed in Qualto
-constexpr double kAreaUnit = 0.001;         // um2 -> 1e-5 cm2
-constexpr double kRhoDUnit = 100000;        // RhoD is held in 1e5 tracks/cm2
-constexpr double kYearsPerMa = 1000000;
-constexpr double kFluenceUnit = 1E+16;
-constexpr double kLambdaFUnit = 1E-16;
 constexpr double kAxisMinStart = 1000000000;
 constexpr short kActivationGlass = 7;
 
@@ -58,8 +51,9 @@ GrainValues zetaGrain(const QtoData& d, int i) {
     const double area = finite(static_cast<double>(d.grains.Gr_Area[i]) * c.Grid_Area * kAreaUnit);
     v.RhoS = divide(v.Ns, area);
     v.RhoI = divide(ni, area);
-    const double t = divide(
-        logOf(1 + finite(kGeometryFactor * divide(v.Ns, ni) * kRhoDUnit * c.Rho_D * c.Lambda_D * c.Zeta)), c.Lambda_D);
+    // g * R first, then the zeta factor's terms one by one: Qualto's ages depend on this order to the last bit.
+    const double product = kGeometryFactor * divide(v.Ns, ni) * kRhoDUnit * c.Rho_D * c.Lambda_D * c.Zeta;
+    const double t = finite(grainAgeYearsOfProduct(product, c.Lambda_D));
     v.Age = t / kYearsPerMa;
     if (v.Ns == 0) v.Ns = kZeroTrackNs;  // after the age, before its error
     const double zetaRel = divide(static_cast<double>(c.Zeta_Err), c.Zeta);
@@ -77,9 +71,10 @@ GrainValues activationGrain(const QtoData& d, int i) {
     const double area = finite(static_cast<double>(d.grains.Gr_Area[i]) * c.Grid_Area * kAreaUnit);
     v.RhoS = divide(v.Ns, area);
     v.RhoI = divide(ni, area);
+    // The factor's terms in Qualto's own order, then (g * R) * F: its ages depend on this order to the last bit.
     const double f = divide(finite(kFluenceUnit * c.Fluence * c.U235_Sigma * c.U_Iso_Ratio * c.Lambda_D),
                             kLambdaFUnit * c.Lambda_F);
-    const double t = divide(logOf(1 + finite(kGeometryFactor * divide(v.Ns, ni) * f)), c.Lambda_D);
+    const double t = finite(grainAgeYearsOfProduct(kGeometryFactor * divide(v.Ns, ni) * f, c.Lambda_D));
     v.Age = t / kYearsPerMa;
     if (v.Ns == 0) v.Ns = kZeroTrackNs;
     const double fluenceRel = divide(c.Fluence_Err, c.Fluence);

@@ -1,5 +1,6 @@
 #include "qualto/data/core/startup.h"
 
+#include "grain_tools/core/file_filters.h"
 #include "qualto/data/core/settings_reader.h"
 #include "platform/core/file_names.h"
 
@@ -72,8 +73,8 @@ StartOutcome startInGeneralMode(QtoData& d, QtoWindowPort& port) {
     return StartOutcome::MainWindowShown;
 }
 
-FileDialogSpec settingsDialog(const QtoData& d) {
-    return {"All Files (*.*)|*.*|Standard Files (*.set)|*.set", 2, d.files.App_Path};
+FileDialogRequest settingsDialog(const QtoData& d) {
+    return {kSettingsFilter, 2, d.files.App_Path};
 }
 
 }  // namespace ft::qto

@@ -4,6 +4,7 @@
 // general mode, which reads no settings ("General application, no preferences needed").
 #include <string>
 
+#include "platform/core/file_dialog_request.h"
 #include "qualto/data/core/qto_data.h"
 #include "qualto/data/core/qto_window_port.h"
 
@@ -39,12 +40,6 @@ StartOutcome startInGeneralMode(QtoData& d, QtoWindowPort& port);
 
 // The start window's settings dialog: filter, the filter preselected (from 1) and
 // the start folder.
-struct FileDialogSpec {
-    std::string filter;
-    int filterIndex = 1;
-    std::string startFolder;
-    bool operator==(const FileDialogSpec&) const = default;
-};
-FileDialogSpec settingsDialog(const QtoData& d);
+FileDialogRequest settingsDialog(const QtoData& d);
 
 }  // namespace ft::qto

@@ -1,5 +1,6 @@
 #include "qualto/windows/core/file_menu.h"
 
+#include "grain_tools/core/file_filters.h"
 #include "qualto/data/core/close_all.h"
 #include "qualto/data/core/csv_reader.h"
 #include "qualto/data/core/grain_age_reader.h"
@@ -7,19 +8,17 @@
 
 namespace ft::qto {
 
-FileDialogSpec openDialog(const QtoData& d) {
+FileDialogRequest openDialog(const QtoData& d) {
     if (d.flags.General_Mode)
         return {"Text files /COMMA DELIMITED/ (*.csv)|*.csv|All Files (*.*)|*.*", 1, d.files.Default_Path};
-    return {"All Files (*.*)|*.*|All Mineral Files (*.apa, *.zir, *.tit, *.min)|*.apa; *.zir; *.tit; *.min|"
-            "Apatite Files (*.apa)|*.apa|Zircon Files (*.zir)|*.zir|Sphene Files (*.tit)|*.tit",
-            2, d.files.Default_Path};
+    return {kMineralFilter, 2, d.files.Default_Path};
 }
 
-FileDialogSpec importDialog(const QtoData& d, int index) {
+FileDialogRequest importDialog(const QtoData& d, int index) {
     switch (index) {
     case 1: return {"All Files (*.*)|*.*|Grain Age Files (*.age)|*.age", 2, d.files.Default_Path};
-    case 2: return {"All Files (*.*)|*.*|Yale Files (*.ftz)|*.ftz", 2, d.files.Default_Path};
-    case 3: return {"All Files (*.*)|*.*|Text Files (*.txt)|*.txt", 2, d.files.Default_Path};
+    case 2: return {kYaleFilter, 2, d.files.Default_Path};
+    case 3: return {kTextFilter, 2, d.files.Default_Path};
     default: return {};
     }
 }

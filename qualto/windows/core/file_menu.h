@@ -13,9 +13,9 @@ namespace ft::qto {
 // File > Open: the comma-separated files in the general mode, Sarvel's sample files
 // otherwise. Both start in the settings' working folder (empty in the general mode:
 // the current folder).
-FileDialogSpec openDialog(const QtoData& d);
+FileDialogRequest openDialog(const QtoData& d);
 // Import items 1 (grain-age file), 2 (Yale/BINOMFIT file), 3 (MacTrack file).
-FileDialogSpec importDialog(const QtoData& d, int index);
+FileDialogRequest importDialog(const QtoData& d, int index);
 
 // After the Open dialog: the reader of the mode, which takes the path as Dlg_File_Name
 // once the data set is loaded (a refused file changes nothing). Returns whether a data

@@ -32,8 +32,11 @@ std::string runMapping(Map_Grid& grid, QtoWindowPort& port, const NodeFitFactory
     return text;
 }
 
-MapSaveDialog mapSaveDialog(const QtoData& d) {
-    MapSaveDialog dlg;
+FileDialogRequest mapSaveDialog(const QtoData& d) {
+    FileDialogRequest dlg;
+    dlg.filter = "All Files (*.*)|*.*|Comma delimited text files (*.csv)|*.csv";
+    dlg.filterIndex = 2;
+    dlg.save = true;
     const std::string& name = d.files.Data_File_Name;
     dlg.fileName = (name.size() > 3 ? name.substr(0, name.size() - 3) : std::string()) + "csv";
     dlg.initDir = d.files.Default_Path;

@@ -4,6 +4,7 @@
 // clipboard text, and what the Save dialog proposes when the user asked for a file.
 #include <string>
 
+#include "platform/core/file_dialog_request.h"
 #include "qualto/fit/core/mapping_table.h"
 #include "qualto/data/core/qto_data.h"
 #include "qualto/data/core/qto_window_port.h"
@@ -20,12 +21,6 @@ std::string runMapping(Map_Grid& grid, QtoWindowPort& port, const NodeFitFactory
 
 // The Save dialog of a mapping run: filter, preselected filter, start folder and the
 // data file's name with "csv" in place of its last three characters.
-struct MapSaveDialog {
-    std::string filter = "All Files (*.*)|*.*|Comma delimited text files (*.csv)|*.csv";
-    int filterIndex = 2;
-    std::string initDir;
-    std::string fileName;
-};
-MapSaveDialog mapSaveDialog(const QtoData& d);
+FileDialogRequest mapSaveDialog(const QtoData& d);
 
 }  // namespace ft::qto

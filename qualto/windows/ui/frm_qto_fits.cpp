@@ -54,9 +54,7 @@ void FrmQto::Mapping() {
     ctx_.services.clipboard.setText(text);
     if (ctx_.services.clipboard.text() != text) ctx_.services.clipboard.setText(text);
     if (d.map.Map_Save) {
-        const MapSaveDialog dlg = mapSaveDialog(d);
-        const std::optional<std::string> path =
-            ctx_.services.fileDialog.saveAs({dlg.filter, dlg.filterIndex, dlg.initDir, dlg.fileName, {}});
+        const std::optional<std::string> path = ctx_.services.fileDialog.ask(mapSaveDialog(d));
         // A cancelled dialog writes nothing and says nothing.
         if (path && !path->empty()) {
             d.files.Dlg_File_Name = *path;

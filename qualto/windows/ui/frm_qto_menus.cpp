@@ -20,11 +20,7 @@ namespace {
 
 // The open dialog as the menus set it: empty file name, filter, preselected filter,
 // start folder. "" when the user cancelled.
-std::string askForFile(Services& services, const FileDialogSpec& spec) {
-    FileDialogRequest request;
-    request.filter = spec.filter;
-    request.filterIndex = spec.filterIndex;
-    request.initDir = spec.startFolder;
+std::string askForFile(Services& services, const FileDialogRequest& request) {
     return services.fileDialog.open(request).value_or(std::string());
 }
 

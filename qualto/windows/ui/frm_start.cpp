@@ -81,12 +81,7 @@ void FrmStart::drawPicture() {
 void FrmStart::cmdDefault_Click() { finish(startWithDefaultSettings(ctx_.state, ctx_.mainPort())); }
 
 void FrmStart::cmdSpecial_Click() {
-    const FileDialogSpec spec = settingsDialog(ctx_.state);
-    FileDialogRequest request;
-    request.filter = spec.filter;
-    request.filterIndex = spec.filterIndex;
-    request.initDir = spec.startFolder;
-    const std::string chosen = ctx_.services.fileDialog.open(request).value_or(std::string());
+    const std::string chosen = ctx_.services.fileDialog.open(settingsDialog(ctx_.state)).value_or(std::string());
     finish(startWithSettingsFrom(ctx_.state, ctx_.mainPort(), chosen));
 }
 

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "grain_tools/core/grain_age_equation.h"
 #include "platform/core/number_format.h"
 #include "platform/core/text_to_number.h"
+#include "platform/core/units.h"
 
 namespace ft {
 
@@ -47,18 +49,19 @@ bool readShownNumber(std::string_view text, double& value) {
 }
 
 ResultTexts zetaAgeTexts(const ZetaAgeInput& in) {
-    const double product = in.zeta * in.lambdaD * in.rhoD * 100000 * in.ratio * in.geomFactor;
-    const double years = std::log(1 + product) / in.lambdaD;
+    // (F * R) * g: the calculator has always multiplied in this order, to the last bit of its labels.
+    const double product = zetaAgeFactor(in.lambdaD, in.zeta, in.rhoD) * in.ratio * in.geomFactor;
+    const double years = grainAgeYearsOfProduct(product, in.lambdaD);
     const double zetaRel = in.zetaErr / in.zeta;
     const double root = zetaRel * zetaRel + ((1 / in.ni + 1 / in.ns) + 1 / in.nd);
     return ageAndErrors(years, root);
 }
 
 ResultTexts activationAgeTexts(const ActivationAgeInput& in) {
-    // Fluence in 10^15 n/cm2 and lambda F in 10^-17 /year: 1e16 over 1e-16 carries both.
-    const double product = in.lambdaD * in.uIsoRatio * in.u235Sigma * in.fluence * 1e16 /
-                           (in.lambdaF * 1e-16) * in.ratio * in.geomFactor;
-    const double years = std::log(1 + product) / in.lambdaD;
+    // Fluence in 10^15 n/cm2 and lambda F in 10^-17 /year: the factor's 1e16 over 1e-16 carries both.
+    const double product =
+        activationAgeFactor(in.lambdaD, in.uIsoRatio, in.u235Sigma, in.fluence, in.lambdaF) * in.ratio * in.geomFactor;
+    const double years = grainAgeYearsOfProduct(product, in.lambdaD);
     const double fluenceRel = in.fluenceErr / in.fluence;
     const double root = fluenceRel * fluenceRel + (1 / in.ni + 1 / in.ns);
     return ageAndErrors(years, root);
@@ -67,7 +70,7 @@ ResultTexts activationAgeTexts(const ActivationAgeInput& in) {
 ResultTexts zetaCalibrationTexts(const ZetaCalibrationInput& in) {
     ResultTexts out;
     const double zeta = (std::exp(in.standardAge * in.lambdaD * 1e6) - 1) /
-                        (in.ratio * in.rhoD * 100000 * in.geomFactor) * (1 / in.lambdaD);
+                        (in.ratio * in.rhoD * kRhoDUnit * in.geomFactor) * (1 / in.lambdaD);
     if (!std::isfinite(zeta)) return out;
     // The errors use zeta as written in full (15 digits), the labels are rounded last.
     out[0] = generalNumber(zeta);

@@ -11,6 +11,7 @@
 #include "sarvel/editor/core/editor_ok.h"
 #include "sarvel/editor/core/save_selected.h"
 #include "sarvel/editor/ui/frm_data_in.h"
+#include "grain_tools/core/file_filters.h"
 #include "grain_tools/core/grain_table_paste.h"
 #include "platform/core/today.h"
 
@@ -18,9 +19,6 @@ namespace ft {
 
 namespace {
 
-constexpr const char* kMineralFilter =
-    "All Files (*.*)|*.*|All Mineral Files (*.apa, *.zir, *.tit, *.min)|*.apa; *.zir; *.tit; *.min|"
-    "Apatite Files (*.apa)|*.apa|Zircon Files (*.zir)|*.zir|Sphene Files (*.tit)|*.tit";
 
 }  // namespace
 

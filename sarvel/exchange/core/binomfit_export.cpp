@@ -6,13 +6,12 @@
 #include "sarvel/sample/core/file_fields.h"
 #include "sarvel/exchange/core/export_file.h"
 #include "platform/core/item_file.h"
+#include "platform/core/units.h"
 
 namespace ft {
 
 namespace {
 
-constexpr double kRhoDUnit = 100000;        // tracks/cm2 per model unit of RhoD
-constexpr double kSquareCmToUm2 = 1e8;
 constexpr double kActivationRelErr = 100;   // percent
 constexpr double kActivationGlassU = 10;    // ppm
 

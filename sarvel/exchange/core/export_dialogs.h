@@ -29,6 +29,5 @@ HeftyLayout heftyLayout(bool complete);
 
 inline constexpr const char* kAftInvFilterL1 = "All Files (*.*)|*.*|AFTInv Files (*.L1)|*.L1";
 inline constexpr const char* kAftInvFilterL2 = "All Files (*.*)|*.*|AFTInv Files (*.L2)|*.L2";
-inline constexpr const char* kHeftyFilter = "All Files (*.*)|*.*|Text Files (*.txt)|*.txt";
 
 }  // namespace ft

@@ -8,12 +8,11 @@
 #include "platform/core/item_file.h"
 #include "platform/core/number_format.h"
 #include "platform/core/text_to_number.h"
+#include "platform/core/units.h"
 
 namespace ft {
 
 namespace {
-
-constexpr double kRhoDUnit = 100000;  // tracks/cm2 per model unit of RhoD
 
 int grainCount(const Adatok1& a) { return std::clamp(a.grains.N_Crystals, 0, kMaxGrains); }
 int trackCount(const Adatok1& a) { return std::clamp(a.lengths.N_Lengths, 0, kMaxGrains); }

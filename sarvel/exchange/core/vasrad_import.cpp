@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kShortMin = -32768;
 constexpr int kShortMax = 32767;
-constexpr double kAreaUnit = 1000;  // um2 per area unit of the file
+constexpr double kFileAreaUnitUm2 = 1000;  // um2 per area unit of the file
 
 std::string glassName(int glass, const std::string& specialGlass) {
     switch (glass) {
@@ -82,7 +82,7 @@ std::string vasradMessage(const Calibration_Record& c) {
 
 std::optional<int> vasradSquares(double area, double gridArea) {
     if (gridArea == 0) return std::nullopt;
-    const double squares = std::nearbyint(area * kAreaUnit / gridArea);  // halves to even
+    const double squares = std::nearbyint(area * kFileAreaUnitUm2 / gridArea);  // halves to even
     if (!(squares >= kShortMin && squares <= kShortMax)) return std::nullopt;
     return static_cast<int>(squares);
 }

@@ -5,6 +5,7 @@
 
 #include "sarvel/exchange/core/export_dialogs.h"
 #include "sarvel/exchange/core/thermal_exports.h"
+#include "grain_tools/core/file_filters.h"
 #include "platform/core/element_name.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/design_controls.h"
@@ -132,7 +133,7 @@ void FrmHeFTyOpti::cmdOK_Click() {
         ctx_.mainPort().message(selectKinParMessage());
         return;
     }
-    const auto path = saveDialog(ctx_, kHeftyFilter, heftyProposedName(s.files.Data_File_Name));
+    const auto path = saveDialog(ctx_, kTextFilter, heftyProposedName(s.files.Data_File_Name));
     if (path) (void)ADATOK1::SaveHeFTyFile(s, ctx_.mainPort(), *path);
     unloadWindow(ctx_, this);
 }

@@ -6,6 +6,7 @@
 #include "sarvel/main_window/core/age_spectrum.h"
 #include "sarvel/main_window/core/palette.h"
 #include "sarvel/main_window/core/spectrum_grid.h"
+#include "platform/core/decimal_log.h"
 
 namespace ft {
 
@@ -16,8 +17,6 @@ constexpr double kStripWidth = 100;        // count strip, its own units
 constexpr double kShortTickFrom = 60;
 const Rgb kSampleBars = QBColor(palette::kSampleBars);
 const Rgb kSecondBars = QBColor(palette::kSecondFile);
-
-double lg(double x) { return std::log(x) / std::log(10.0); }
 
 void countScaleAndLabel(Adatok1& d, MainWindowPort& port, double boxHeight) {
     Surface* strip = port.surface("pictVertBar");

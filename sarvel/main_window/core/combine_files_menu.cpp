@@ -30,7 +30,7 @@ void emptyInfoPanel(MainWindowPort& port) {
     port.setVisible("pictInfo", false);
 }
 
-std::optional<std::string> chooseFile(MenuContext& c, const FileDialogRecipe& recipe) {
+std::optional<std::string> chooseFile(MenuContext& c, const FileDialogRequest& recipe) {
     auto path = c.host.showFileDialog(recipe);
     if (path) c.state.files.Dlg_File_Name = *path;
     return path;
@@ -55,8 +55,8 @@ void loadGrainAgeFile(MenuContext& c) {
 
 }  // namespace
 
-FileDialogRecipe anotherDataFileRecipe(const Adatok1& a) {
-    FileDialogRecipe r;
+FileDialogRequest anotherDataFileRecipe(const Adatok1& a) {
+    FileDialogRequest r;
     // By the mineral's name, whatever its index says.
     r.fileName = std::string("*.") + mineralFiles(mineralIndexFor(a.calibration.Mineral_Name)).ext;
     r.filter = kMineralFilter;
@@ -65,8 +65,8 @@ FileDialogRecipe anotherDataFileRecipe(const Adatok1& a) {
     return r;
 }
 
-FileDialogRecipe grainAgeFileRecipe(const Adatok1& a) {
-    FileDialogRecipe r;
+FileDialogRequest grainAgeFileRecipe(const Adatok1& a) {
+    FileDialogRequest r;
     r.fileName = "*.gra";
     r.filter = kGrainAgeFilter;
     r.filterIndex = 2;
@@ -74,8 +74,8 @@ FileDialogRecipe grainAgeFileRecipe(const Adatok1& a) {
     return r;
 }
 
-FileDialogRecipe lengthFileRecipe(const Adatok1& a, int index) {
-    FileDialogRecipe r;
+FileDialogRequest lengthFileRecipe(const Adatok1& a, int index) {
+    FileDialogRequest r;
     r.filter = index == 1 ? kAftSolveLengthFilter : kStageLengthFilter;
     r.filterIndex = 2;
     r.initDir = a.files.Default_Path;

@@ -7,7 +7,6 @@
 
 namespace ft {
 
-inline constexpr const char* kGrainAgeFilter = "All Files (*.*)|*.*|Grain Age Files (*.gra)|*.gra";
 inline constexpr const char* kAftSolveLengthFilter =
     "All Files (*.*)|*.*|Length Files (*.len, l*.*)|*.len; l*.*";
 inline constexpr const char* kStageLengthFilter =
@@ -16,11 +15,11 @@ inline constexpr const char* kStageLengthFilter =
 // The Open dialog of "Load Another Data File": the loaded mineral's pattern as the
 // preset name ("*.min" for another mineral), the mineral filter, the mineral's own
 // filter preselected (Mineral_Index + 2).
-FileDialogRecipe anotherDataFileRecipe(const Adatok1& a);
+FileDialogRequest anotherDataFileRecipe(const Adatok1& a);
 // The Open dialogs of "Load a Grain-Age File" and of the two Length items (1 AFTSolve,
 // 2 stage format).
-FileDialogRecipe grainAgeFileRecipe(const Adatok1& a);
-FileDialogRecipe lengthFileRecipe(const Adatok1& a, int index);
+FileDialogRequest grainAgeFileRecipe(const Adatok1& a);
+FileDialogRequest lengthFileRecipe(const Adatok1& a, int index);
 
 // "Amalgamate the Two Data Files": the appended grains join the sample, which becomes
 // the unsaved "UNSAVED.<ext>" (Data_State 3), and everything is recalculated.

@@ -6,27 +6,17 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/file_dialog_request.h"
 #include "sarvel/sample/core/adatok1.h"
 #include "sarvel/sample/core/main_window_port.h"
 
 namespace ft {
 
-// One use of the shared file dialog: filter pairs "description|pattern|...", the
-// preselected pair counted from 1, the start folder and the preset file name.
-struct FileDialogRecipe {
-    bool save = false;  // Save As; otherwise Open
-    std::string filter;
-    int filterIndex = 1;
-    std::string initDir;
-    std::string fileName;
-    bool operator==(const FileDialogRecipe&) const = default;
-};
-
 class CommandHost {
 public:
     virtual ~CommandHost() = default;
     // The chosen full path, or nothing when the user cancelled.
-    virtual std::optional<std::string> showFileDialog(const FileDialogRecipe& recipe) = 0;
+    virtual std::optional<std::string> showFileDialog(const FileDialogRequest& request) = 0;
     // Shows the window modeless (loading it first) and brings it forward. A name the
     // program has no window for is an error (std::out_of_range).
     virtual void showWindow(const std::string& name) = 0;

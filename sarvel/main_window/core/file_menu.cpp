@@ -26,13 +26,13 @@ struct RecipeText {
 RecipeText recipeText(DialogRecipe which) {
     switch (which) {
         case DialogRecipe::O1: return {false, kMineralFilter, 2, nullptr};
-        case DialogRecipe::O2: return {false, "All Files (*.*)|*.*|Grain Age Files (*.gra)|*.gra", 2, nullptr};
+        case DialogRecipe::O2: return {false, kGrainAgeFilter, 2, nullptr};
         case DialogRecipe::O3:
             return {false, "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|Data Files (*.dat)|*.dat", 3, nullptr};
-        case DialogRecipe::O4: return {false, "All Files (*.*)|*.*|Yale Files (*.ftz)|*.ftz", 2, nullptr};
-        case DialogRecipe::O5: return {false, "All Files (*.*)|*.*|Text Files (*.txt)|*.txt", 2, nullptr};
-        case DialogRecipe::S2: return {true, "Age Files (*.gra)|*.gra|All Files (*.*)|*.*|", 1, "GRA"};
-        case DialogRecipe::S3: return {true, "All Files (*.*)|*.*|Spectrum Files (*.spe)|*.spe", 2, "SPE"};
+        case DialogRecipe::O4: return {false, kYaleFilter, 2, nullptr};
+        case DialogRecipe::O5: return {false, kTextFilter, 2, nullptr};
+        case DialogRecipe::S2: return {true, kGrainAgeSaveFilter, 1, "GRA"};
+        case DialogRecipe::S3: return {true, kSpectrumFilter, 2, "SPE"};
         case DialogRecipe::S4: return {true, "All Files (*.*)|*.*|DXF Files (*.dxf)|*.dxf", 2, "dxf"};
         case DialogRecipe::S5:
             return {true, "All Files (*.*)|*.*|AFTSolve 'AGE' File (*.age)|*.age", 2, "AGE"};
@@ -45,7 +45,7 @@ RecipeText recipeText(DialogRecipe which) {
 // Shows the recipe's dialog; the chosen path goes into Dlg_File_Name. A cancel (or a
 // recipe that cannot be formed) ends the command with Dlg_File_Name as it was.
 std::optional<std::string> choose(MenuContext& c, DialogRecipe which) {
-    const std::optional<FileDialogRecipe> recipe = recipeFor(which, c.state);
+    const std::optional<FileDialogRequest> recipe = recipeFor(which, c.state);
     if (!recipe) return std::nullopt;
     std::optional<std::string> path = c.host.showFileDialog(*recipe);
     if (path) c.state.files.Dlg_File_Name = *path;
@@ -119,9 +119,9 @@ std::optional<std::string> defaultSaveName(const std::string& dataFileName, cons
     return dataFileName.substr(0, end) + ext;
 }
 
-std::optional<FileDialogRecipe> recipeFor(DialogRecipe which, const Adatok1& state) {
+std::optional<FileDialogRequest> recipeFor(DialogRecipe which, const Adatok1& state) {
     const RecipeText t = recipeText(which);
-    FileDialogRecipe r;
+    FileDialogRequest r;
     r.save = t.save;
     r.filter = t.filter;
     r.filterIndex = t.filterIndex;
@@ -159,7 +159,7 @@ void saveAsSequence(MenuContext& c) {
         c.host.showWindow("frmSecond");  // it saves combined and grain-age data
         return;
     }
-    FileDialogRecipe recipe;
+    FileDialogRequest recipe;
     recipe.save = true;
     recipe.filter = kMineralFilter;
     if (const auto choice = mineralChoice(s.calibration.Mineral_Index)) {

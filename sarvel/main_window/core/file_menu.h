@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "grain_tools/core/file_filters.h"
 #include "sarvel/main_window/core/command_host.h"
 
 namespace ft {
@@ -17,9 +18,6 @@ struct MenuContext {
     const ModuleProcedures& modules;
 };
 
-inline constexpr const char* kMineralFilter =
-    "All Files (*.*)|*.*|All Mineral Files (*.apa, *.zir, *.tit, *.min)|*.apa; *.zir; *.tit; *.min|"
-    "Apatite Files (*.apa)|*.apa|Zircon Files (*.zir)|*.zir|Sphene Files (*.tit)|*.tit";
 inline constexpr const char* kAftInvNeedsLengths =
     "The export to AFTInv file need also track length data. Load a length file and start the export again.";
 
@@ -35,7 +33,7 @@ std::optional<std::string> defaultSaveName(const std::string& dataFileName, cons
 
 // The recipe as the dialog is to be shown; nothing when its default save name cannot
 // be formed (the command then ends).
-std::optional<FileDialogRecipe> recipeFor(DialogRecipe which, const Adatok1& state);
+std::optional<FileDialogRequest> recipeFor(DialogRecipe which, const Adatok1& state);
 
 // The menu handlers, by the index of the clicked item. Separators, items that open a
 // submenu and unknown indexes do nothing. A run-time failure ends a command silently.

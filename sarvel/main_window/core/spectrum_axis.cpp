@@ -7,6 +7,7 @@
 #include "sarvel/sample/core/round_scale.h"
 #include "sarvel/main_window/core/spectrum_grid.h"
 #include "platform/core/number_format.h"
+#include "platform/core/decimal_log.h"
 
 namespace ft {
 
@@ -14,8 +15,6 @@ namespace {
 
 constexpr double kShortTick = 50;  // strip units (twips from the top edge)
 constexpr double kLongTick = 90;
-
-double lg(double x) { return std::log(x) / std::log(10.0); }
 
 void setHorizontal(Surface* s, double left, double width) {
     if (!s) return;

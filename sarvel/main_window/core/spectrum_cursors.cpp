@@ -8,6 +8,7 @@
 #include "sarvel/main_window/core/spectrum_geometry.h"
 #include "sarvel/main_window/core/spectrum_grid.h"
 #include "platform/core/element_name.h"
+#include "platform/core/decimal_log.h"
 
 namespace ft {
 
@@ -17,8 +18,6 @@ constexpr int kRightButton = 2;
 const Rgb kRayColour = QBColor(palette::kCursorRay);
 constexpr double kCursorLabelHeight = 23;  // spectrum units
 constexpr double kPercentLabelDrop = 24;   // the percentage label sits this far below
-
-double lg(double x) { return std::log(x) / std::log(10.0); }
 
 // What one click computes before anything is drawn or shown.
 struct CursorClick {

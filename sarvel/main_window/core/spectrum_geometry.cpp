@@ -4,15 +4,9 @@
 #include <cmath>
 
 #include "sarvel/main_window/core/spectrum_grid.h"
+#include "platform/core/decimal_log.h"
 
 namespace ft {
-
-namespace {
-
-// Base-10 logarithm as the plots compute it.
-double lg(double x) { return std::log(x) / std::log(10.0); }
-
-}  // namespace
 
 std::vector<Segment> linearChain(const SpectrumCurve& values, double xPerPosition, CurveY y) {
     std::vector<Segment> out;

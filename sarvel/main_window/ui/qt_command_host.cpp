@@ -9,13 +9,8 @@ namespace ft {
 QtCommandHost::QtCommandHost(SarvelContext& ctx, std::function<void()> endProgram)
     : ctx_(ctx), end_(std::move(endProgram)) {}
 
-std::optional<std::string> QtCommandHost::showFileDialog(const FileDialogRecipe& recipe) {
-    FileDialogRequest request;
-    request.filter = recipe.filter;
-    request.filterIndex = recipe.filterIndex;
-    request.initDir = recipe.initDir;
-    request.fileName = recipe.fileName;
-    return recipe.save ? ctx_.services.fileDialog.saveAs(request) : ctx_.services.fileDialog.open(request);
+std::optional<std::string> QtCommandHost::showFileDialog(const FileDialogRequest& request) {
+    return ctx_.services.fileDialog.ask(request);
 }
 
 void QtCommandHost::showWindow(const std::string& name) {

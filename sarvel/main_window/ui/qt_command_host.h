@@ -13,7 +13,7 @@ class QtCommandHost : public CommandHost {
 public:
     QtCommandHost(SarvelContext& ctx, std::function<void()> endProgram);
 
-    std::optional<std::string> showFileDialog(const FileDialogRecipe& recipe) override;
+    std::optional<std::string> showFileDialog(const FileDialogRequest& request) override;
     void showWindow(const std::string& name) override;
     void unloadWindow(const std::string& name) override;
     void endProgram() override;

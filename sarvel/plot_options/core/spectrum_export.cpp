@@ -5,10 +5,11 @@
 
 namespace ft::frmSpectOptions {
 
-std::optional<FileDialogRecipe> exportRecipe(const Adatok1& d) {
+std::optional<FileDialogRequest> exportRecipe(const Adatok1& d) {
     const std::optional<std::string> name = defaultSaveName(d.files.Data_File_Name, "spe");
     if (!name) return std::nullopt;
-    return FileDialogRecipe{true, kSpectrumFilter, 2, d.files.Default_Path, *name};
+    return FileDialogRequest{
+        .filter = kSpectrumFilter, .filterIndex = 2, .initDir = d.files.Default_Path, .fileName = *name, .save = true};
 }
 
 bool exportTo(Adatok1& d, MainWindowPort& main, const std::string& path) {

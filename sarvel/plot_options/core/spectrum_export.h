@@ -5,17 +5,16 @@
 #include <optional>
 #include <string>
 
+#include "grain_tools/core/file_filters.h"
 #include "sarvel/sample/core/adatok1.h"
 #include "sarvel/sample/core/main_window_port.h"
 #include "sarvel/main_window/core/command_host.h"
 
 namespace ft::frmSpectOptions {
 
-inline constexpr const char* kSpectrumFilter = "All Files (*.*)|*.*|Spectrum Files (*.spe)|*.spe";
-
 // Nothing when no name can be formed (a data-file name shorter than three characters):
 // the command then ends with the window open.
-std::optional<FileDialogRecipe> exportRecipe(const Adatok1& d);
+std::optional<FileDialogRequest> exportRecipe(const Adatok1& d);
 
 // The chosen path becomes Dlg_File_Name and the file is written (atomically, asking
 // before it replaces a file; the writer reports its own failures). Returns whether it

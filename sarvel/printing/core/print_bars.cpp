@@ -7,13 +7,13 @@
 #include "sarvel/main_window/core/spectrum_grid.h"
 #include "sarvel/printing/core/print_age_axis.h"
 #include "sarvel/printing/core/print_procedures.h"
+#include "platform/core/decimal_log.h"
 
 namespace ft::frmPrint {
 
 namespace {
 constexpr int kLastBarIndex = 1000;  // elements of the count arrays
 constexpr int kMaxLinearBars = 250;
-double lg(double v) { return std::log(v) / std::log(10.0); }
 }  // namespace
 
 void E_print_BAR(PrintWork& w) {

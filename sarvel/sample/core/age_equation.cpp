@@ -1,17 +1,12 @@
 #include "sarvel/sample/core/age_equation.h"
 
 #include "sarvel/sample/core/checked_math.h"
+#include "grain_tools/core/grain_age_equation.h"
+#include "platform/core/units.h"
 
 namespace ft {
 
 using namespace calc;
-
-namespace {
-constexpr double kRhoDUnit = 100000.0;     // Rho_D is held in 1e5 tracks/cm2
-constexpr double kFluenceUnit = 1E+16;     // fluence is entered in 1e16 n/cm2
-constexpr double kLambdaFUnit = 1E-16;     // Lambda_F is entered in 1e-16 per year
-constexpr double kYearsPerMa = 1000000.0;
-}  // namespace
 
 AgeMethod ageMethodFor(short glassIndex) {
     if (glassIndex >= kFirstZetaGlass && glassIndex <= kLastZetaGlass) return AgeMethod::Zeta;
@@ -26,12 +21,12 @@ AgeEquation ageEquationFor(const Calibration_Record& cal) {
     eq.lambdaD = cal.Lambda_D;
     switch (eq.method) {
     case AgeMethod::Zeta:
-        eq.factor = checked(cal.Lambda_D * cal.Zeta * cal.Rho_D * kRhoDUnit);
+        eq.factor = checked(zetaAgeFactor(cal.Lambda_D, cal.Zeta, cal.Rho_D));
         break;
     case AgeMethod::Activation:
-        eq.factor = checkedDiv(
-            checked(cal.Lambda_D * cal.U_Iso_Ratio * cal.U235_Sigma * cal.Fluence * kFluenceUnit),
-            checked(cal.Lambda_F * kLambdaFUnit));
+        checked(cal.Lambda_F);  // an infinite Lambda_F fails too, rather than giving a factor of 0
+        eq.factor = checked(
+            activationAgeFactor(cal.Lambda_D, cal.U_Iso_Ratio, cal.U235_Sigma, cal.Fluence, cal.Lambda_F));
         break;
     case AgeMethod::None:
         break;
@@ -40,8 +35,8 @@ AgeEquation ageEquationFor(const Calibration_Record& cal) {
 }
 
 double AgeEquation::age(double ratio) const {
-    const double x = checked(1.0 + checked(geometry * factor * ratio));
-    return checkedDiv(checkedDiv(checkedLog(x), lambdaD), kYearsPerMa);
+    // Any failing step leaves the result non-finite.
+    return checked(grainAgeYears(geometry, factor, ratio, lambdaD) / kYearsPerMa);
 }
 
 }  // namespace ft

@@ -8,6 +8,7 @@
 #include "sarvel/sample/core/round_scale.h"
 #include "sarvel/sample/core/sample_statistics.h"
 #include "platform/core/message.h"
+#include "platform/core/units.h"
 
 namespace ft {
 
@@ -15,7 +16,6 @@ using namespace calc;
 
 namespace {
 
-constexpr double kAreaUnit = 0.001;      // grid squares * um2 -> densities in 1e5 tracks/cm2
 constexpr double kHalfTrack = 0.5;       // spectrum spread of a zero-track grain
 constexpr double kHalfTrackTerm = 0.5;   // its first error term (taken as is, not 1/0.5)
 constexpr double kNoAgeYet = 1000000000; // start of the search for the youngest age

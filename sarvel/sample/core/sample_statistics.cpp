@@ -8,6 +8,7 @@
 #include "sarvel/sample/core/khi_square.h"
 #include "sarvel/sample/core/round_scale.h"
 #include "platform/core/message.h"
+#include "platform/core/units.h"
 
 namespace ft {
 
@@ -15,7 +16,6 @@ using namespace calc;
 
 namespace {
 
-constexpr double kAreaUnit = 0.001;           // grid squares * um2 -> 1e5 tracks/cm2
 constexpr double kStartDispersion = 0.6;      // start of the central-age iteration
 constexpr int kCentralIterations = 20;        // fixed: no convergence test
 constexpr int kFewestForSpread = 4;           // spread, skewness, kurtosis need N > 3

@@ -11,6 +11,7 @@
 #include "sarvel/sample/core/grain_age_file.h"
 #include "sarvel/sample/core/second_file.h"
 #include "sarvel/sample/core/second_file_check.h"
+#include "grain_tools/core/file_filters.h"
 #include "platform/core/element_name.h"
 #include "platform/core/number_format.h"
 #include "platform/core/text_to_number.h"
@@ -33,10 +34,6 @@ const char* const kZetaQuestion =
 const char* const kRhoDQuestion =
     "The difference of the rhoD values of the two files is more than 5%!\r\rIf you amalgamate the two files the "
     "grain ages of the second file will be recalculated by the rhoD of the first file.";
-const char* const kMineralFilter =
-    "All Files (*.*)|*.*|All Mineral Files (*.apa, *.zir, *.tit, *.min)|*.apa; *.zir; *.tit; *.min|"
-    "Apatite Files (*.apa)|*.apa|Zircon Files (*.zir)|*.zir|Sphene Files (*.tit)|*.tit";
-const char* const kAgeFilter = "Age Files (*.gra)|*.gra|All Files (*.*)|*.*|";
 
 void resizeWithFrame(QWidget* w, TwipsSize outer) {
     const TwipsSize client = clientOfSecond(outer);
@@ -230,7 +227,7 @@ bool FrmSecond::saveAmalgamated() {
 bool FrmSecond::saveComposite() {
     Adatok1& a = ctx_.state;
     FileDialogRequest request;
-    request.filter = kAgeFilter;
+    request.filter = kGrainAgeSaveFilter;
     request.filterIndex = 1;
     request.fileName = "composit.gra";
     request.initDir = a.files.Default_Path;

@@ -10,6 +10,7 @@
 
 #include "sarvel/sample/core/frm_start_design.h"
 #include "sarvel/sample/core/settings_file.h"
+#include "grain_tools/core/file_filters.h"
 #include "platform/core/color.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/design_controls.h"
@@ -21,7 +22,6 @@ namespace ft {
 
 namespace {
 
-const char* const kUserFilter = "All Files (*.*)|*.*|Standard Files (*.set)|*.set";
 
 QPixmap spectrumIcon(QSize size) {
     QPixmap pm(size);
@@ -125,7 +125,7 @@ void FrmStart::cmdDefault_Click() {
 
 void FrmStart::cmdSpecial_Click() {
     FileDialogRequest request;
-    request.filter = kUserFilter;
+    request.filter = kSettingsFilter;
     request.filterIndex = 2;
     request.initDir = ctx_.state.files.App_Path;
     const std::optional<std::string> chosen = ctx_.services.fileDialog.open(request);

@@ -13,8 +13,6 @@
 
 namespace ft::frmSettings {
 
-inline constexpr const char* kSettingsFilter = "Standard Files (*.set)|*.set|All Files (*.*)|*.*|";
-
 // The check boxes' values at Save: 0 or 1.
 struct SaveInput {
     int Check1 = 0;  // weight prompt

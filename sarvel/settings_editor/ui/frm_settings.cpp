@@ -13,6 +13,7 @@
 #include <QTabWidget>
 
 #include "sarvel/sample/core/settings_file.h"
+#include "grain_tools/core/file_filters.h"
 #include "platform/core/element_name.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/design_controls.h"
@@ -160,7 +161,7 @@ void FrmSettings::cmdSave_Click() {
     frmSettings::commitSave(a, port_, main, choices_, in);
 
     FileDialogRequest request;
-    request.filter = frmSettings::kSettingsFilter;
+    request.filter = kSettingsSaveFilter;
     request.filterIndex = 1;
     request.initDir = a.files.App_Path;
     request.fileName = frmSettings::savePreset(a.files.Set_File_Name);

@@ -56,6 +56,8 @@ private slots:
     void realFileDialogShowsTheRequest();
     void realFileDialogCancelGivesNothing();
     void saveNameWithQuoteIsRefused();
+    void askOpensOrSavesAsTheRequestSays_data();
+    void askOpensOrSavesAsTheRequestSays();
     void scriptedFileDialogRecordsAndAnswers();
     void buttonsAndDefaultAnswer_data();
     void buttonsAndDefaultAnswer();
@@ -178,6 +180,40 @@ void ServicesTest::saveNameWithQuoteIsRefused() {
     QCOMPARE(message, QString::fromUtf8(ft::kQuoteInFileName));
     QVERIFY(stayedOpen);
     QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+void ServicesTest::askOpensOrSavesAsTheRequestSays_data() {
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("acceptMode");
+    QTest::newRow("open") << false << "Open" << int(QFileDialog::AcceptOpen);
+    QTest::newRow("save") << true << "Save As" << int(QFileDialog::AcceptSave);
+}
+
+void ServicesTest::askOpensOrSavesAsTheRequestSays() {
+    QFETCH(bool, save);
+    QFETCH(QString, title);
+    QFETCH(int, acceptMode);
+    QTemporaryDir dir;
+    ft::QtFileDialogService service;
+    QString seenTitle;
+    int seenMode = -1;
+    whenModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dialog);
+        seenTitle = dialog->windowTitle();
+        seenMode = int(dialog->acceptMode());
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    ft::FileDialogRequest request{.filter = "Settings (*.set)|*.set", .initDir = dir.path().toStdString(), .save = save};
+    QVERIFY(!service.ask(request).has_value());
+    QCOMPARE(seenTitle, title);
+    QCOMPARE(seenMode, acceptMode);
+
+    ft::ScriptedFileDialog scripted;
+    scripted.ask(request);
+    QCOMPARE(scripted.calls.size(), std::size_t(1));
+    QVERIFY(scripted.calls[0] == (ft::FileDialogCall{save ? ft::FileDialogKind::SaveAs : ft::FileDialogKind::Open, request}));
 }
 
 void ServicesTest::scriptedFileDialogRecordsAndAnswers() {

@@ -182,7 +182,7 @@ TEST(QtoStartWindow, UserDefinedFileShowsTheMainWindow) {
     auto d = startedProgram();
     RecordingQtoPort port;
     EXPECT_EQ(settingsDialog(*d),
-              (FileDialogSpec{"All Files (*.*)|*.*|Standard Files (*.set)|*.set", 2, "/opt/qualto"}));
+              (FileDialogRequest{"All Files (*.*)|*.*|Standard Files (*.set)|*.set", 2, "/opt/qualto"}));
     EXPECT_EQ(startWithSettingsFrom(*d, port, fixture("settings.set")), StartOutcome::MainWindowShown);
     EXPECT_EQ(port.calls, std::vector<std::string>{"visible frmQTO=1"});
     EXPECT_EQ(d->diagram.Bar_Width, 5);

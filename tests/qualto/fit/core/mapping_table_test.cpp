@@ -178,6 +178,7 @@ TEST(MapSaveName, DataNameLessThreeCharactersPlusCsv) {
     EXPECT_EQ(mapSaveDialog(d).initDir, "/data");
     EXPECT_EQ(mapSaveDialog(d).filterIndex, 2);
     EXPECT_EQ(mapSaveDialog(d).filter, "All Files (*.*)|*.*|Comma delimited text files (*.csv)|*.csv");
+    EXPECT_TRUE(mapSaveDialog(d).save);  // a Save As dialog
 }
 
 class SaveMapTable : public ::testing::Test {

@@ -17,19 +17,19 @@ const char* const kMineralFilter =
 
 TEST(QtoFileMenu, OpenDialogOfEachMode) {
     auto ft = startedWithSettings();
-    EXPECT_EQ(openDialog(*ft), (FileDialogSpec{kMineralFilter, 2, "C:\\Data\\FT"}));
+    EXPECT_EQ(openDialog(*ft), (FileDialogRequest{kMineralFilter, 2, "C:\\Data\\FT"}));
     auto general = startedInGeneralMode();
     EXPECT_EQ(openDialog(*general),
-              (FileDialogSpec{"Text files /COMMA DELIMITED/ (*.csv)|*.csv|All Files (*.*)|*.*", 1, ""}));
+              (FileDialogRequest{"Text files /COMMA DELIMITED/ (*.csv)|*.csv|All Files (*.*)|*.*", 1, ""}));
 }
 
 TEST(QtoFileMenu, ImportDialogsPreselectTheirSecondFilter) {
     auto d = startedWithSettings();
-    EXPECT_EQ(importDialog(*d, 1), (FileDialogSpec{"All Files (*.*)|*.*|Grain Age Files (*.age)|*.age", 2, "C:\\Data\\FT"}));
-    EXPECT_EQ(importDialog(*d, 2), (FileDialogSpec{"All Files (*.*)|*.*|Yale Files (*.ftz)|*.ftz", 2, "C:\\Data\\FT"}));
-    EXPECT_EQ(importDialog(*d, 3), (FileDialogSpec{"All Files (*.*)|*.*|Text Files (*.txt)|*.txt", 2, "C:\\Data\\FT"}));
+    EXPECT_EQ(importDialog(*d, 1), (FileDialogRequest{"All Files (*.*)|*.*|Grain Age Files (*.age)|*.age", 2, "C:\\Data\\FT"}));
+    EXPECT_EQ(importDialog(*d, 2), (FileDialogRequest{"All Files (*.*)|*.*|Yale Files (*.ftz)|*.ftz", 2, "C:\\Data\\FT"}));
+    EXPECT_EQ(importDialog(*d, 3), (FileDialogRequest{"All Files (*.*)|*.*|Text Files (*.txt)|*.txt", 2, "C:\\Data\\FT"}));
     auto general = startedInGeneralMode();
-    EXPECT_EQ(importDialog(*general, 1).startFolder, "");  // no settings: the current folder
+    EXPECT_EQ(importDialog(*general, 1).initDir, "");  // no settings: the current folder
 }
 
 TEST(QtoFileMenu, OpenReadsWithTheReaderOfTheMode) {

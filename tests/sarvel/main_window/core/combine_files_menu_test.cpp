@@ -60,7 +60,7 @@ TEST_P(AnotherDataFileDialog, PresetByMineralAndCancelEndsTheCommand) {
     int shown = 0;
     mnuCompareItem_Click(f.ctx, 0, [&] { ++shown; });
     ASSERT_EQ(f.host.dialogs.size(), 1u);
-    EXPECT_EQ(f.host.dialogs[0], (FileDialogRecipe{false, kMineral, c.filterIndex, "/data/samples", c.preset}));
+    EXPECT_EQ(f.host.dialogs[0], (FileDialogRequest{kMineral, c.filterIndex, "/data/samples", c.preset}));
     // Cancelled: what was set before the dialog stays, nothing else happens.
     EXPECT_EQ(f.state->xyRule.XY_Distinction, 0);
     EXPECT_TRUE(f.state->second.Second_Header_Only);
@@ -209,7 +209,7 @@ TEST(GrainAgeFile, AppendedAndRedrawn) {
     mnuCompareItem_Click(f.ctx, 3, {});
     ASSERT_EQ(f.host.dialogs.size(), 1u);
     EXPECT_EQ(f.host.dialogs[0],
-              (FileDialogRecipe{false, "All Files (*.*)|*.*|Grain Age Files (*.gra)|*.gra", 2, "/data/samples", "*.gra"}));
+              (FileDialogRequest{"All Files (*.*)|*.*|Grain Age Files (*.gra)|*.gra", 2, "/data/samples", "*.gra"}));
     EXPECT_EQ(f.state->flags.Data_State, 5);
     EXPECT_TRUE(f.state->flags.Spe_Recalc);
     ASSERT_GE(f.port.calls.size(), 2u);
@@ -230,7 +230,7 @@ struct LengthCase {
     const char* file;  // nullptr: cancel
     int lengths;
     bool message;
-    FileDialogRecipe recipe;
+    FileDialogRequest recipe;
 };
 class LengthMenu : public ::testing::TestWithParam<LengthCase> {};
 
@@ -262,10 +262,10 @@ TEST_P(LengthMenu, LoadsThenSwitchesMenusAndDraws) {
     EXPECT_EQ(f.port.calls.back(), "LENplot");
 }
 
-const FileDialogRecipe kAftRecipe{false, "All Files (*.*)|*.*|Length Files (*.len, l*.*)|*.len; l*.*", 2,
+const FileDialogRequest kAftRecipe{"All Files (*.*)|*.*|Length Files (*.len, l*.*)|*.len; l*.*", 2,
                                   "/data/samples", "*.len"};
-const FileDialogRecipe kStageRecipe{
-    false, "All Files (*.*)|*.*|Text-Exported Varnok's Satge Files (*.txt, l*.*)|*.txt; l*.*", 2, "/data/samples",
+const FileDialogRequest kStageRecipe{
+    "All Files (*.*)|*.*|Text-Exported Varnok's Satge Files (*.txt, l*.*)|*.txt; l*.*", 2, "/data/samples",
     "*.txt"};
 
 INSTANTIATE_TEST_SUITE_P(Items, LengthMenu,

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct RecipeCase {
     const char* name;
     std::function<void(Fixture&)> command;
-    FileDialogRecipe expected;
+    FileDialogRequest expected;
 };
 
 class Recipes : public ::testing::TestWithParam<RecipeCase> {};
@@ -77,9 +77,9 @@ TEST_P(Recipes, DialogAsSpecifiedAndCancelLeavesAllAsItWas) {
     EXPECT_TRUE(f.port.enabled.empty());
 }
 
-FileDialogRecipe open(std::string filter, int index) { return {false, std::move(filter), index, "/data/samples", ""}; }
-FileDialogRecipe save(std::string filter, int index, std::string name) {
-    return {true, std::move(filter), index, "/data/samples", std::move(name)};
+FileDialogRequest open(std::string filter, int index) { return {std::move(filter), index, "/data/samples", ""}; }
+FileDialogRequest save(std::string filter, int index, std::string name) {
+    return {.filter = std::move(filter), .filterIndex = index, .initDir = "/data/samples", .fileName = std::move(name), .save = true};
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -29,10 +29,10 @@ public:
                                   "frmAge_Acti", "frmZeta", "frmCHI_SQ", "frmSettings", "frmXYOptions",
                                   "frmRADOptions", "frmSpectOptions", "frmLenOptions", "frmAccu"};
     std::deque<std::optional<std::string>> answers;  // dialog answers; empty = cancel
-    std::vector<FileDialogRecipe> dialogs;
+    std::vector<FileDialogRequest> dialogs;
     std::vector<std::string> log;  // "show frmX", "unload frmX", "end"
 
-    std::optional<std::string> showFileDialog(const FileDialogRecipe& recipe) override {
+    std::optional<std::string> showFileDialog(const FileDialogRequest& recipe) override {
         dialogs.push_back(recipe);
         log.push_back(recipe.save ? "save dialog" : "open dialog");
         if (answers.empty()) return std::nullopt;

@@ -226,8 +226,11 @@ TEST(SpectOptionsExport, AsksForTheSpectrumFileBesideTheData) {
     d.files.Default_Path = "/data/samples";
     const auto r = exportRecipe(d);
     ASSERT_TRUE(r);
-    EXPECT_EQ(*r, (FileDialogRecipe{true, "All Files (*.*)|*.*|Spectrum Files (*.spe)|*.spe", 2, "/data/samples",
-                                    "Untitled.spe"}));
+    EXPECT_EQ(*r, (FileDialogRequest{.filter = "All Files (*.*)|*.*|Spectrum Files (*.spe)|*.spe",
+                                    .filterIndex = 2,
+                                    .initDir = "/data/samples",
+                                    .fileName = "Untitled.spe",
+                                    .save = true}));
     d.files.Data_File_Name = "ab";
     EXPECT_FALSE(exportRecipe(d));
 }
