@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "sarvel/main_window/core/age_spectrum.h"
-#include "sarvel/main_window/core/palette.h"
+#include "sarvel/sample/core/palette.h"
 #include "sarvel/main_window/core/spectrum_grid.h"
 
 namespace ft {
@@ -14,8 +14,8 @@ namespace {
 constexpr double kBarShare = 0.9;          // the largest class reaches 90 % of the box
 constexpr double kStripWidth = 100;        // count strip, its own units
 constexpr double kShortTickFrom = 60;
-const Rgb kSampleBars = QBColor(palette::kSampleBars);
-const Rgb kSecondBars = QBColor(palette::kSecondFile);
+const Rgb kSampleBars = palette::kSampleBars;
+const Rgb kSecondBars = palette::kSecondFile;
 
 double lg(double x) { return std::log(x) / std::log(10.0); }
 
