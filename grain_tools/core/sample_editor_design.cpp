@@ -51,7 +51,7 @@ void addLeftColumn(design::Table& t) {
     note.wordWrap = true;
     note.mayOverlap = {"Frame1"};
     ControlDesign& coverGlass = hidden(t.picture("pictHideGLASS", "", 120, 120, kLeftWidth, 2400));
-    coverGlass.backColor = Rgb::fromRgb(192, 192, 192);
+    coverGlass.backColor = kWindowGrey;
     coverGlass.border = true;
     coverGlass.mayOverlap = {"Frame1", elementName("lblRizsa", 11)};
     t.frame("Frame2", "", 120, 2940, kLeftWidth, 1500, "Mineral");
@@ -96,7 +96,7 @@ void addHeaderColumn(design::Table& t) {
     t.label(elementName("lblRizsa", 10), "", kLabelLeft, 6260, 2760, 240, "( Yellow boxes must be filled )");
     // The composite cover over the irradiation code, RhoD, zeta and grid-size rows.
     ControlDesign& cover = hidden(t.picture("pictHideIRR", "", kLabelLeft - 60, 3980, 3240, 2240));
-    cover.backColor = Rgb::fromRgb(192, 192, 192);
+    cover.backColor = kWindowGrey;
     cover.border = true;
     cover.mayOverlap = {elementName("lblRizsa", 5), "comboIrr", elementName("lblRizsa", 18),
                         elementName("txtInp", 5), elementName("lblRizsa", 8), elementName("txtInp", 4),
@@ -105,7 +105,7 @@ void addHeaderColumn(design::Table& t) {
     ControlDesign& coverText = t.label("Label1", "pictHideIRR", 120, 300, 3000, 1500, kCompositeCoverText);
     coverText.wordWrap = true;
     coverText.align = TextAlign::Center;
-    coverText.backColor = Rgb::fromRgb(192, 192, 192);
+    coverText.backColor = kWindowGrey;
 }
 
 void addGridColumn(design::Table& t, bool withPasteButton) {

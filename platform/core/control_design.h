@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/color.h"
+#include "platform/core/palette.h"
 #include "platform/core/surface.h"
 
 namespace ft {
@@ -114,11 +115,5 @@ struct WindowDesign {
 
     const ControlDesign* find(std::string_view control) const;
 };
-
-// Colours that designs share.
-inline constexpr Rgb kCaptionBlue = Rgb::fromRgb(0, 0, 255);
-inline constexpr Rgb kWarningRed = Rgb::fromRgb(255, 0, 0);
-inline constexpr Rgb kEntryYellow = Rgb::fromRgb(255, 255, 0);
-inline constexpr Rgb kDesignWhite = Rgb::fromRgb(255, 255, 255);
 
 }  // namespace ft

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/palette.h"
 #include "platform/core/surface.h"
 #include "platform/core/user_scale.h"
 
@@ -119,7 +120,7 @@ private:
     double penDpi_ = 96;
 
     Rgb foreColor_{};
-    Rgb backColor_ = Rgb::fromRgb(255, 255, 255);
+    Rgb backColor_ = kPaperWhite;
     int drawWidth_ = 1;
     LineStyle drawStyle_ = LineStyle::Solid;
     DrawMode drawMode_ = DrawMode::CopyPen;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "qualto/diagrams/core/qto_palette.h"
 #include "platform/core/geometry_drawing.h"
 #include "platform/core/text_to_number.h"
 
@@ -9,7 +10,6 @@ namespace ft::qto {
 
 namespace {
 
-constexpr int kLightRed = 12;
 constexpr double kLabelLeft = 3;
 constexpr double kLabelWidthTwips = 252, kLabelHeightTwips = 192;
 
@@ -82,7 +82,7 @@ void frmQTO::Plot_Bar(const QtoData& d, FrmQtoState& w, QtoWindowPort& port) {
         port.placeInBox("lblBARside", "pictSPE", g.labelAt.x, g.labelAt.y, kLabelWidthTwips * in.scaleWidth / box.width,
                         in.labelHeight);
     if (spe)
-        for (const Box& b : g.bars) drawBox(*spe, b, QBColor(kLightRed));
+        for (const Box& b : g.bars) drawBox(*spe, b, kMeasured);
 }
 
 }  // namespace ft::qto

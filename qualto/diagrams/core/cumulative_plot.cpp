@@ -3,14 +3,13 @@
 #include <cmath>
 
 #include "qualto/model/core/component_cdf.h"
+#include "qualto/diagrams/core/qto_palette.h"
 #include "platform/core/geometry_drawing.h"
 #include "platform/core/text_to_number.h"
 
 namespace ft::qto {
 
 namespace {
-
-constexpr int kDarkYellow = 6, kLightRed = 12, kLightBlue = 9;
 
 Stroke line(double x1, double y1, double x2, double y2, Pen pen) { return Stroke{{{x1, y1}, {x2, y2}}, pen}; }
 
@@ -30,18 +29,18 @@ std::vector<Stroke> cumulativeGeometry(const QtoData& d, const CumulativeInputs&
         const size_t k = static_cast<size_t>(i);
         const double x = xOf(i), y = yOf(i);
         if (o.Show_Diff == 1)
-            out.push_back(line(x, h - std::fabs(static_cast<double>(i) / n - u[k]) * h, x, h, {QBColor(kDarkYellow), 2}));
+            out.push_back(line(x, h - std::fabs(static_cast<double>(i) / n - u[k]) * h, x, h, {kDifference, 2}));
         if (o.Show_ErrorBars == 1) {
             const double e = w * d.ages.Err_Sorted[k] / m;
-            out.push_back(line(x - e, y, x + e, y, {QBColor(kLightRed), 1}));
+            out.push_back(line(x - e, y, x + e, y, {kMeasured, 1}));
         } else {
-            out.push_back(line(x, y - 0.01 * h, x, y + 0.01 * h, {QBColor(kLightRed), 3}));
+            out.push_back(line(x, y - 0.01 * h, x, y + 0.01 * h, {kMeasured, 3}));
         }
         if (i == n) break;
         const double x2 = xOf(i + 1), y2 = yOf(i + 1);
-        if (o.Show_DataLines == 1) out.push_back(line(x, y, x2, y2, {QBColor(kLightRed), 1}));
+        if (o.Show_DataLines == 1) out.push_back(line(x, y, x2, y2, {kMeasured, 1}));
         out.push_back(line(x, h - u[k] * h, x2, h - u[k + 1] * h, {std::nullopt, 1}));
-        if (in.showFit) out.push_back(line(x, h - s[k] * h, x2, h - s[k + 1] * h, {QBColor(kLightBlue), 1}));
+        if (in.showFit) out.push_back(line(x, h - s[k] * h, x2, h - s[k + 1] * h, {kSimplexModel, 1}));
     }
     return out;
 }

@@ -9,16 +9,15 @@ std::vector<FilledPolygon> rhombBackground(const Rhomb_Geometry& r) {
     const double barLeft = r.Rhomb_W / 2;
     const double barRight = barLeft + r.Perc_W;
     const double reach = barLeft - r.Rhomb_X0;  // from a corner to the bar
-    const Rgb white = Rgb::fromRgb(255, 255, 255);
-    return {{{{r.Rhomb_X0, middle}, {barLeft, top}, {barLeft, bottom}}, white},
-            {{{barRight, top}, {barRight + reach, middle}, {barRight, bottom}}, white}};
+    return {{{{r.Rhomb_X0, middle}, {barLeft, top}, {barLeft, bottom}}, kPaperWhite},
+            {{{barRight, top}, {barRight + reach, middle}, {barRight, bottom}}, kPaperWhite}};
 }
 
 std::vector<FilledPolygon> triangleBackground(const Triangle_Geometry& t) {
     const Point left{t.Tri_Base_X, t.Tri_Base_Y};
     const Point right{t.Tri_Base_X + t.Tri_Base_W, t.Tri_Base_Y};
     const Point apex{t.Tri_Base_X + t.Tri_Base_W / 2, t.Tri_Base_Y - t.Tri_Height};
-    return {{{left, right, apex}, Rgb::fromRgb(255, 255, 0)}};
+    return {{{left, right, apex}, kClickInput}};
 }
 
 }  // namespace ft::qto

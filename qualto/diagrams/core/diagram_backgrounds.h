@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "qualto/data/core/qto_data.h"
-#include "platform/core/color.h"
+#include "qualto/diagrams/core/qto_palette.h"
 #include "platform/core/geometry.h"
 
 namespace ft::qto {
@@ -15,8 +15,6 @@ struct FilledPolygon {
     Rgb fill;
     bool operator==(const FilledPolygon&) const = default;
 };
-
-inline constexpr Rgb kDiagramField = Rgb::fromRgb(192, 192, 192);
 
 // Left half: the left corner at mid-height and the top and bottom of the bar at
 // Rhomb_Margin and 1 - Rhomb_Margin of the height; the right half mirrors it beyond

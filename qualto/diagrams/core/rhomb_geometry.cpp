@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "qualto/diagrams/core/qto_palette.h"
+
 namespace ft::qto {
 
 namespace {
@@ -10,7 +12,7 @@ constexpr double kMarkOffset = 50;      // an s.d. mark stands this far outside 
 constexpr double kTickLength = 120;     // the mean point's tick towards the axis
 const Pen kThin{std::nullopt, 1, LineStyle::Solid};
 const Pen kThick{std::nullopt, 3, LineStyle::Solid};
-const Pen kStripe{QBColor(14), 10, LineStyle::Solid};
+const Pen kStripe{kClickInput, 10, LineStyle::Solid};
 
 Stroke line(double x1, double y1, double x2, double y2, const Pen& pen) { return Stroke{{{x1, y1}, {x2, y2}}, pen}; }
 

@@ -2,6 +2,7 @@
 
 #include "qualto/diagrams/core/bar_plot.h"
 #include "qualto/data/core/calc_differences.h"
+#include "qualto/diagrams/core/qto_palette.h"
 #include "platform/core/geometry_drawing.h"
 #include "platform/core/text_to_number.h"
 
@@ -9,7 +10,6 @@ namespace ft::qto {
 
 namespace {
 
-constexpr int kDarkBlue = 1, kLightGrey = 7, kLightCyan = 11;
 constexpr int kLastDrawnCell = 401;  // the last segment runs just past the right edge
 
 SpectrumInputs inputsOf(const QtoData& d, const QtoWindowPort& port) {
@@ -40,15 +40,15 @@ void addModel(std::vector<Stroke>& out, const SpeCurve& c1, const SpeCurve& c2, 
 
 std::vector<Stroke> spectrumCurves(const Model_Spectra& s, short compNumber, bool userLines, bool fittedLines) {
     std::vector<Stroke> out;
-    const Pen grey{QBColor(kLightGrey), 1};
+    const Pen grey{kUserComponents, 1};
     const Pen fore{std::nullopt, 1};
     if (userLines)
         addModel(out, s.Spe_Pu_Curve_1, s.Spe_Pu_Curve_2, s.Spe_Pu_Curve_3, compNumber, compNumber < 2 ? fore : grey,
                  grey, fore);
     if (fittedLines) {
-        const Pen cyan{QBColor(kLightCyan), 1};
+        const Pen cyan{kSimplexComponents, 1};
         addModel(out, s.Spe_Ps_Curve_1, s.Spe_Ps_Curve_2, s.Spe_Ps_Curve_3, compNumber, cyan, cyan,
-                 Pen{QBColor(kDarkBlue), 2});
+                 Pen{kSimplexSum, 2});
     }
     return out;
 }

@@ -8,7 +8,7 @@ namespace ft::qto {
 const WindowDesign& frmDataGeneralDesign() {
     static const WindowDesign design = [] {
         using start_design::kWindowFont;
-        const Rgb yellow = Rgb::fromRgb(255, 255, 128);
+        const Rgb yellow = Rgb::fromRgb(255, 255, 128);  // paler than the entry yellow
         design::Table t(design::rowsIn(kWindowFont));
         t.label("lblRizsa(0)", "", 240, 120, 1020, 270, "File Name:");
         t.label("lblRizsa(15)", "", 1320, 120, 3972, 270, "NEW INPUT");

@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "qualto/diagrams/core/qto_palette.h"
 #include "qualto/windows/core/help_window.h"
 #include "platform/core/design_table.h"
 #include "platform/core/element_name.h"
@@ -15,11 +16,8 @@ constexpr FontDesign kTextFont{9.75, false, false, "Arial"};
 constexpr FontDesign kTabFont{8.25, false, false, "Arial"};
 constexpr FontDesign kHeadFont{12, true, false, "Times New Roman"};
 constexpr FontDesign kLegendHeadFont{10, true, false, "Arial"};
-constexpr Rgb kOlive = Rgb::fromRgb(128, 128, 0);
-constexpr Rgb kMagenta = Rgb::fromRgb(255, 0, 255);
-constexpr Rgb kGrey = Rgb::fromRgb(128, 128, 128);
-constexpr Rgb kCyan = Rgb::fromRgb(0, 255, 255);
-constexpr Rgb kBlack = Rgb::fromRgb(0, 0, 0);
+// The legend's first component line is the darker grey, not the spectrum's light grey.
+constexpr Rgb kComponentLegendGrey = QBColor(kGrey);
 
 // Every item hides the parts of the others first: at design they lie over each other.
 const std::vector<std::string> kParts = {"lblRizsa(19)", "lblRizsa(20)", "lblHEAD",   "txtREF",
@@ -80,7 +78,7 @@ void colourLegend(design::Table& t) {
     };
     heading(0, 120, "Data Input");
     ControlDesign& stripe = t.picture("pictLegendStripe", box, 240, 540, 1200, 132);
-    stripe.backColor = kEntryYellow;
+    stripe.backColor = kClickInput;
     meaning(0, 420, "Left mouse click: MEAN");
     meaning(1, 690, "Right mouse click: S.D.");
     ControlDesign& entry = t.label("lblLegendEntry", box, 240, 1020, 600, 288, "123");
@@ -89,23 +87,23 @@ void colourLegend(design::Table& t) {
     meaning(2, 1044, "Type and press ENTER");
 
     heading(1, 1560, "Colors");
-    t.line("linLegend(0)", box, 240, 2100, 1200, 2100, kWarningRed, 2);
+    t.line("linLegend(0)", box, 240, 2100, 1200, 2100, kMeasured, 2);
     meaning(3, 1980, "Measured values");
-    t.line("linLegend(1)", box, 720, 2340, 720, 2880, kOlive, 4);
+    t.line("linLegend(1)", box, 720, 2340, 720, 2880, kDifference, 4);
     meaning(4, 2400, "Difference between measured and user defined calculation", 540);
-    t.line("linLegend(2)", box, 240, 3240, 840, 3240, kBlack, 2);
+    t.line("linLegend(2)", box, 240, 3240, 840, 3240, kUserModel, 2);
     t.label("lblLegendWord(0)", box, 900, 3120, 600, 240, "black");
     meaning(5, 3120, "User defined parameters and results");
-    t.line("linLegend(3)", box, 240, 3600, 840, 3600, kCaptionBlue, 2);
-    t.label("lblLegendWord(1)", box, 900, 3480, 600, 240, "blue").foreColor = kCaptionBlue;
+    t.line("linLegend(3)", box, 240, 3600, 840, 3600, kSimplexModel, 2);
+    t.label("lblLegendWord(1)", box, 900, 3480, 600, 240, "blue").foreColor = kSimplexModel;
     meaning(6, 3480, "SIMPLEX parameters and results");
     // The warning's sample in two lines, ending before its meaning.
     ControlDesign& warning = t.label("lblLegendWord(2)", box, 120, 3840, 1425, 540, "No convergence ...");
-    warning.foreColor = kMagenta;
+    warning.foreColor = kQtoWarning;
     warning.wordWrap = true;
     meaning(7, 3840, "Warning messages");
-    t.line("linLegend(4)", box, 240, 4500, 1200, 4500, kGrey, 2);
-    t.line("linLegend(5)", box, 240, 4680, 1200, 4680, kCyan, 2);
+    t.line("linLegend(4)", box, 240, 4500, 1200, 4500, kComponentLegendGrey, 2);
+    t.line("linLegend(5)", box, 240, 4680, 1200, 4680, kSimplexComponents, 2);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ const WindowDesign& frmPasteDesign() {
         text("lblRizsa(1)", 1890, 270, "First column: Data;  second column:  Error.");
         t.picture("Picture1", "", 240, 2280, 3960, 3060);
         text("lblRizsa(0)", 5460, 480, "(2) Copy the selected two columns to clipboard.");
-        t.line("Line1", "", 4440, 120, 4440, 6120, Rgb::fromRgb(0, 0, 0));
+        t.line("Line1", "", 4440, 120, 4440, 6120, kInk);
 
         t.button("cmdPaste", "", 4680, 120, 3600, 420, "Paste from Clipboard");
         t.label("lblRizsa(3)", "", 4680, 660, 3600, 270, "Check the pasted data, please:");

@@ -45,7 +45,7 @@ void sampleInformation(design::Table& t) {
         }
     }
     ControlDesign& zero = t.label("lblZERO", "", 120, 3000, 900, 720, "zero");
-    zero.foreColor = kMagenta;
+    zero.foreColor = kQtoWarning;
     zero.wordWrap = true;
     zero.visible = false;
 }

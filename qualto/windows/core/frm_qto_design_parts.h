@@ -2,18 +2,17 @@
 // The parts of the main window's design table, one function per block of controls;
 // frm_qto_design.cpp puts them together in stacking order.
 #include "qualto/windows/core/frm_qto_design.h"
+#include "qualto/diagrams/core/qto_palette.h"
 #include "platform/core/design_table.h"
 
 namespace ft::qto::frm_qto_design {
 
 inline constexpr FontDesign kWindowFont{8.25, false, false, kSystemFace};
 inline constexpr FontDesign kBoldFont{8.25, true, false, kSystemFace};
-inline constexpr Rgb kWindowGrey = Rgb::fromRgb(192, 192, 192);
-inline constexpr Rgb kMagenta = Rgb::fromRgb(255, 0, 255);
-inline constexpr Rgb kHintGrey = Rgb::fromRgb(128, 128, 128);
+inline constexpr Rgb kHintGrey = QBColor(kGrey);
 inline constexpr Rgb kShadeGrey = Rgb::fromRgb(224, 224, 224);
 inline constexpr Rgb kLightOrange = Rgb::fromRgb(255, 204, 153);
-inline constexpr Rgb kRedArrow = Rgb::fromRgb(255, 0, 0);
+inline constexpr Rgb kRedArrow = QBColor(kLightRed);
 inline constexpr Rgb kGreenArrow = Rgb::fromRgb(0, 160, 0);
 
 // Text line of a label, twips.

@@ -105,7 +105,7 @@ void simplexResults(design::Table& t) {
         t.label("lblNEGwarning", "", kMisfitColumnLeft, 5040, kWarningWidth, kLineHeight, "Negative values!");
     for (ControlDesign* w : {&noConvergence, &negative}) {
         w->font = kBoldFont;
-        w->foreColor = kMagenta;
+        w->foreColor = kQtoWarning;
         w->wordWrap = true;
         w->visible = false;
     }
@@ -122,7 +122,7 @@ void ageDiagrams(design::Table& t) {
     t.label("lbl_Dist", "pictQto", 45, 45, 1200, kLineHeight, "dist.").transparent = true;
     ControlDesign& few =
         t.label("lblLOWnumber", "pictQto", 600, 2640, 3840, 480, "Percentage of Component II corresponds to less than 3 crystals!");
-    few.foreColor = kMagenta;
+    few.foreColor = kQtoWarning;
     few.wordWrap = true;
     few.transparent = true;
     few.visible = false;

@@ -13,8 +13,6 @@ namespace ft::qto {
 namespace {
 
 constexpr FontDesign kWindowFont{8.25, false, false, kSystemFace};
-constexpr Rgb kWindowGrey = Rgb::fromRgb(192, 192, 192);
-constexpr Rgb kEntryYellow = Rgb::fromRgb(255, 255, 0);
 
 }  // namespace
 

@@ -11,8 +11,6 @@ namespace ft::qto {
 namespace {
 
 constexpr FontDesign kWindowFont{8.25, false, false, kSystemFace};
-constexpr Rgb kWindowGrey = Rgb::fromRgb(192, 192, 192);
-constexpr Rgb kEntryYellow = Rgb::fromRgb(255, 255, 0);
 constexpr double kMaxStep = 5;
 // Two columns of frames, wide enough for the longest caption of each in the system font.
 constexpr int kColumnWidth = 3480;

@@ -2,18 +2,17 @@
 
 #include <string>
 
-#include "platform/core/color.h"
+#include "platform/core/palette.h"
 
 namespace ft::qto {
 
 namespace {
 
 constexpr double kLeft = 14, kTop = 6, kCellW = 30, kCellH = 7;
-constexpr Rgb kGrid = Rgb::fromRgb(128, 128, 128);
+constexpr Rgb kGrid = QBColor(kGrey);
 constexpr Rgb kFirstRow = Rgb::fromRgb(255, 255, 192);
 constexpr Rgb kDataRows = Rgb::fromRgb(224, 255, 224);
-constexpr Rgb kBlack = Rgb::fromRgb(0, 0, 0);
-constexpr Rgb kRed = Rgb::fromRgb(192, 0, 0);
+constexpr Rgb kRowNoteRed = Rgb::fromRgb(192, 0, 0);  // darker than the palette's reds
 
 void text(Surface& s, double x, double y, const std::string& t) {
     s.setCurrentXY(x, y);
@@ -25,7 +24,7 @@ void text(Surface& s, double x, double y, const std::string& t) {
 void drawPasteIllustration(Surface& s) {
     s.setScale({0, 0, 100, 100});
     s.setFont({"Arial", 7, false, false, false});
-    s.setForeColor(kBlack);
+    s.setForeColor(kInk);
     const char* const means[] = {"35.2", "41.7", "56.0", "62.3", "80.9"};
     const char* const errors[] = {"3.1", "4.0", "5.2", "4.8", "7.5"};
     for (int r = 0; r < 6; ++r) {
@@ -43,10 +42,10 @@ void drawPasteIllustration(Surface& s) {
         text(s, kLeft + 2, kTop + r * kCellH + 1.5, means[r - 1]);
         text(s, kLeft + kCellW + 2, kTop + r * kCellH + 1.5, errors[r - 1]);
     }
-    s.setForeColor(kRed);
+    s.setForeColor(kRowNoteRed);
     text(s, kLeft + 2 * kCellW + 3, kTop + 1.5, "<- 1st row");
     text(s, kLeft + 2 * kCellW + 3, kTop + kCellH + 1.5, "<- 2nd row");
-    s.setForeColor(kBlack);
+    s.setForeColor(kInk);
     text(s, kLeft + 2, kTop + 6 * kCellH + 1.5, "Mean");
     text(s, kLeft + kCellW + 2, kTop + 6 * kCellH + 1.5, "Error");
     text(s, 4, 64, "Identification and comment may be");

@@ -7,7 +7,7 @@
 
 #include "qualto/windows/core/frm_start_design.h"
 #include "platform/core/button_in_blanks.h"
-#include "platform/core/color.h"
+#include "platform/core/palette.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/design_controls.h"
 #include "platform/ui/picture_box.h"
@@ -60,21 +60,21 @@ void FrmStart::closeEvent(QCloseEvent* event) {
 // An age spectrum of two components and its sum.
 void FrmStart::drawPicture() {
     PictureBox& p = *picture1_;
-    p.setBackColor(Rgb::fromRgb(255, 255, 255));
+    p.setBackColor(kPaperWhite);
     p.setScale({0, 0, 100, 100});
     auto component = [](double x, double mean, double sd, double share) {
         return share * std::exp(-0.5 * std::pow((x - mean) / sd, 2));
     };
     p.setDrawWidth(1);
-    p.line(8, 90, 92, 90, BoxKind::Line, QBColor(8));
+    p.line(8, 90, 92, 90, BoxKind::Line, QBColor(kGrey));  // the age axis
     for (double x = 8; x < 92; x += 1) {
-        for (auto [mean, sd, share, colour] : {std::tuple{35.0, 8.0, 60.0, 9}, std::tuple{65.0, 10.0, 45.0, 12}})
+        for (auto [mean, sd, share, colour] : {std::tuple{35.0, 8.0, 60.0, kLightBlue}, std::tuple{65.0, 10.0, 45.0, kLightRed}})
             p.line(x, 90 - component(x, mean, sd, share), x + 1, 90 - component(x + 1, mean, sd, share), BoxKind::Line,
                    QBColor(colour));
     }
     p.setDrawWidth(2);
     auto sum = [&](double x) { return component(x, 35, 8, 60) + component(x, 65, 10, 45); };
-    for (double x = 8; x < 92; x += 1) p.line(x, 90 - sum(x), x + 1, 90 - sum(x + 1), BoxKind::Line, QBColor(0));
+    for (double x = 8; x < 92; x += 1) p.line(x, 90 - sum(x), x + 1, 90 - sum(x + 1), BoxKind::Line, kInk);
     p.setDrawWidth(1);
 }
 

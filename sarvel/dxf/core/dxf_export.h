@@ -14,6 +14,7 @@
 
 #include "sarvel/sample/core/adatok1.h"
 #include "sarvel/sample/core/main_window_port.h"
+#include "sarvel/dxf/core/dxf_palette.h"
 #include "sarvel/dxf/core/dxf_writer.h"
 #include "sarvel/main_window/core/xy_point_scratch.h"
 

@@ -8,8 +8,6 @@ namespace ft {
 namespace {
 
 constexpr double kLineStep = 1.4;  // text heights between two heading lines
-constexpr int kSampleColour = dxf::kWhite;
-constexpr int kSecondColour = dxf::kMagenta;
 
 // A header text shown in the heading: an empty one becomes "." in the sample itself,
 // so that the drawing's line is never empty.
@@ -27,19 +25,19 @@ void headingLine(DxfExport& e, int k, int colour, const std::string& text) {
 void writeHeading(DxfExport& e) {
     Adatok1& a = e.a;
     Sample_Header& h = a.header;
-    headingLine(e, 0, kSampleColour, a.files.Data_File_Name);
+    headingLine(e, 0, dxf::kPlain, a.files.Data_File_Name);
     const std::array<std::string*, 4> texts{&h.Locality, &h.Sample_Code, &h.Petrography, &h.Stratigraphy};
-    for (int k = 1; k <= 4; ++k) headingLine(e, k, kSampleColour, dotIfEmpty(*texts[std::size_t(k - 1)]));
-    headingLine(e, 5, kSampleColour, a.calibration.Mineral_Name);
-    headingLine(e, 6, kSampleColour, std::to_string(a.grains.N_Accepted) + " crystals");
+    for (int k = 1; k <= 4; ++k) headingLine(e, k, dxf::kPlain, dotIfEmpty(*texts[std::size_t(k - 1)]));
+    headingLine(e, 5, dxf::kPlain, a.calibration.Mineral_Name);
+    headingLine(e, 6, dxf::kPlain, std::to_string(a.grains.N_Accepted) + " crystals");
 
     Second_File_Info& s = a.second;
     if (s.N_Crystals_First <= 0) return;
-    headingLine(e, 8, kSecondColour, a.files.Second_File_Name);
+    headingLine(e, 8, dxf::kSecondFile, a.files.Second_File_Name);
     const std::array<std::string*, 4> second{&s.Locality_2, &s.Sample_Code_2, &s.Petrography_2, &s.Stratigraphy_2};
-    for (int k = 9; k <= 12; ++k) headingLine(e, k, kSecondColour, dotIfEmpty(*second[std::size_t(k - 9)]));
-    headingLine(e, 13, kSecondColour, s.Mineral_Name_2);
-    headingLine(e, 14, kSecondColour, std::to_string(s.N_Crystals_2) + " crystals");
+    for (int k = 9; k <= 12; ++k) headingLine(e, k, dxf::kSecondFile, dotIfEmpty(*second[std::size_t(k - 9)]));
+    headingLine(e, 13, dxf::kSecondFile, s.Mineral_Name_2);
+    headingLine(e, 14, dxf::kSecondFile, std::to_string(s.N_Crystals_2) + " crystals");
 }
 
 }  // namespace

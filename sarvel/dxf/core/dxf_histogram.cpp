@@ -37,14 +37,14 @@ namespace DXF_export {
 void DXF_BAR_frame(DxfExport& e) {
     const DXF_Layout& l = e.layout;
     const double x0 = l.DXF_Spe_X0, h = 200 / 2.6;
-    e.w.polyline(dxf::kWhite, {{x0, 0.0}, {x0, h}, {x0 + l.DXF_Spe_W, h}, {x0 + l.DXF_Spe_W, 0.0}, {x0, 0.0}});
+    e.w.polyline(dxf::kPlain, {{x0, 0.0}, {x0, h}, {x0 + l.DXF_Spe_W, h}, {x0 + l.DXF_Spe_W, 0.0}, {x0, 0.0}});
 }
 
 void DXF_BAR_plot(DxfExport& e) {
     Adatok1& a = e.a;
     DXF_Layout& l = e.layout;
     Bar_Histogram& b = a.bars;
-    l.DXF_Bar_Colour = a.calibration.Mineral_Name == "Zircon" ? dxf::kBlue : dxf::kGreen;
+    l.DXF_Bar_Colour = a.calibration.Mineral_Name == "Zircon" ? dxf::kZirconBars : dxf::kBars;
 
     // The counts are scaled to the largest one: an empty histogram has no scale.
     const int largest = b.Bar_Max_Count;
@@ -52,14 +52,14 @@ void DXF_BAR_plot(DxfExport& e) {
     const double x0 = l.DXF_Spe_X0, boxH = l.DXF_Bar_H, textH = l.DXF_Text_H;
     const double labelShift = dxf::widthTwips(e.port, "lblBARside") * kLabelsPerTwip;
     for (const CountTick& t : countScale(largest, boxH)) {
-        e.w.line({x0, t.y}, {x0 - kShortTick, t.y}, dxf::kWhite);
+        e.w.line({x0, t.y}, {x0 - kShortTick, t.y}, dxf::kPlain);
         if (t.count > 0 && t.full) {
-            e.w.line({x0, t.y}, {x0 - kLongTick, t.y}, dxf::kWhite);
-            e.w.text(dxf::kWhite, {x0 - labelShift - 8, t.y - 2}, textH, dxf::numberLine(t.count));
+            e.w.line({x0, t.y}, {x0 - kLongTick, t.y}, dxf::kPlain);
+            e.w.text(dxf::kPlain, {x0 - labelShift - 8, t.y - 2}, textH, dxf::numberLine(t.count));
         }
     }
     if (largest < 10)
-        e.w.text(dxf::kWhite, {x0 - labelShift - 4, 0.9 * boxH - 2}, textH, dxf::numberLine(largest));
+        e.w.text(dxf::kPlain, {x0 - labelShift - 4, 0.9 * boxH - 2}, textH, dxf::numberLine(largest));
 
     const int oldSide = a.settings.Spe_Old_Side;
     const BarAxis axis{x0, l.DXF_Spe_W, oldSide == 1};
@@ -74,7 +74,7 @@ void DXF_BAR_plot(DxfExport& e) {
         for (const BarBox& s : linearBars(b.Bar_Counts_2, largest, classWidth, m, sw, boxH)) {
             if (s.count <= 0) continue;
             const double xl = axis.place(x0 + s.box.x1 / 3), xr = axis.place(x0 + s.box.x2 / 3);
-            e.w.polyline(dxf::kMagenta, {{xl, 0.0}, {xl, s.box.y2}, {xr, s.box.y2}, {xr, 0.0}, {xl, 0.0}});
+            e.w.polyline(dxf::kSecondFile, {{xl, 0.0}, {xl, s.box.y2}, {xr, s.box.y2}, {xr, 0.0}, {xl, 0.0}});
         }
     } else if (a.settings.Spe_Log == 1) {
         const double logMin = a.speOptions.Spe_Log_Min;

@@ -59,27 +59,27 @@ void grainSymbol(DxfExport& e, int i, double x, double y) {
     const double p = a.radOptions.RAD_Point_Size;
     const int first = a.second.N_Crystals_First;
     XY_Distinction_Rule& rule = a.xyRule;
-    if (a.grains.Reject_Flag[i] == 1) return filledSquare(e, dxf::kRed, x, y, p / 2);
-    if (first >= 1 && i <= first) return cross(e, dxf::kWhite, x, y, p);
-    if (first >= 1) return squareOutline(e, dxf::kMagenta, x, y, 0.7 * p);
+    if (a.grains.Reject_Flag[i] == 1) return filledSquare(e, dxf::kDeselected, x, y, p / 2);
+    if (first >= 1 && i <= first) return cross(e, dxf::kPlain, x, y, p);
+    if (first >= 1) return squareOutline(e, dxf::kSecondFile, x, y, 0.7 * p);
     switch (rule.XY_Distinction) {
     case 0:
         switch (a.radOptions.RAD_Symbol) {
-        case 0: return cross(e, dxf::kWhite, x, y, p);
-        case 1: return diagonalCross(e, dxf::kWhite, x, y, p);
-        case 2: return squareOutline(e, dxf::kWhite, x, y, p);
+        case 0: return cross(e, dxf::kPlain, x, y, p);
+        case 1: return diagonalCross(e, dxf::kPlain, x, y, p);
+        case 2: return squareOutline(e, dxf::kPlain, x, y, p);
         default: return;
         }
     case 1: {
         const Value& v = rule.XY_Distinct_Data[i];
         if (isAbsent(v)) return;
-        if (v.toNumber() < rule.XY_Cut_Value) return cross(e, dxf::kCyan, x, y, p);
-        return filledSquare(e, dxf::kYellow, x, y, p / 2);
+        if (v.toNumber() < rule.XY_Cut_Value) return cross(e, dxf::kBelowCut, x, y, p);
+        return filledSquare(e, dxf::kFromCut, x, y, p / 2);
     }
     case 2:
         rule.XY_Distinct_Tmp = grainProperty(a.grains, rule.XY_Distinct_Prop, i).value_or(Value{});
-        if (rule.XY_Distinct_Tmp.toText() == rule.XY_Distinct_Value) return filledSquare(e, dxf::kGreen, x, y, p / 2);
-        return cross(e, dxf::kYellow, x, y, p);
+        if (rule.XY_Distinct_Tmp.toText() == rule.XY_Distinct_Value) return filledSquare(e, dxf::kPopulation, x, y, p / 2);
+        return cross(e, dxf::kRest, x, y, p);
     default: return;
     }
 }
@@ -87,13 +87,13 @@ void grainSymbol(DxfExport& e, int i, double x, double y) {
 // Label and mark of an age on the arc, after the screen's ray geometry.
 void ageLabel(DxfExport& e, const radial::AgeLabel& l, const Num& text) {
     const double h = e.layout.DXF_Text_H;
-    e.w.text(dxf::kWhite, {l.label.x + 3, l.label.y - h / 2}, h, text.line());
+    e.w.text(dxf::kPlain, {l.label.x + 3, l.label.y - h / 2}, h, text.line());
     const auto mark = radial::ageMark(l, e.a.settings.RAD_Age_Line);
     if (!mark) return;
     switch (mark->kind) {
-    case radial::AgeMarkKind::Tick: e.w.line({l.arc.x, l.arc.y}, {l.label.x, l.label.y}, dxf::kWhite); break;
-    case radial::AgeMarkKind::DottedRay: e.w.line({l.label.x, l.label.y}, {"0", "50"}, dxf::kYellow); break;
-    case radial::AgeMarkKind::SolidRay: e.w.line({l.label.x, l.label.y}, {"0", "50"}, dxf::kWhite); break;
+    case radial::AgeMarkKind::Tick: e.w.line({l.arc.x, l.arc.y}, {l.label.x, l.label.y}, dxf::kPlain); break;
+    case radial::AgeMarkKind::DottedRay: e.w.line({l.label.x, l.label.y}, {"0", "50"}, dxf::kAgeRay); break;
+    case radial::AgeMarkKind::SolidRay: e.w.line({l.label.x, l.label.y}, {"0", "50"}, dxf::kPlain); break;
     }
 }
 
@@ -102,20 +102,20 @@ void ageLabel(DxfExport& e, const radial::AgeLabel& l, const Num& text) {
 namespace DXF_export {
 
 void DXF_RADIAL_frame(DxfExport& e) {
-    e.w.line({"0", "0"}, {"0", "100"}, dxf::kWhite, true);
+    e.w.line({"0", "0"}, {"0", "100"}, dxf::kPlain, true);
     e.w.line({"0", "0"}, {"86.60254", "0"});
     e.w.line({"0", "100"}, {"86.60254", "100"});
     e.w.line({"0", "100"}, {"0.0001", "100"});
     std::vector<Vertex> arc;
     for (int k = 60; k <= 120; ++k)
         arc.push_back({radial::kArcRadius * std::sin(k * kDegree), radial::kOriginY + radial::kArcRadius * std::cos(k * kDegree)});
-    e.w.polyline(dxf::kWhite, arc);
+    e.w.polyline(dxf::kPlain, arc);
 }
 
 void DXF_RADIAL_captions(DxfExport& e) {
-    e.w.text(dxf::kWhite, {"25", "-15"}, "3.5", "Rel. error [%]");
-    if (e.port.isVisible("lblRADout")) e.w.text(dxf::kRed, {"70", "-15"}, "4.2", "Points outside!");
-    e.w.text(dxf::kWhite, {"0", "105"}, "3.5",
+    e.w.text(dxf::kPlain, {"25", "-15"}, "3.5", "Rel. error [%]");
+    if (e.port.isVisible("lblRADout")) e.w.text(dxf::kWarning, {"70", "-15"}, "4.2", "Points outside!");
+    e.w.text(dxf::kPlain, {"0", "105"}, "3.5",
              "Central value: " + formatPattern(e.a.radial.RAD_Central, "#.0") + " Ma");
 }
 
@@ -130,7 +130,7 @@ void DXF_RADIAL_vertScale(DxfExport& e) {
         // A label closer than 8 units to the label 0 is left out.
         const int k = std::abs(t.value);
         if (k * step < 8 && k > 0) continue;
-        e.w.text(dxf::kWhite, {t.value < 0 ? "-8" : "-6", t.y - h / 2}, h, dxf::numberLine(t.value));
+        e.w.text(dxf::kPlain, {t.value < 0 ? "-8" : "-6", t.y - h / 2}, h, dxf::numberLine(t.value));
     }
 }
 
@@ -148,7 +148,7 @@ void DXF_RADIAL_points(DxfExport& e) {
         // Every plotted position gets its number, a rejected grain's too.
         if (a.settings.RAD_Labels == 1 && ns > 0.5 && p.y > 0 && p.y < radial::kFrameTop && p.x < radial::kFrameTop) {
             const double w = e.port.labelSizeInBox("lblRL(" + std::to_string(i) + ")", "pictRAD").width;
-            e.w.text(dxf::kYellow, {p.x - w / kErrorLabelShare, p.y + 0.7 * hl}, hl, dxf::numberLine(i));
+            e.w.text(dxf::kGrainNumber, {p.x - w / kErrorLabelShare, p.y + 0.7 * hl}, hl, dxf::numberLine(i));
         }
     }
 }
@@ -169,10 +169,10 @@ void DXF_RADIAL_horScale(DxfExport& e) {
     m.RAD_Last_Err_Label_X = radial::kPrecisionX;
     for (const radial::ErrorTick& t : ticks) {
         if (!t.drawn) continue;
-        e.w.line({t.x, "0"}, {t.x, "-3"}, dxf::kWhite);
+        e.w.line({t.x, "0"}, {t.x, "-3"}, dxf::kPlain);
         for (const radial::ErrorLabel& l : labels) {
             if (l.percent != t.percent) continue;
-            e.w.text(dxf::kWhite, {t.x - drawnWidth(t.percent) / 2, -(h + 4)}, h, dxf::numberLine(t.percent));
+            e.w.text(dxf::kPlain, {t.x - drawnWidth(t.percent) / 2, -(h + 4)}, h, dxf::numberLine(t.percent));
             m.RAD_Last_Err_Label_X = t.x;
             m.RAD_Err_Label_Count = l.index + 1;
         }

@@ -64,7 +64,7 @@ void curves(DxfExport& e, const SpectrumCurve& density, const SpectrumCurve& cum
             const auto tick = unitRatioTick(a.stats.Unit_Ratio_Age, m);
             if (!tick) throw DxfError("the spectrum has no axis maximum");
             const double xm = b.x(tick->x1), top = b.y0 + 200 / 2.6;
-            e.w.polyline(dxf::kYellow, {{xm, top}, {xm, b.y0 + b.h - 4}, {xm, top}});
+            e.w.polyline(dxf::kUnitRatioTick, {{xm, top}, {xm, b.y0 + b.h - 4}, {xm, top}});
         }
         const Fixed_Spectrum& f = a.fixedSpectrum;
         const bool fixed = withFixed && f.Fix_N > 0;
@@ -73,14 +73,14 @@ void curves(DxfExport& e, const SpectrumCurve& density, const SpectrumCurve& cum
         const auto fixedX = [&](int k) { return b.oldSide == 1 ? b.x0 + b.w - k * r / 3 : b.x0 + k * r / 3; };
         if (dens) curve(e, b, colour, [&](int k) { return Vertex{b.x(k), b.y0 + density[k] / 3}; });
         if (dens && fixed)
-            curve(e, b, dxf::kCyan, [&](int k) { return Vertex{fixedX(k), b.y0 + f.Fix_Curve[k] / 3}; });
+            curve(e, b, dxf::kFixedSpectrum, [&](int k) { return Vertex{fixedX(k), b.y0 + f.Fix_Curve[k] / 3}; });
         if (cumul) {
             const CurveY y = cumulativeScale(cum);
             curve(e, b, colour, [&](int k) { return Vertex{b.x(k), b.y0 + y(cum[k]) / 3}; });
         }
         if (cumul && fixed) {
             const CurveY y = cumulativeScale(f.Fix_Cum);
-            curve(e, b, dxf::kCyan, [&](int k) { return Vertex{fixedX(k), b.y0 + y(f.Fix_Cum[k]) / 3}; });
+            curve(e, b, dxf::kFixedSpectrum, [&](int k) { return Vertex{fixedX(k), b.y0 + y(f.Fix_Cum[k]) / 3}; });
         }
     } else if (a.settings.Spe_Log == 1) {
         SpectrumAxisView view;
@@ -110,11 +110,11 @@ void DXF_SP_scale(DxfExport& e) {
     const double t = e.layout.DXF_Text_H;
     startMark(e);
     const double top = b.y0 + 200 / 2.6;
-    e.w.polyline(dxf::kWhite, {{b.x0, b.y0}, {b.x0, top}, {b.x0 + b.w, top}, {b.x0 + b.w, b.y0}, {b.x0, b.y0}});
+    e.w.polyline(dxf::kPlain, {{b.x0, b.y0}, {b.x0, top}, {b.x0 + b.w, top}, {b.x0 + b.w, b.y0}, {b.x0, b.y0}});
 
     const auto label = [&](const char* name, double axisEnd) {
         const double w = dxf::widthTwips(e.port, name);
-        e.w.text(dxf::kWhite, {axisEnd - w * kLabelsPerTwip, -8.0}, t, e.port.caption(name));
+        e.w.text(dxf::kPlain, {axisEnd - w * kLabelsPerTwip, -8.0}, t, e.port.caption(name));
     };
     if (b.oldSide == 0) {
         label("lblSpe1", b.x0);
@@ -140,12 +140,12 @@ void DXF_SP_scale(DxfExport& e) {
         const double s = dxf::scaleWidth(e.port, "pictSPscale", a);
         for (const LogTick& tick : logAxisTicks(logMin, m, s)) {
             const double x = b.oldSide == 1 ? b.x0 + b.w - b.w * tick.x / 400 : b.x0 + b.w * tick.x / 400;
-            e.w.line({x, b.y0}, {x, b.y0 - 1.5}, dxf::kWhite);
-            e.w.line({x, 0.0}, {x, -1.5}, dxf::kWhite);
+            e.w.line({x, b.y0}, {x, b.y0 - 1.5}, dxf::kPlain);
+            e.w.line({x, 0.0}, {x, -1.5}, dxf::kPlain);
             if (!tick.decade) continue;
             const double len = tick.age == 10 ? 2 : 3;
-            e.w.line({x, b.y0}, {x, b.y0 - len}, dxf::kWhite);
-            e.w.line({x, 0.0}, {x, -len}, dxf::kWhite);
+            e.w.line({x, b.y0}, {x, b.y0 - len}, dxf::kPlain);
+            e.w.line({x, 0.0}, {x, -len}, dxf::kPlain);
         }
     }
 }
@@ -153,20 +153,20 @@ void DXF_SP_scale(DxfExport& e) {
 void DXF_SP_plot(DxfExport& e) {
     startMark(e);
     const Spectrum_Model& s = e.a.spectrum;
-    curves(e, s.Spe_Curve, s.Spe_Cum, dxf::kWhite, true);
+    curves(e, s.Spe_Curve, s.Spe_Cum, dxf::kPlain, true);
 }
 
 void DXF_SP_SECOND(DxfExport& e) {
     const Spectrum_Model& s = e.a.spectrum;
-    curves(e, s.Spe_Curve_2, s.Spe_Cum_2, dxf::kMagenta, false);
+    curves(e, s.Spe_Curve_2, s.Spe_Cum_2, dxf::kSecondFile, false);
 }
 
 void DXF_SP_CHIpass(DxfExport& e) {
     const SpectrumBox b = boxOf(e);
     // The size of the group whose curves are drawn, as the spectrum's legend shows it.
-    e.w.text(dxf::kGreen, {b.x0 + 2, b.y0 + b.h - 6}, double(e.layout.DXF_Text_H), e.port.caption("lblSP(3)"));
+    e.w.text(dxf::kChiSquare, {b.x0 + 2, b.y0 + b.h - 6}, double(e.layout.DXF_Text_H), e.port.caption("lblSP(3)"));
     const Spectrum_Model& s = e.a.spectrum;
-    curves(e, s.Chi_Curve, s.Chi_Cum, dxf::kGreen, false);
+    curves(e, s.Chi_Curve, s.Chi_Cum, dxf::kChiSquare, false);
 }
 
 }  // namespace DXF_export

@@ -45,19 +45,19 @@ void grainSymbol(DxfExport& e, int i, const XY_Point_Scratch& p) {
     if (reject != 0 && reject != 1) return;
     switch (classifyXYGrain(a, i)) {
     case XYGrainClass::Deselected:
-        e.w.line({x - mw, y - mh}, {x + mw, y + mh}, dxf::kRed);
-        e.w.line({x - mw, y + mh}, {x + mw, y - mh}, dxf::kRed);
+        e.w.line({x - mw, y - mh}, {x + mw, y + mh}, dxf::kDeselected);
+        e.w.line({x - mw, y + mh}, {x + mw, y - mh}, dxf::kDeselected);
         return;
     case XYGrainClass::SecondFile: {
         const double q = kSecondShare * ex, r = kSecondShare * ey;
-        e.w.polyline(dxf::kMagenta, {{x - q, y - r}, {x - q, y + r}, {x + q, y + r}, {x + q, y - r}, {x - q, y - r}});
+        e.w.polyline(dxf::kSecondFile, {{x - q, y - r}, {x - q, y + r}, {x + q, y + r}, {x + q, y - r}, {x - q, y - r}});
         return;
     }
-    case XYGrainClass::Plain: return errorCross(e, dxf::kWhite, x, y, ex, ey);
-    case XYGrainClass::BelowCut: return errorCross(e, dxf::kCyan, x, y, ex, ey);
-    case XYGrainClass::AtOrAboveCut: return marker(e, dxf::kYellow, x, y, mw, mh);
-    case XYGrainClass::Population: return marker(e, dxf::kGreen, x, y, mw, mh);
-    case XYGrainClass::Rest: return errorCross(e, dxf::kYellow, x, y, ex, ey);
+    case XYGrainClass::Plain: return errorCross(e, dxf::kPlain, x, y, ex, ey);
+    case XYGrainClass::BelowCut: return errorCross(e, dxf::kBelowCut, x, y, ex, ey);
+    case XYGrainClass::AtOrAboveCut: return marker(e, dxf::kFromCut, x, y, mw, mh);
+    case XYGrainClass::Population: return marker(e, dxf::kPopulation, x, y, mw, mh);
+    case XYGrainClass::Rest: return errorCross(e, dxf::kRest, x, y, ex, ey);
     case XYGrainClass::NotDrawn: return;
     }
 }
@@ -67,11 +67,11 @@ void originLine(DxfExport& e, const XYBox& b) {
     if (!ratio) throw DxfError("the origin line has no slope");
     const double k = (b.w / b.v) * *ratio;
     if (k < 1) {
-        e.w.line({b.x0, b.y0}, {b.x0 + b.s, b.y0 + b.s * k}, dxf::kYellow);
+        e.w.line({b.x0, b.y0}, {b.x0 + b.s, b.y0 + b.s * k}, dxf::kXYLines);
         return;
     }
     e.xy.XY_Line_End_X = b.x0 + b.s / k;
-    e.w.line({b.x0, b.y0}, {e.xy.XY_Line_End_X, b.y0 + b.s}, dxf::kYellow);
+    e.w.line({b.x0, b.y0}, {e.xy.XY_Line_End_X, b.y0 + b.s}, dxf::kXYLines);
 }
 
 // The regression line cut at the box in steps of S/500: from where it first lies above
@@ -91,7 +91,7 @@ void regressionLine(DxfExport& e, const XYBox& b) {
     // A line that never rises above the bottom cannot be drawn inside the box.
     if (!xs) return;
     if (!xe) xe = b.s;
-    e.w.line({b.x0 + *xs, b.y0 + r(*xs)}, {b.x0 + *xe, b.y0 + r(*xe)}, dxf::kYellow);
+    e.w.line({b.x0 + *xs, b.y0 + r(*xs)}, {b.x0 + *xe, b.y0 + r(*xe)}, dxf::kXYLines);
 }
 
 }  // namespace
@@ -107,13 +107,13 @@ void DXF_XY_plot(DxfExport& e) {
     const auto leftOfBox = [&](const char* label) {
         return dxf::Num::single(-2.0f * static_cast<float>(width(label)) / 55.0f - 4.0f);
     };
-    e.w.text(dxf::kWhite, {leftOfBox("lblYrizsa"), b.y0 + b.s / 2 - 2}, h, e.port.caption("lblYrizsa"));
-    e.w.text(dxf::kWhite, {b.x0 + b.s / 2 - width("lblXrizsa") * kLabelsPerTwip, b.y0 - 8}, h,
+    e.w.text(dxf::kPlain, {leftOfBox("lblYrizsa"), b.y0 + b.s / 2 - 2}, h, e.port.caption("lblYrizsa"));
+    e.w.text(dxf::kPlain, {b.x0 + b.s / 2 - width("lblXrizsa") * kLabelsPerTwip, b.y0 - 8}, h,
              e.port.caption("lblXrizsa"));
-    e.w.text(dxf::kWhite, {leftOfBox("lblY"), b.y0 + b.s - 2}, h, e.port.caption("lblY"));
-    e.w.text(dxf::kWhite, {b.x0 + b.s - width("lblX") * kLabelsPerTwip, b.y0 - 8}, h, e.port.caption("lblX"));
+    e.w.text(dxf::kPlain, {leftOfBox("lblY"), b.y0 + b.s - 2}, h, e.port.caption("lblY"));
+    e.w.text(dxf::kPlain, {b.x0 + b.s - width("lblX") * kLabelsPerTwip, b.y0 - 8}, h, e.port.caption("lblX"));
 
-    e.w.polyline(dxf::kWhite, {{b.x0, b.y0}, {b.x0, b.y0 + b.s}, {b.x0 + b.s, b.y0 + b.s}, {b.x0 + b.s, b.y0}, {b.x0, b.y0}});
+    e.w.polyline(dxf::kPlain, {{b.x0, b.y0}, {b.x0, b.y0 + b.s}, {b.x0 + b.s, b.y0 + b.s}, {b.x0 + b.s, b.y0}, {b.x0, b.y0}});
     for (int k = 0; k <= 10; ++k) {
         const double t = b.s * k / 10;
         e.w.line({b.x0 - 2, b.y0 + t}, {b.x0, b.y0 + t});
@@ -159,17 +159,17 @@ void DXF_DISTINCTION_legend(DxfExport& e) {
     }
     const double ex = p.XY_Pt_Err_X, ey = p.XY_Pt_Err_Y, mw = p.XY_Mark_W, mh = p.XY_Mark_H;
     if (rule.XY_Distinction == 1) {
-        e.w.text(dxf::kWhite, {0.0, y0 - 2 * s / 10}, h, "Distinction according to value: " + rule.XY_Distinct_Par);
-        e.w.text(dxf::kWhite, {0.5 * s / 10, y0 - 3 * s / 10}, h,
+        e.w.text(dxf::kPlain, {0.0, y0 - 2 * s / 10}, h, "Distinction according to value: " + rule.XY_Distinct_Par);
+        e.w.text(dxf::kPlain, {0.5 * s / 10, y0 - 3 * s / 10}, h,
                  "    < " + generalNumber(rule.XY_Cut_Value) + " < ");
-        e.w.line({-ex, yc}, {ex, yc}, dxf::kCyan);
-        e.w.line({0.0, yc - ey}, {0.0, yc + ey}, dxf::kCyan);
+        e.w.line({-ex, yc}, {ex, yc}, dxf::kBelowCut);
+        e.w.line({0.0, yc - ey}, {0.0, yc + ey}, dxf::kBelowCut);
         const double xm = 2.8 * s / 10;
-        marker(e, dxf::kYellow, xm, yc, mw, mh);
+        marker(e, dxf::kFromCut, xm, yc, mw, mh);
     } else if (rule.XY_Distinction == 2) {
-        e.w.text(dxf::kWhite, {0.0, y0 - 2 * s / 10}, h, "Distinction according to property: " + rule.XY_Distinct_Prop);
-        e.w.text(dxf::kWhite, {0.5 * s / 10, y0 - 3 * s / 10}, h, "    = " + rule.XY_Distinct_Value);
-        marker(e, dxf::kGreen, 0.0, yc, mw, mh);
+        e.w.text(dxf::kPlain, {0.0, y0 - 2 * s / 10}, h, "Distinction according to property: " + rule.XY_Distinct_Prop);
+        e.w.text(dxf::kPlain, {0.5 * s / 10, y0 - 3 * s / 10}, h, "    = " + rule.XY_Distinct_Value);
+        marker(e, dxf::kPopulation, 0.0, yc, mw, mh);
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include "sarvel/main_window/core/bar_histogram.h"
 #include "sarvel/main_window/core/main_window_design.h"
-#include "sarvel/main_window/core/palette.h"
+#include "sarvel/sample/core/palette.h"
 #include "sarvel/main_window/core/spectrum_axis.h"
 #include "sarvel/main_window/core/spectrum_drawing.h"
 #include "sarvel/main_window/core/spectrum_grid.h"
@@ -18,7 +18,6 @@ namespace {
 constexpr int kListedPeaks = 8;
 constexpr double kPeakLineHeight = 23;   // spectrum units per listed peak
 constexpr double kFixedWidth = 2;        // pixels
-const Rgb kFixedColour{0xFFFF00};        // &HFFFF00, the fixed spectrum's cyan
 
 void hideCursorLabels(MainWindowPort& port) {
     for (const char* c : {"lblSPCut(0)", "lblSPCut(1)", "lblSPProc(0)", "lblSPProc(1)"}) port.setVisible(c, false);
@@ -40,10 +39,10 @@ void drawLinear(Adatok1& d, Surface& s, const SpectrumAxisView& view) {
     const int mode = d.settings.Spe_Mode;
 
     if (const auto t = unitRatioTick(d.stats.Unit_Ratio_Age, view.axisMax)) {
-        s.setForeColor(QBColor(palette::kUnitRatioTick));
+        s.setForeColor(palette::kUnitRatioTick);
         s.setDrawWidth(kUnitRatioTickWidth);
         s.lineFore(t->x1, t->y1, t->x2, t->y2, BoxKind::Line);
-        s.setForeColor(QBColor(palette::kInk));
+        s.setForeColor(kInk);
         s.setDrawWidth(1);
     }
     const double xp = linearXPerPosition(view);
@@ -51,20 +50,20 @@ void drawLinear(Adatok1& d, Surface& s, const SpectrumAxisView& view) {
     if (drawsDensity(mode)) {
         drawSegments(s, linearChain(sp.Spe_Curve, xp));
         if (fix.Fix_N > 0) {
-            s.setForeColor(kFixedColour);
+            s.setForeColor(palette::kFixedSpectrum);
             s.setDrawWidth(static_cast<int>(kFixedWidth));
             drawSegments(s, linearChain(fix.Fix_Curve, fixXp));
-            s.setForeColor(QBColor(palette::kInk));
+            s.setForeColor(kInk);
             s.setDrawWidth(1);
         }
     }
     if (drawsCumulative(mode)) {
         if (const auto y = cumulativeY(sp.Spe_Cum)) drawSegments(s, linearChain(sp.Spe_Cum, xp, *y));
         if (fix.Fix_N > 0) {
-            s.setForeColor(kFixedColour);
+            s.setForeColor(palette::kFixedSpectrum);
             s.setDrawWidth(static_cast<int>(kFixedWidth));
             if (const auto y = cumulativeY(fix.Fix_Cum)) drawSegments(s, linearChain(fix.Fix_Cum, fixXp, *y));
-            s.setForeColor(QBColor(palette::kInk));
+            s.setForeColor(kInk);
             s.setDrawWidth(1);
         }
     }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "sarvel/main_window/core/age_spectrum.h"
-#include "sarvel/main_window/core/palette.h"
+#include "sarvel/sample/core/palette.h"
 #include "sarvel/main_window/core/spectrum_grid.h"
 #include "platform/core/decimal_log.h"
 
@@ -15,8 +15,8 @@ namespace {
 constexpr double kBarShare = 0.9;          // the largest class reaches 90 % of the box
 constexpr double kStripWidth = 100;        // count strip, its own units
 constexpr double kShortTickFrom = 60;
-const Rgb kSampleBars = QBColor(palette::kSampleBars);
-const Rgb kSecondBars = QBColor(palette::kSecondFile);
+const Rgb kSampleBars = palette::kSampleBars;
+const Rgb kSecondBars = palette::kSecondFile;
 
 void countScaleAndLabel(Adatok1& d, MainWindowPort& port, double boxHeight) {
     Surface* strip = port.surface("pictVertBar");

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "sarvel/main_window/core/palette.h"
+#include "sarvel/sample/core/palette.h"
 #include "platform/core/geometry_drawing.h"
 #include "platform/core/number_format.h"
 #include "platform/core/text_to_number.h"
@@ -143,7 +143,7 @@ void LENplot(Adatok1& a, MainWindowPort& port) {
 
     for (const auto* group : {&g.axes, &g.classTicks, &g.countTicks})
         for (const Segment& l : *group) drawSegment(*s, l);
-    for (const Box& b : g.bars) drawBox(*s, b, QBColor(palette::kSampleBars));
+    for (const Box& b : g.bars) drawBox(*s, b, palette::kSampleBars);
 }
 
 }  // namespace ft

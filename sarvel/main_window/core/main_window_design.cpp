@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "sarvel/main_window/core/main_design_table.h"
+#include "sarvel/sample/core/palette.h"
 
 namespace ft {
 
@@ -193,8 +194,8 @@ void infoPanel(MainTable& t) {
         d.visible = false;
         if (i.index == 5) d.pointer = MousePointer::Cross;
     }
-    t.line("Line2(0)", p, 192, 240, 192, 480, Rgb::fromRgb(255, 0, 255), 2).visible = false;
-    t.line("Line1(0)", p, 192, 840, 192, 1560, Rgb::fromRgb(0, 255, 255), 3).visible = false;
+    t.line("Line2(0)", p, 192, 240, 192, 480, palette::kSecondFile, 2).visible = false;
+    t.line("Line1(0)", p, 192, 840, 192, 1560, palette::kFixedSpectrum, 3).visible = false;
 }
 
 void lengthPanel(MainTable& t) {

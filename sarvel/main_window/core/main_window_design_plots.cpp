@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "sarvel/main_window/core/main_design_table.h"
-#include "sarvel/main_window/core/palette.h"
+#include "sarvel/sample/core/palette.h"
 
 namespace ft::design {
 
@@ -50,7 +50,7 @@ void addSpectrumControls(MainTable& t) {
     ControlDesign& peaks = t.label("lblSP(1)", "pictSPE", 3840, 240, 600, 228);
     peaks.backColor = kEntryYellow;
     ControlDesign& chi = t.label("lblSP(3)", "pictSPE", 24, 24, 300, 228, "chi");
-    chi.foreColor = QBColor(2);
+    chi.foreColor = palette::kChiText;
     for (int i = 0; i <= 1; ++i) {
         ControlDesign& cut = hiddenLabel(t, elementName("lblSPCut", i), "pictSPE", 1200 + 1600 * i, 0, 700);
         cut.foreColor = kCaptionBlue;
@@ -107,7 +107,7 @@ void addRadialAndLegendControls(MainTable& t) {
     }
     for (int i = 1; i <= 2; ++i) {
         ControlDesign& g = hiddenLabel(t, elementName("lblRL", i), p, 600 * i, 1800, 300);
-        g.foreColor = QBColor(7);
+        g.foreColor = palette::kRadialGrainLabel;
         g.transparent = true;
     }
     hiddenLabel(t, "lblRADhor", p, 900, 3620, 1400, " Rel. error [%] ");
@@ -123,22 +123,22 @@ void addRadialAndLegendControls(MainTable& t) {
     dist.visible = false;
     const std::string d = "frameDist";
     t.label("lblMuticsak", d, 120, 220, 1800, 228);
-    legendCross(t, 1, d, 260, 594, QBColor(palette::kBelowCut));
+    legendCross(t, 1, d, 260, 594, palette::kBelowCut);
     t.label("lblRizsa(0)", d, 420, 480, 160, 228, "<");
     t.label("lblMutiMennyi", d, 600, 480, 760, 228).align = TextAlign::Center;
     t.label("lblRizsa(1)", d, 1380, 480, 160, 228, "<");
-    shape(t, "Shape1", d, 1600, 519, QBColor(palette::kFromCut));
+    shape(t, "Shape1", d, 1600, 519, palette::kFromCut);
 
     // Distinction by property: the chosen population, then the rest.
     ControlDesign& prop = t.add(ControlKind::Frame, "frameProp", "", 4260, 6744, 2100, 1140, " Distinction according to ");
     prop.visible = false;
     const std::string q = "frameProp";
     t.label("lblMuticsak2", q, 120, 220, 1860, 210);
-    shape(t, "Shape3", q, 180, 480, QBColor(palette::kPopulation));
+    shape(t, "Shape3", q, 180, 480, palette::kPopulation);
     t.label("lblMicsoda", q, 420, 450, 1560, 210);
     t.label("lblRizsa(5)", q, 420, 670, 900, 210, "deselected");
     t.label("lblRizsa(2)", q, 120, 900, 700, 210, "The rest:");
-    legendCross(t, 2, q, 960, 1005, QBColor(palette::kRest));
+    legendCross(t, 2, q, 960, 1005, palette::kRest);
     t.label("lblRizsa(3)", q, 1140, 900, 900, 210, "deselected");
 }
 

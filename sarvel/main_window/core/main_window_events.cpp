@@ -6,7 +6,7 @@
 #include "sarvel/sample/core/grain_values.h"
 #include "sarvel/sample/core/menu_profiles.h"
 #include "sarvel/main_window/core/main_window_design.h"
-#include "sarvel/main_window/core/palette.h"
+#include "sarvel/sample/core/palette.h"
 #include "platform/core/number_format.h"
 
 namespace ft {
@@ -125,9 +125,9 @@ void loadMainWindow(Adatok1& s, MainWindowPort& port) {
 void activateMainWindow(Adatok1& s, MainWindowPort& port) {
     // Drawn again at every activation, over the old ticks.
     if (Surface* vert = port.surface("pictXYvertBar"))
-        for (int i = 0; i <= 10; ++i) vert->line(5, i, 10, i, BoxKind::Line, QBColor(palette::kInk));
+        for (int i = 0; i <= 10; ++i) vert->line(5, i, 10, i, BoxKind::Line, kInk);
     if (Surface* hor = port.surface("pictXYhorBar"))
-        for (int i = 0; i <= 10; ++i) hor->line(0.995 * i, 0, 0.995 * i, 5, BoxKind::Line, QBColor(palette::kInk));
+        for (int i = 0; i <= 10; ++i) hor->line(0.995 * i, 0, 0.995 * i, 5, BoxKind::Line, kInk);
 
     if (s.lengths.N_Lengths > 0) port.LENplot();
     if (s.flags.Recalc_Pending) ADATOK1::CalcBasicValues(s, port);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "sarvel/main_window/core/palette.h"
+#include "sarvel/sample/core/palette.h"
 #include "platform/core/text_to_number.h"
 
 namespace ft::radial {
@@ -19,7 +19,7 @@ constexpr int kMaxAgeLabels = 10;
 constexpr double kAgeLabelGap = 1.2;  // label heights between two automatic age labels
 constexpr double kAgeLabelOffset = 3;  // plot units right of the label point
 constexpr double kYLabelRight = -2;    // right edge of the standardised scale's labels
-const Rgb kAgeRayColor = QBColor(palette::kAgeRay);
+const Rgb kAgeRayColor = palette::kAgeRay;
 
 AgeLabel ageLabelAt(int index, std::string text, double age, const RayDirection& ray, double height) {
     AgeLabel l;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "sarvel/main_window/core/palette.h"
+#include "sarvel/sample/core/palette.h"
 
 namespace ft {
 
@@ -84,7 +84,7 @@ RadialSymbol radialSymbolFor(Adatok1& a, int i) {
         s.kind = RadialSymbolKind::DiagonalCross;
         s.half = p / 2;
         s.foreground = false;
-        s.color = QBColor(palette::kDeselected);
+        s.color = palette::kDeselected;
         s.lineWidth = 2;
         return s;
     }
@@ -97,7 +97,7 @@ RadialSymbol radialSymbolFor(Adatok1& a, int i) {
             s.kind = RadialSymbolKind::OpenSquare;
             s.half = 0.7 * p;
             s.foreground = false;
-            s.color = QBColor(palette::kSecondFile);
+            s.color = palette::kSecondFile;
         }
         return s;
     }
@@ -110,7 +110,7 @@ RadialSymbol radialSymbolFor(Adatok1& a, int i) {
         if (a.radOptions.RAD_Symbol == 2) {
             s.kind = RadialSymbolKind::FilledSquare;
             s.foreground = false;
-            s.color = QBColor(palette::kRadialSquare);
+            s.color = palette::kRadialSquare;
         }
         return s;
     case 1: {
@@ -120,11 +120,11 @@ RadialSymbol radialSymbolFor(Adatok1& a, int i) {
         if (v.toNumber() < rule.XY_Cut_Value) {
             s.kind = RadialSymbolKind::Cross;
             s.half = p;
-            s.color = QBColor(palette::kBelowCut);
+            s.color = palette::kBelowCut;
         } else {
             s.kind = RadialSymbolKind::FilledSquare;
             s.half = 0.7 * p;
-            s.color = QBColor(palette::kFromCut);
+            s.color = palette::kFromCut;
         }
         return s;
     }
@@ -134,11 +134,11 @@ RadialSymbol radialSymbolFor(Adatok1& a, int i) {
         if (rule.XY_Distinct_Tmp.toText() == rule.XY_Distinct_Value) {
             s.kind = RadialSymbolKind::FilledSquare;
             s.half = 0.7 * p;
-            s.color = QBColor(palette::kPopulation);
+            s.color = palette::kPopulation;
         } else {
             s.kind = RadialSymbolKind::Cross;
             s.half = p;
-            s.color = QBColor(palette::kRest);
+            s.color = palette::kRest;
         }
         return s;
     }

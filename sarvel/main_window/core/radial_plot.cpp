@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "sarvel/main_window/core/palette.h"
+#include "sarvel/sample/core/palette.h"
 #include "platform/core/element_name.h"
 #include "platform/core/geometry_drawing.h"
 #include "platform/core/number_format.h"
@@ -190,7 +190,7 @@ void drawRadialSymbol(Surface& s, const RadialSymbol& symbol, Point at) {
     case RadialSymbolKind::OpenSquare:
         s.setForeColor(symbol.color);
         drawBox(s, {b.x1, b.y1, b.x2, b.y2, false});
-        s.setForeColor(QBColor(palette::kInk));
+        s.setForeColor(kInk);
         break;
     case RadialSymbolKind::FilledSquare: drawBox(s, {b.x1, b.y1, b.x2, b.y2, true}, color); break;
     default:

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "sarvel/main_window/core/palette.h"
+#include "sarvel/sample/core/palette.h"
 #include "sarvel/main_window/core/spectrum_geometry.h"
 #include "sarvel/main_window/core/spectrum_grid.h"
 #include "platform/core/element_name.h"
@@ -15,7 +15,7 @@ namespace ft {
 namespace {
 
 constexpr int kRightButton = 2;
-const Rgb kRayColour = QBColor(palette::kCursorRay);
+const Rgb kRayColour = palette::kCursorRay;
 constexpr double kCursorLabelHeight = 23;  // spectrum units
 constexpr double kPercentLabelDrop = 24;   // the percentage label sits this far below
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "sarvel/main_window/core/palette.h"
+#include "sarvel/sample/core/palette.h"
 #include "sarvel/main_window/core/spectrum_drawing.h"
 #include "sarvel/main_window/core/spectrum_grid.h"
 #include "platform/core/text_to_number.h"
@@ -66,9 +66,9 @@ void SPcalculateSECOND(Adatok1& d, MainWindowPort& port) {
 
     Surface* spe = port.surface("pictSPE");
     if (!spe || !(axisMax > 0)) return;
-    spe->setForeColor(QBColor(palette::kSecondFile));
+    spe->setForeColor(palette::kSecondFile);
     drawCurvePair(*spe, sp.Spe_Curve_2, sp.Spe_Cum_2, d, spectrumAxisView(d, axisMax, spe));
-    spe->setForeColor(QBColor(palette::kInk));
+    spe->setForeColor(kInk);
 }
 
 void SPcalculateCHIpass(Adatok1& d, MainWindowPort& port) {
@@ -89,7 +89,7 @@ void SPcalculateCHIpass(Adatok1& d, MainWindowPort& port) {
 
     Surface* spe = port.surface("pictSPE");
     if (!spe || !(axisMax > 0)) return;
-    drawCurvePair(*spe, sp.Chi_Curve, sp.Chi_Cum, d, spectrumAxisView(d, axisMax, spe), QBColor(palette::kChiCurve));
+    drawCurvePair(*spe, sp.Chi_Curve, sp.Chi_Cum, d, spectrumAxisView(d, axisMax, spe), palette::kChiCurve);
 }
 
 }  // namespace frmMain

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "sarvel/main_window/core/palette.h"
+#include "sarvel/sample/core/palette.h"
 
 namespace ft {
 
@@ -36,27 +36,27 @@ XYSymbol xyScreenSymbol(XYGrainClass c, double x, double y, double ex, double ey
     case XYGrainClass::NotDrawn: break;
     case XYGrainClass::Plain: addCross(s, x, y, ex, ey, kPlainCross); break;
     case XYGrainClass::AtOrAboveCut:
-        s.pen.color = QBColor(palette::kFromCut);
+        s.pen.color = palette::kFromCut;
         addSquare(s, x, y, ex, ey, kCutSquare, true);
         break;
     case XYGrainClass::BelowCut:
-        s.pen.color = QBColor(palette::kBelowCut);
+        s.pen.color = palette::kBelowCut;
         addCross(s, x, y, ex, ey, kCutCross);
         break;
     case XYGrainClass::Population:
-        s.pen.color = QBColor(palette::kPopulation);
+        s.pen.color = palette::kPopulation;
         addSquare(s, x, y, ex, ey, kPopulationSquare, true);
         break;
     case XYGrainClass::Rest:
-        s.pen.color = QBColor(palette::kRest);
+        s.pen.color = palette::kRest;
         addCross(s, x, y, ex, ey, kRestCross);
         break;
     case XYGrainClass::SecondFile:
-        s.foreColor = QBColor(palette::kSecondFile);
+        s.foreColor = palette::kSecondFile;
         addSquare(s, x, y, ex, ey, kSecondSquare, false);
         break;
     case XYGrainClass::Deselected:
-        s.pen.color = QBColor(palette::kDeselected);
+        s.pen.color = palette::kDeselected;
         s.pen.width = kDeselectedWidth;
         s.lines.push_back({x - ux, y - uy, x + ux, y + uy});
         s.lines.push_back({x - ux, y + uy, x + ux, y - uy});

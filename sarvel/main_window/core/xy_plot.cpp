@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "sarvel/main_window/core/palette.h"
+#include "sarvel/sample/core/palette.h"
 #include "sarvel/main_window/core/xy_geometry.h"
 #include "platform/core/geometry_drawing.h"
 #include "platform/core/message.h"
@@ -40,7 +40,7 @@ void drawSymbol(Surface& box, const XYSymbol& sym) {
         if (isFinite(s)) drawSegment(box, s, sym.pen.color);
     if (sym.box && isFinite(*sym.box)) drawBox(box, *sym.box, sym.pen.color);
     if (sym.pen.width != 1) box.setDrawWidth(1);
-    if (sym.foreColor) box.setForeColor(QBColor(palette::kInk));
+    if (sym.foreColor) box.setForeColor(kInk);
 }
 
 void drawDots(Surface& box, const std::vector<Point>& dots) {
@@ -49,10 +49,10 @@ void drawDots(Surface& box, const std::vector<Point>& dots) {
 
 // Both lines dotted in red, the origin line first.
 void drawLines(Surface& box, const XYLines& lines, double width) {
-    box.setForeColor(QBColor(palette::kXYLines));
+    box.setForeColor(palette::kXYLines);
     if (lines.originSlope) drawDots(box, xyLineDots(width, 0, *lines.originSlope));
     if (lines.regressionShown) drawDots(box, xyLineDots(width, lines.regression.a, lines.regression.b));
-    box.setForeColor(QBColor(palette::kInk));
+    box.setForeColor(kInk);
 }
 
 void showWarning(MainWindowPort& port, const char* label, const std::string& text) {

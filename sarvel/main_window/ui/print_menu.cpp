@@ -11,6 +11,7 @@
 #include "sarvel/main_window/ui/locale_text.h"
 #include "platform/core/command_failure.h"
 #include "platform/core/number_format.h"
+#include "platform/core/palette.h"
 #include "platform/core/today.h"
 #include "platform/ui/print_job.h"
 #include "platform/ui/print_setup_service.h"
@@ -91,7 +92,7 @@ bool printTextLines(PrintJob& job, const std::vector<std::string>& lines) {
     font.name = fixedPitchFamily();
     font.size = kDataTableFontSize;
     s.setFont(font);
-    s.setForeColor(Rgb::fromRgb(0, 0, 0));
+    s.setForeColor(kInk);
     const double pageHeight = s.scale().height;
     const double lineHeight = s.textHeight();
     if (!(lineHeight > 0) || !(pageHeight >= lineHeight)) return false;

@@ -7,7 +7,7 @@ namespace ft {
 
 namespace {
 constexpr FontDesign kWindowFont{8.25, false, false, "Arial"};
-constexpr Rgb kFixedGrey = Rgb::fromRgb(128, 128, 128);
+constexpr Rgb kSeparatorGrey = QBColor(kGrey);  // the line above the spectrum's own buttons
 }  // namespace
 
 const WindowDesign& frmSpectOptionsDesign() {
@@ -33,7 +33,7 @@ const WindowDesign& frmSpectOptionsDesign() {
         t.label("Label1", "", 2400, 1800, 1020, 255, "Width of bars:");
         t.textBox("txtSPwidth", "", 3420, 1740, 795, 315).backColor = kEntryYellow;
 
-        t.line("Line1", "", 120, 2280, 4215, 2280, kFixedGrey);
+        t.line("Line1", "", 120, 2280, 4215, 2280, kSeparatorGrey);
         t.button("cmdClearCHI", "", 120, 2460, 4095, 375, "Clear Spectrum of Chi-Square Age");
         t.button("cmdFix", "", 120, 2940, 1995, 375, "Fix Actual Spectrum");
         t.button("cmdSaveSpectrum", "", 2220, 2940, 1995, 375, "Export Spectrum");

@@ -1,6 +1,6 @@
 #include "sarvel/plot_options/core/frm_xy_options_design.h"
 
-#include "sarvel/main_window/core/palette.h"
+#include "sarvel/sample/core/palette.h"
 #include "sarvel/main_window/core/xy_plot_model.h"
 #include "platform/core/color.h"
 #include "platform/core/design_table.h"
@@ -69,11 +69,11 @@ void distinctionFrame(design::Table& t) {
     // By value the row reads as the main window's legend does: crosses below the cut
     // value, squares from it on.
     t.comboBox("comboVal", "Frame6", 120, 1140, 1560, 315).backColor = kDesignWhite;
-    sampleCross(t, 1, "Frame6", 1860, 1297, QBColor(palette::kBelowCut));
+    sampleCross(t, 1, "Frame6", 1860, 1297, palette::kBelowCut);
     t.label("lblRizsa(1)", "Frame6", 2040, 1170, 240, 255, "<");
     t.textBox("txtCutValue", "Frame6", 2400, 1140, 1200, 315).backColor = kDesignWhite;
     t.label("lblRizsa(2)", "Frame6", 3720, 1170, 240, 255, "<");
-    sampleSquare(t, "Shape1", "Frame6", 3990, 1222, QBColor(palette::kFromCut));
+    sampleSquare(t, "Shape1", "Frame6", 3990, 1222, palette::kFromCut);
 
     t.comboBox("comboProp", "Frame6", 120, 1620, 2280, 315).backColor = kDesignWhite;
     t.comboBox("comboPara", "Frame6", 2520, 1620, 2400, 315).backColor = kDesignWhite;
@@ -84,7 +84,7 @@ void distinctionFrame(design::Table& t) {
     for (int i = 0; i < 3; ++i)
         t.option(elementName("optRest", i), "Frame1", 120, 180 + i * 300, i == 1 ? 1800 : 3000, 255, rests[i]);
     // The rest are plotted as crosses.
-    sampleCross(t, 2, "Frame1", 2040, 607, QBColor(palette::kRest));
+    sampleCross(t, 2, "Frame1", 2040, 607, palette::kRest);
     t.checkBox("chkDeselect", "Frame6", 120, 3600, 2400, 255, "Deselect the rest").visible = false;
 }
 

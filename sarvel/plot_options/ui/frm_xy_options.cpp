@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 
-#include "platform/core/color.h"
+#include "platform/core/palette.h"
 #include "platform/core/element_name.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/design_controls.h"
@@ -22,13 +22,12 @@ namespace ft {
 
 namespace {
 
-constexpr int kActiveColour = 14;    // yellow: a control of the chosen mode
-constexpr int kInactiveColour = 15;  // white
+constexpr Rgb kActiveColour = kEntryYellow;   // a control of the chosen mode
+constexpr Rgb kInactiveColour = kDesignWhite;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-void setBack(QWidget* w, int colour) {
-    const Rgb c = QBColor(colour);
+void setBack(QWidget* w, Rgb c) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::Base, QColor(c.red(), c.green(), c.blue()));
     w->setPalette(pal);

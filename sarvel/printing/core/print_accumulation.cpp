@@ -57,28 +57,28 @@ void H_Print_ACCU(PrintWork& w) {
             } else {
                 const BoxKind kind = st.pass == kAccuPasses ? BoxKind::FilledBox : BoxKind::Box;
                 const double half = st.zeroTrack ? 2 * d : d;
-                if (st.zeroTrack) foreColor(w, 12);
+                if (st.zeroTrack) foreColor(w, palette::kZeroTrackGrain);
                 w.s.lineFore(xk - d, yk - half, xk + d, yk + half, kind);
             }
         }
-        foreColor(w, 0);
+        foreColor(w, kInk);
         const auto inside = [&](double y1, double y2) { return !(y1 < T) && !(y2 < T); };
         const auto insideBelow = [&](double y1, double y2) { return inside(y1, y2) && !(y1 > B) && !(y2 > B); };
         if (k > 1) {
             const double x0 = x(k - 1);
             if (inside(B - pA, B - hA)) w.s.lineFore(x0, B - pA, xk, B - hA, BoxKind::Line);
-            foreColor(w, 2);
+            foreColor(w, palette::kPoissonError);
             if (inside(B - pA - pP, B - hA - hP)) w.s.lineFore(x0, B - pA - pP, xk, B - hA - hP, BoxKind::Line);
             if (insideBelow(B - pA + pP, B - hA + hP)) w.s.lineFore(x0, B - pA + pP, xk, B - hA + hP, BoxKind::Line);
-            foreColor(w, 0);
+            foreColor(w, kInk);
         }
         if (k > 2) {
             const double x0 = x(k - 1);
-            foreColor(w, 7);
+            foreColor(w, palette::kStdDevBand);
             w.s.setDrawWidth(2);
             if (inside(B - pA - pS, B - hA - hS)) w.s.lineFore(x0, B - pA - pS, xk, B - hA - hS, BoxKind::Line);
             if (insideBelow(B - pA + pS, B - hA + hS)) w.s.lineFore(x0, B - pA + pS, xk, B - hA + hS, BoxKind::Line);
-            foreColor(w, 0);
+            foreColor(w, kInk);
         }
         pA = hA;
         pP = hP;
@@ -87,7 +87,7 @@ void H_Print_ACCU(PrintWork& w) {
         if (k % 10 == 0) w.s.lineFore(xk, B, xk, B - 70, BoxKind::Line);
     }
 
-    foreColor(w, 0);
+    foreColor(w, kInk);
     setFontSize(w, 8, false, false);
     textAt(w, x(1) - 0.2 * ux, B + uy, "1");
     numberAt(w, x(n) - 0.2 * grainCountLabelWidth(), B + uy, n);
@@ -95,14 +95,14 @@ void H_Print_ACCU(PrintWork& w) {
     textAt(w, L + W / 4 + 3 * ux, T + 0.2 * uy, "Grain accumulation");
     w.s.lineFore(L + W, B - H / scale, L + W - 150, B - H / scale, BoxKind::Line);
 
-    foreColor(w, 2);
+    foreColor(w, palette::kPoissonError);
     w.s.lineFore(L + 4 * ux, B + 2.5 * uy, L + 5 * ux, B + 3.5 * uy, BoxKind::Line);
-    foreColor(w, 7);
+    foreColor(w, palette::kStdDevBand);
     w.s.setDrawWidth(2);
     w.s.lineFore(L + 4 * ux, B + 4 * uy, L + 5 * ux, B + 5 * uy, BoxKind::Line);
-    foreColor(w, 12);
+    foreColor(w, palette::kZeroTrackGrain);
     w.s.lineFore(L + 20 * ux, B + 2.4 * uy, L + 20.7 * ux, B + 2.4 * uy + 1.3 * ux, BoxKind::FilledBox);
-    foreColor(w, 0);
+    foreColor(w, kInk);
     w.s.lineFore(L + 20 * ux, B + 4.2 * uy, L + 20.7 * ux, B + 4.2 * uy + 0.7 * ux, BoxKind::FilledBox);
     w.s.lineFore(L + 22 * ux, B + 4.2 * uy, L + 22.7 * ux, B + 4.2 * uy + 0.7 * ux, BoxKind::Box);
     setFontSize(w, 7, false, false);

@@ -30,7 +30,7 @@ void E_print_BAR(PrintWork& w) {
         if (c > 0 && c % 10 == 0) {
             w.s.lineFore(p.Prn_SP_Left, y, p.Prn_SP_Left - 80, y, BoxKind::Line);
             setFont(w, "Arial", 8, false, false);
-            foreColor(w, 0);
+            foreColor(w, kInk);
             numberAt(w, p.Prn_SP_Left - 4 * p.Prn_Unit_X, y - 0.5 * p.Prn_Unit_Y, c);
         }
     }
@@ -47,10 +47,10 @@ void E_print_BAR(PrintWork& w) {
         const double last = std::min(finiteOr(m / width, "class count"), double(kMaxLinearBars));
         for (int b = 1; b <= last; ++b) {
             const double x1 = ax.x((b - 1) * width / m * bar), x2 = ax.x(b * width / m * bar);
-            w.s.line(x1, B, x2, level(h.Bar_Counts[std::size_t(b)]), BoxKind::FilledBox, QBColor(8));
+            w.s.line(x1, B, x2, level(h.Bar_Counts[std::size_t(b)]), BoxKind::FilledBox, palette::kSampleBars);
             if (h.Bar_Counts_2[std::size_t(b)] > 0) {
                 w.s.setDrawWidth(2);
-                w.s.line(x1, B, x2, level(h.Bar_Counts_2[std::size_t(b)]), BoxKind::Box, QBColor(13));
+                w.s.line(x1, B, x2, level(h.Bar_Counts_2[std::size_t(b)]), BoxKind::Box, palette::kSecondFile);
             }
         }
     } else if (a.settings.Spe_Log == 1) {
@@ -69,7 +69,7 @@ void E_print_BAR(PrintWork& w) {
             const bool classEnd = share == std::floor(share);
             if (classEnd && h.Bar_Counts[std::size_t(idx)] > 0 && ax.placed())
                 w.s.line(ax.x(left), B, ax.x(unit(age)), level(h.Bar_Counts[std::size_t(idx)]), BoxKind::FilledBox,
-                         QBColor(8));
+                         palette::kSampleBars);
             if (classEnd) left = unit(age);
         }
     }

@@ -25,7 +25,7 @@ void rule(PrintWork& w) { w.s.lineFore(w.px(20), w.py(6), w.px(92), w.py(6), Box
 
 void A0_Print_Heading(PrintWork& w) {
     const Adatok1& a = w.a;
-    foreColor(w, 0);
+    foreColor(w, kInk);
     w.s.lineFore(w.px(5), w.PrnOriginY + 1.5, w.px(92), w.py(2.5), BoxKind::Box);
     rule(w);
     setFont(w, kTimes, 12, true, false);
@@ -50,11 +50,11 @@ void A0_Print_Heading(PrintWork& w) {
 void A1_Print_Heading_SEC(PrintWork& w) {
     const Second_File_Info& s = w.a.second;
     setFont(w, kTimes, 10, true, false);
-    foreColor(w, 13);
+    foreColor(w, palette::kSecondFile);
     textAt(w, w.px(7), w.py(3), "(second file)");
     setFont(w, kTimes, 12, true, false);
     textAt(w, w.px(7), w.py(1.5), w.a.files.Second_File_Name);
-    foreColor(w, 0);
+    foreColor(w, kInk);
     setFontSize(w, 10, false, false);
     textAt(w, w.px(22), w.py(3), s.Locality_2);
     textAt(w, w.px(22), w.py(4.5), s.Sample_Code_2);
@@ -62,7 +62,7 @@ void A1_Print_Heading_SEC(PrintWork& w) {
     textAt(w, w.px(48), w.py(4.5), s.Petrography_2);
     textAt(w, w.px(75), w.py(3), s.Observer_2);
     textAt(w, w.px(75), w.py(4.5), s.Microscope_2);
-    foreColor(w, 0);
+    foreColor(w, kInk);
     rule(w);
 }
 

@@ -18,7 +18,7 @@ void G_Print_LEN(PrintWork& w) {
     const auto yn = [&](double n) { return y0 - 0.85 * 0.85 * H * n / top; };
 
     setFont(w, "Arial", 8, false, false);
-    foreColor(w, 0);
+    foreColor(w, kInk);
     textAt(w, x0 + ux, T + 0.5 * uy, lp.Len_Mean + " \xC2\xB1 " + lp.Len_SD + " \xC2\xB5m");
     textAt(w, x0 + ux, T + 2 * uy, "s.e.: " + lp.Len_SE);
     textAt(w, x0 + ux, T + 3.5 * uy, "n: " + std::to_string(a.lengths.N_Lengths));
@@ -40,7 +40,7 @@ void G_Print_LEN(PrintWork& w) {
     if (top < 10) numberAt(w, x0 - 2 * ux, y0 - 0.85 * 0.85 * H - 0.5 * uy, top);
     for (int c = 1; c <= classes; ++c) {
         const int n = lp.Len_Hist[std::size_t(c)];
-        if (n > 0) w.s.line(xc(c - 1), y0, xc(c), yn(n), BoxKind::FilledBox, QBColor(8));
+        if (n > 0) w.s.line(xc(c - 1), y0, xc(c), yn(n), BoxKind::FilledBox, palette::kSampleBars);
     }
     w.s.lineFore(x0, y0, L + W, y0, BoxKind::Line);
     w.s.lineFore(x0, y0, x0, T, BoxKind::Line);

@@ -28,23 +28,23 @@ BoxExtent labelSize(const PrintWork& w, const char* array, int k) {
 void ray(PrintWork& w, double dx, double dy) {
     if (!(std::fabs(dx * dy) > 0)) return;
     const Point end = radial::onRay({dx, dy}, radial::kArcRadius);
-    w.s.line(end.x, end.y, radial::kOriginX, radial::kOriginY, BoxKind::Line, QBColor(1));
+    w.s.line(end.x, end.y, radial::kOriginX, radial::kOriginY, BoxKind::Line, palette::kPrintedCursor);
 }
 
-void upright(PrintWork& w, double x, double y, double h, std::optional<int> colour) {
+void upright(PrintWork& w, double x, double y, double h, std::optional<Rgb> colour) {
     if (colour) {
-        w.s.line(x - h, y, x + h, y, BoxKind::Line, QBColor(*colour));
-        w.s.line(x, y - h, x, y + h, BoxKind::Line, QBColor(*colour));
+        w.s.line(x - h, y, x + h, y, BoxKind::Line, *colour);
+        w.s.line(x, y - h, x, y + h, BoxKind::Line, *colour);
     } else {
         w.s.lineFore(x - h, y, x + h, y, BoxKind::Line);
         w.s.lineFore(x, y - h, x, y + h, BoxKind::Line);
     }
 }
 
-void diagonal(PrintWork& w, double x, double y, double h, std::optional<int> colour) {
+void diagonal(PrintWork& w, double x, double y, double h, std::optional<Rgb> colour) {
     if (colour) {
-        w.s.line(x - h, y - h, x + h, y + h, BoxKind::Line, QBColor(*colour));
-        w.s.line(x - h, y + h, x + h, y - h, BoxKind::Line, QBColor(*colour));
+        w.s.line(x - h, y - h, x + h, y + h, BoxKind::Line, *colour);
+        w.s.line(x - h, y + h, x + h, y - h, BoxKind::Line, *colour);
     } else {
         w.s.lineFore(x - h, y - h, x + h, y + h, BoxKind::Line);
         w.s.lineFore(x - h, y + h, x + h, y - h, BoxKind::Line);
@@ -58,12 +58,12 @@ void grainSymbol(PrintWork& w, int i, double x, double y) {
     const int first = a.second.N_Crystals_First;
     XY_Distinction_Rule& rule = a.xyRule;
     const std::size_t k = std::size_t(i);
-    if (a.grains.Reject_Flag[k] == 1) return diagonal(w, x, y, P / 2, 12);
+    if (a.grains.Reject_Flag[k] == 1) return diagonal(w, x, y, P / 2, palette::kDeselected);
     if (first >= 1 && i <= first) return upright(w, x, y, P, std::nullopt);
     if (first >= 1) {
-        foreColor(w, 13);
+        foreColor(w, palette::kSecondFile);
         w.s.lineFore(x - 0.7 * P, y - 0.7 * P, x + 0.7 * P, y + 0.7 * P, BoxKind::Box);
-        return foreColor(w, 0);
+        return foreColor(w, kInk);
     }
     switch (rule.XY_Distinction) {
     case 0:
@@ -76,15 +76,15 @@ void grainSymbol(PrintWork& w, int i, double x, double y) {
     case 1: {
         const Value& v = rule.XY_Distinct_Data[k];
         if (isAbsent(v)) return;
-        if (v.toNumber() < rule.XY_Cut_Value) return upright(w, x, y, P, 3);
+        if (v.toNumber() < rule.XY_Cut_Value) return upright(w, x, y, P, palette::kBelowCut);
         const double h = 0.6 * P;
-        return w.s.line(x - h, y - h, x + h, y + h, BoxKind::FilledBox, QBColor(6));
+        return w.s.line(x - h, y - h, x + h, y + h, BoxKind::FilledBox, palette::kFromCut);
     }
     case 2: {
         if (auto prop = grainProperty(a.grains, rule.XY_Distinct_Prop, i)) rule.XY_Distinct_Tmp = *prop;
-        if (rule.XY_Distinct_Tmp.toText() != rule.XY_Distinct_Value) return upright(w, x, y, P, 6);
+        if (rule.XY_Distinct_Tmp.toText() != rule.XY_Distinct_Value) return upright(w, x, y, P, palette::kRest);
         const double h = 0.6 * P;
-        return w.s.line(x - h, y - h, x + h, y + h, BoxKind::FilledBox, QBColor(2));
+        return w.s.line(x - h, y - h, x + h, y + h, BoxKind::FilledBox, palette::kPrintedPopulation);
     }
     default: return;
     }
@@ -99,9 +99,9 @@ void ageOnArc(PrintWork& w, const radial::AgeLabel& l, const std::string& text) 
     case radial::AgeMarkKind::Tick: return w.s.lineFore(s.x1, s.y1, s.x2, s.y2, BoxKind::Line);
     case radial::AgeMarkKind::DottedRay:
         w.s.setDrawStyle(LineStyle::Dotted);
-        w.s.line(s.x1, s.y1, s.x2, s.y2, BoxKind::Line, QBColor(8));
+        w.s.line(s.x1, s.y1, s.x2, s.y2, BoxKind::Line, palette::kAgeRay);
         return w.s.setDrawStyle(LineStyle::Solid);
-    case radial::AgeMarkKind::SolidRay: return w.s.line(s.x1, s.y1, s.x2, s.y2, BoxKind::Line, QBColor(8));
+    case radial::AgeMarkKind::SolidRay: return w.s.line(s.x1, s.y1, s.x2, s.y2, BoxKind::Line, palette::kAgeRay);
     }
 }
 
@@ -134,7 +134,7 @@ void F_Print_RADIAL(PrintWork& w) {
     ray(w, c.RAD_Cut_X_Prev, c.RAD_Cut_Y_Prev);
 
     setFont(w, "Arial", 7, false, false);
-    foreColor(w, 0);
+    foreColor(w, kInk);
     textAt(w, 2, 98, "Horizontal value: " + w.port.caption("lblRADcentVal") + "  Ma");
     for (const Segment& s : radial::frameLines()) w.s.lineFore(s.x1, s.y1, s.x2, s.y2, BoxKind::Line);
     w.s.arc(radial::kOriginX, radial::kOriginY, radial::kArcRadius, radial::kArcStart, radial::kArcEnd);
@@ -157,7 +157,7 @@ void F_Print_RADIAL(PrintWork& w) {
     }
 
     setFont(w, "Arial", 8, false, false);
-    foreColor(w, 12);
+    foreColor(w, kWarningRed);
     if (w.port.isVisible("lblRADout")) textAt(w, 68, -11, "Points outside !");
 
     for (int i = 1; i <= a.grains.N_Crystals; ++i) {
@@ -165,19 +165,19 @@ void F_Print_RADIAL(PrintWork& w) {
         const Point pt = radial::position(m.RAD_X[k], m.RAD_Y[k], m.RAD_X_Max, m.RAD_Y_Range);
         m.RAD_Pt_X = pt.x;
         m.RAD_Pt_Y = pt.y;
-        foreColor(w, 0);
+        foreColor(w, kInk);
         setFontSize(w, 7, false, false);
         const bool shown = a.grains.Gr_Ns[k] >= 1 && !(pt.y < 0 || pt.y > 100 || pt.x > 100);
         if (!shown) continue;
         grainSymbol(w, i, pt.x, pt.y);
         if (a.settings.RAD_Labels == 1) {
-            foreColor(w, 8);
+            foreColor(w, palette::kPrintedGrainNumber);
             numberAt(w, pt.x - 3, pt.y + 7, i);
         }
     }
 
     setFont(w, "Arial", 8, false, false);
-    foreColor(w, 0);
+    foreColor(w, kInk);
     // Each label is centred under its tick by the width of the number as printed (the
     // screen's label of the same index may be hidden and empty), and printed only where
     // it stands more than 8 units and its own width left of the label before it.
@@ -222,7 +222,7 @@ void F_Print_RADIAL(PrintWork& w) {
     }
 
     setFont(w, "Arial", 7, false, false);
-    foreColor(w, 0);
+    foreColor(w, kInk);
     textAt(w, 28, -11, "Rel. error [%]");
 }
 

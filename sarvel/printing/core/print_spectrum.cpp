@@ -16,8 +16,6 @@ namespace {
 
 constexpr double kShortTick = 50;  // twips
 constexpr double kDecadeTick = 90;
-constexpr Rgb kFixedCyan = Rgb::fromRgb(0, 255, 255);
-constexpr Rgb kTickOrange = Rgb::fromRgb(255, 192, 128);
 
 // The tick pair at x under the spectrum box and the bar box.
 void axisTicks(PrintWork& w, double x, double length) {
@@ -32,7 +30,7 @@ void axisTicks(PrintWork& w, double x, double length) {
 void fixedCurve(PrintWork& w, const SpectrumCurve& values, const std::function<double(double)>& height, double m) {
     const PrintedAgeAxis ax = printedAgeAxis(w);
     if (!ax.placed()) return;
-    w.s.setForeColor(kFixedCyan);
+    w.s.setForeColor(palette::kFixedSpectrum);
     w.s.setDrawWidth(4);
     const double f = w.a.fixedSpectrum.Fix_Scale_Max / m;
     for (int i = 1; i <= kGridAxisEnd; ++i) {
@@ -43,7 +41,7 @@ void fixedCurve(PrintWork& w, const SpectrumCurve& values, const std::function<d
 }
 
 void inkWidth2(PrintWork& w) {
-    foreColor(w, 0);
+    foreColor(w, kInk);
     w.s.setDrawWidth(2);
 }
 
@@ -53,7 +51,7 @@ void D0_print_SP_scale(PrintWork& w) {
     const Print_Layout& p = w.L();
     const Adatok1& a = w.a;
     setFont(w, "Arial", 10, false, false);
-    foreColor(w, 0);
+    foreColor(w, kInk);
     const double y = p.Prn_BAR_Top + p.Prn_BAR_Height + 0.5 * p.Prn_Unit_Y;
     const int side = a.settings.Spe_Old_Side;
     const double right = p.Prn_SP_Left + p.Prn_SP_Width;
@@ -87,7 +85,7 @@ void D1_Print_SP(PrintWork& w) {
     const double L = p.Prn_SP_Left, T = p.Prn_SP_Top, W = p.Prn_SP_Width;
     const double ux = p.Prn_Unit_X, uy = p.Prn_Unit_Y;
 
-    foreColor(w, 12);
+    foreColor(w, kWarningRed);
     if (a.speOptions.Spe_StDev != 1) {
         setFont(w, "Arial", 8, false, false);
         textAt(w, L + W - 11 * ux, T - 1.3 * uy, w.port.caption("lblSP(4)"));
@@ -101,13 +99,13 @@ void D1_Print_SP(PrintWork& w) {
         setBold(w, false);
         textAt(w, L, T - 1.3 * uy, std::to_string(a.spectrum.Spe_N_Outside) + " data outside!");
     }
-    foreColor(w, 0);
+    foreColor(w, kInk);
     if (w.port.isVisible("lblInfo(0)")) {
         setFontSize(w, 8, false, false);
         textAt(w, L + 2 * ux, T - 2.5 * uy,
                "Fixed spectrum:  " + w.port.caption("lblInfo(1)") + "    " + w.port.caption("lblInfo(2)") + "    " +
                    w.port.caption("lblInfo(3)"));
-        w.s.setForeColor(kFixedCyan);
+        w.s.setForeColor(palette::kFixedSpectrum);
         w.s.setDrawWidth(4);
         w.s.lineFore(L, T - 2.3 * uy, L + ux, T - 1.5 * uy, BoxKind::Line);
         inkWidth2(w);
@@ -121,7 +119,7 @@ void D1_Print_SP(PrintWork& w) {
     const PrintedAgeAxis ax = printedAgeAxis(w);
     const PrintedSpectrumBox box = printedSpectrumBox(w);
     if (a.stats.Unit_Ratio_Age > 0 && ax.placed()) {
-        w.s.setForeColor(kTickOrange);
+        w.s.setForeColor(palette::kPrintedUnitRatioTick);
         w.s.setDrawWidth(10);
         const double x = ax.x(400 * a.stats.Unit_Ratio_Age / m);
         w.s.lineFore(x, T, x, T + 0.05 * p.Prn_SP_Height, BoxKind::Line);
@@ -157,20 +155,20 @@ void D1_Print_SP(PrintWork& w) {
 }
 
 void D2_Print_SP_SECOND(PrintWork& w) {
-    foreColor(w, 13);
+    foreColor(w, palette::kSecondFile);
     printSampleCurves(w, w.a.spectrum.Spe_Curve_2, w.a.spectrum.Spe_Cum_2);
-    foreColor(w, 0);
+    foreColor(w, kInk);
 }
 
 void D3_Print_SP_CHI_SQUARE(PrintWork& w) {
     const Print_Layout& p = w.L();
     setFont(w, "Arial", 8, false, true);
-    foreColor(w, 10);
+    foreColor(w, palette::kChiCurve);
     textAt(w, p.Prn_SP_Left + 0.3 * p.Prn_Unit_X, p.Prn_SP_Top + 0.1 * p.Prn_Unit_Y,
            w.port.caption("lblSP(3)") + " cryst.");
     setFontSize(w, 10, false, false);
     printSampleCurves(w, w.a.spectrum.Chi_Curve, w.a.spectrum.Chi_Cum);
-    foreColor(w, 0);
+    foreColor(w, kInk);
 }
 
 void PrintSpectrumPeaks(PrintWork& w) {
@@ -178,7 +176,7 @@ void PrintSpectrumPeaks(PrintWork& w) {
     const Adatok1& a = w.a;
     const Print_Layout& p = w.L();
     w.s.setDrawStyle(LineStyle::Dotted);
-    foreColor(w, 1);
+    foreColor(w, palette::kPrintedCursor);
     setFont(w, "Arial", 8, false, false);
     const double yB = p.Prn_SP_Top + p.Prn_SP_Height, yT = p.Prn_SP_Top + 2.5 * p.Prn_Unit_Y;
     const int log = a.settings.Spe_Log;
@@ -209,7 +207,7 @@ void PrintSpectrumPeaks(PrintWork& w) {
         }
     }
     w.s.setDrawStyle(LineStyle::Solid);
-    foreColor(w, 0);
+    foreColor(w, kInk);
 }
 
 }  // namespace ft::frmPrint

@@ -15,15 +15,15 @@ constexpr const char* kArial = "Arial";
 
 void labelStyle(PrintWork& w) {
     setFont(w, kArial, 10, true, true);
-    foreColor(w, 1);
+    foreColor(w, palette::kPrintedStatisticsLabel);
 }
 void valueStyle(PrintWork& w) {
     setFont(w, kTimes, 10, false, false);
-    foreColor(w, 0);
+    foreColor(w, kInk);
 }
 void titleStyle(PrintWork& w) {
     setFont(w, kTimes, 12, true, false);
-    foreColor(w, 0);
+    foreColor(w, kInk);
 }
 
 std::string data(const PrintWork& w, int k) { return w.port.caption(elementName("lblData", k)); }
@@ -155,7 +155,7 @@ void B0_Print_STATdata(PrintWork& w) {
     }
 
     setFont(w, kArial, 11, true, false);
-    foreColor(w, 0);
+    foreColor(w, kInk);
     const char* markers[5] = {"CL", "F", "Dp", "Len", "Shape"};
     for (int k = 0; k < 5; ++k)
         if (w.port.isVisible(elementName("lblVan_e", k))) textAt(w, w.px(65 + 5 * k), w.py(29.5), markers[k]);

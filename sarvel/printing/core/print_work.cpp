@@ -37,7 +37,7 @@ void setUnderline(PrintWork& w, bool underline) {
     applyFont(w);
 }
 
-void foreColor(PrintWork& w, int n) { w.s.setForeColor(QBColor(n)); }
+void foreColor(PrintWork& w, Rgb c) { w.s.setForeColor(c); }
 
 void textAt(PrintWork& w, double x, double y, const std::string& text) {
     w.s.setCurrentXY(finiteOr(x, "text position"), finiteOr(y, "text position"));

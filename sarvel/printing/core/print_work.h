@@ -8,6 +8,7 @@
 #include "sarvel/sample/core/adatok1.h"
 #include "sarvel/sample/core/main_window_port.h"
 #include "sarvel/main_window/core/xy_point_scratch.h"
+#include "sarvel/sample/core/palette.h"
 #include "platform/core/command_failure.h"
 #include "platform/core/surface.h"
 
@@ -44,8 +45,8 @@ void setFont(PrintWork& w, const char* name, double size, bool bold, bool italic
 void setFontSize(PrintWork& w, double size, bool bold, bool italic);
 void setBold(PrintWork& w, bool bold);
 void setUnderline(PrintWork& w, bool underline);
-// Foreground palette colour n.
-void foreColor(PrintWork& w, int n);
+// The foreground colour of the lines and texts that follow.
+void foreColor(PrintWork& w, Rgb c);
 
 // One text item with its top-left corner at (x, y).
 void textAt(PrintWork& w, double x, double y, const std::string& text);

@@ -27,10 +27,10 @@ double captionNumber(const PrintWork& w, const char* label) {
     return textToNumber(text);
 }
 
-void cross(PrintWork& w, double x, double y, double ex, double ey, std::optional<int> colour) {
+void cross(PrintWork& w, double x, double y, double ex, double ey, std::optional<Rgb> colour) {
     if (colour) {
-        w.s.line(x - ex, y, x + ex, y, BoxKind::Line, QBColor(*colour));
-        w.s.line(x, y - ey, x, y + ey, BoxKind::Line, QBColor(*colour));
+        w.s.line(x - ex, y, x + ex, y, BoxKind::Line, *colour);
+        w.s.line(x, y - ey, x, y + ey, BoxKind::Line, *colour);
     } else {
         w.s.lineFore(x - ex, y, x + ex, y, BoxKind::Line);
         w.s.lineFore(x, y - ey, x, y + ey, BoxKind::Line);
@@ -43,25 +43,25 @@ void mark(PrintWork& w, XYGrainClass c) {
     switch (c) {
     case XYGrainClass::Deselected:
         w.s.setDrawWidth(2);
-        w.s.line(X - W, Y - H, X + W, Y + H, BoxKind::Line, QBColor(12));
-        w.s.line(X - W, Y + H, X + W, Y - H, BoxKind::Line, QBColor(12));
-        foreColor(w, 0);
+        w.s.line(X - W, Y - H, X + W, Y + H, BoxKind::Line, palette::kDeselected);
+        w.s.line(X - W, Y + H, X + W, Y - H, BoxKind::Line, palette::kDeselected);
+        foreColor(w, kInk);
         return;
     case XYGrainClass::SecondFile:
-        foreColor(w, 13);
+        foreColor(w, palette::kSecondFile);
         w.s.lineFore(X - 0.6 * p.XY_Pt_Err_X, Y - 0.6 * p.XY_Pt_Err_Y, X + 0.6 * p.XY_Pt_Err_X,
                      Y + 0.6 * p.XY_Pt_Err_Y, BoxKind::Box);
-        foreColor(w, 0);
+        foreColor(w, kInk);
         return;
     case XYGrainClass::Plain:
         if (w.a.xyRule.XY_Distinction == 0) cross(w, X, Y, p.XY_Pt_Err_X, p.XY_Pt_Err_Y, std::nullopt);
         return;
-    case XYGrainClass::BelowCut: return cross(w, X, Y, p.XY_Pt_Err_X, p.XY_Pt_Err_Y, 3);
-    case XYGrainClass::Rest: return cross(w, X, Y, p.XY_Pt_Err_X, p.XY_Pt_Err_Y, 6);
+    case XYGrainClass::BelowCut: return cross(w, X, Y, p.XY_Pt_Err_X, p.XY_Pt_Err_Y, palette::kBelowCut);
+    case XYGrainClass::Rest: return cross(w, X, Y, p.XY_Pt_Err_X, p.XY_Pt_Err_Y, palette::kRest);
     case XYGrainClass::AtOrAboveCut:
     case XYGrainClass::Population:
-        w.s.line(X - W, Y - H, X + W, Y + H, BoxKind::FilledBox, QBColor(c == XYGrainClass::Population ? 2 : 6));
-        foreColor(w, 0);
+        w.s.line(X - W, Y - H, X + W, Y + H, BoxKind::FilledBox, c == XYGrainClass::Population ? palette::kPrintedPopulation : palette::kFromCut);
+        foreColor(w, kInk);
         return;
     case XYGrainClass::NotDrawn: return;
     }
@@ -98,7 +98,7 @@ void C_Print_XY(PrintWork& w) {
     const double L = p.Prn_XY_Left, T = p.Prn_XY_Top, S = p.Prn_XY_Size, B = T + S;
 
     setFont(w, "Arial", 10, true, false);
-    foreColor(w, 0);
+    foreColor(w, kInk);
     textAt(w, w.px(24), w.py(10), w.port.caption("lblYrizsa"));
     textAt(w, w.px(42), w.py(29), w.port.caption("lblXrizsa"));
     setBold(w, false);
@@ -129,7 +129,7 @@ void C_Print_XY(PrintWork& w) {
         mark(w, classifyXYGrain(a, i));
     }
 
-    foreColor(w, 12);
+    foreColor(w, kWarningRed);
     const Grain_Record& g = a.grains;
     if (g.N_Zero_Ns > 0) textAt(w, w.px(62), w.py(7), countNote(g.N_Zero_Ns, kZeroOne, kZeroMany));
     if (d.XY_N_Outside > 0) {
@@ -142,11 +142,11 @@ void C_Print_XY(PrintWork& w) {
         for (std::size_t j = 0; j < lines.size(); ++j) textAt(w, w.px(62), w.py(10 + 1.3 * double(j)), lines[j]);
     }
 
-    foreColor(w, 0);
+    foreColor(w, kInk);
     if (a.xyOptions.XY_Origin_Line == 1) {
         w.s.setDrawWidth(1);
         w.s.setDrawStyle(LineStyle::Dotted);
-        foreColor(w, 8);
+        foreColor(w, palette::kPrintedXYLines);
         const double rs = finiteOr(SW / ST * (d.XY_Sum_Y / d.XY_Sum_X), "origin line slope");
         const double yR = B - S * rs;
         if (yR > T) {
@@ -176,7 +176,7 @@ void C_Print_XY(PrintWork& w) {
     }
     w.s.setDrawWidth(2);
     w.s.setDrawStyle(LineStyle::Solid);
-    foreColor(w, 0);
+    foreColor(w, kInk);
 }
 
 void I_Print_DISTINCTION_LEGEND(PrintWork& w) {
@@ -187,22 +187,22 @@ void I_Print_DISTINCTION_LEGEND(PrintWork& w) {
     const auto Y = [&](double k) { return BB + k * p.Prn_Unit_Y; };
     if (r.XY_Distinction != 1 && r.XY_Distinction != 2) return;
     setFont(w, "Arial", 10, false, false);
-    foreColor(w, 0);
+    foreColor(w, kInk);
     if (r.XY_Distinction == 1) {
         textAt(w, X(4), Y(4), "Distinction according to value: " + r.XY_Distinct_Par);
         textAt(w, X(8), Y(6), "    < " + generalNumber(r.XY_Cut_Value) + " < ");
-        foreColor(w, 3);
+        foreColor(w, palette::kBelowCut);
         w.s.lineFore(X(8), Y(6.7), X(8.8), Y(6.7), BoxKind::Line);
         w.s.lineFore(X(8.4), Y(6.4), X(8.4), Y(7), BoxKind::Line);
-        foreColor(w, 6);
+        foreColor(w, palette::kFromCut);
         w.s.lineFore(X(16), Y(6.4), X(16.8), Y(7), BoxKind::FilledBox);
     } else {
         textAt(w, X(4), Y(4), "Distinction according to property: " + r.XY_Distinct_Prop);
         textAt(w, X(8), Y(6), "    = " + r.XY_Distinct_Value);
-        foreColor(w, 2);
+        foreColor(w, palette::kPrintedPopulation);
         w.s.lineFore(X(8), Y(6.4), X(8.8), Y(7), BoxKind::FilledBox);
     }
-    foreColor(w, 0);
+    foreColor(w, kInk);
 }
 
 }  // namespace ft::frmPrint

@@ -2,6 +2,7 @@
 
 #include "platform/core/design_table.h"
 #include "platform/core/element_name.h"
+#include "sarvel/sample/core/palette.h"
 
 namespace ft {
 
@@ -9,8 +10,6 @@ namespace {
 
 constexpr FontDesign kWindowFont{8, false, false, kSystemFace};
 constexpr FontDesign kTitleFont{10, true, false, "Times New Roman"};
-// The colour of the second sample's spectrum.
-constexpr Rgb kSecondSample = Rgb::fromRgb(255, 0, 255);
 
 // Rows from the top: file name, crystals, locality, sample code, stratigraphy,
 // petrography, RhoD, irradiation code; the row of item k is at kRowTop[k] twips.
@@ -34,7 +33,7 @@ const WindowDesign& frmSecondDesign() {
         for (int k = 0; k < 8; ++k) {
             t.label(elementName("lblSECrizsa", k), "", 120, kRowTop[k], 1160, 300, kRowTitles[k]);
             t.label(elementName("lblSEC", k), "", 1320, kRowTop[k], 1800, 300);
-            t.label(elementName("lblSEC2", k), "", 3240, kRowTop[k], 1700, 300).foreColor = kSecondSample;
+            t.label(elementName("lblSEC2", k), "", 3240, kRowTop[k], 1700, 300).foreColor = palette::kSecondFile;
         }
         for (int k : kSecondTextBoxes) {
             ControlDesign& box = t.textBox(elementName("txtComp", k), "", 5280, kRowTop[k] - 30, 2300, 330);

@@ -11,7 +11,7 @@
 #include "sarvel/sample/core/frm_start_design.h"
 #include "sarvel/sample/core/settings_file.h"
 #include "grain_tools/core/file_filters.h"
-#include "platform/core/color.h"
+#include "platform/core/palette.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/design_controls.h"
 #include "platform/ui/picture_box.h"
@@ -102,17 +102,17 @@ void FrmStart::showEvent(QShowEvent* event) {
 // A crystal cut by spontaneous fission tracks.
 void FrmStart::drawPicture() {
     PictureBox& p = *picture1_;
-    p.setBackColor(Rgb::fromRgb(255, 255, 255));
+    p.setBackColor(kPaperWhite);
     p.setScale({0, 0, 100, 100});
     const double hx[] = {50, 88, 88, 50, 12, 12, 50};
     const double hy[] = {8, 28, 72, 92, 72, 28, 8};
     p.setDrawWidth(2);
-    for (int i = 0; i < 6; ++i) p.line(hx[i], hy[i], hx[i + 1], hy[i + 1], BoxKind::Line, QBColor(8));
+    for (int i = 0; i < 6; ++i) p.line(hx[i], hy[i], hx[i + 1], hy[i + 1], BoxKind::Line, QBColor(kGrey));  // the crystal's outline
     const double tracks[][4] = {{30, 30, 38, 44}, {55, 25, 49, 40}, {62, 50, 75, 56}, {25, 60, 36, 52},
                                 {45, 62, 47, 78}, {60, 70, 70, 80}, {40, 40, 52, 46}, {70, 35, 66, 47},
                                 {28, 45, 20, 50}, {52, 52, 58, 63}};
     p.setDrawWidth(2);
-    for (const auto& t : tracks) p.line(t[0], t[1], t[2], t[3], BoxKind::Line, QBColor(0));
+    for (const auto& t : tracks) p.line(t[0], t[1], t[2], t[3], BoxKind::Line, kInk);
     p.setDrawWidth(1);
 }
 

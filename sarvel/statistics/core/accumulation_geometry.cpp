@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/color.h"
 #include "platform/core/geometry_drawing.h"
 #include "platform/core/number_format.h"
+#include "sarvel/sample/core/palette.h"
 
 namespace ft {
 
@@ -17,9 +17,7 @@ constexpr double kFineTicksBelow = 50;       // Ma: a tick every Ma below this p
 constexpr double kMaxTickValues = 100000;    // more ticks than this would be one black band
 constexpr int kBandWidth = 3;                // pixels, standard-deviation band
 constexpr double kLabelGap = 50;             // twips between the picture and its labels
-constexpr int kBlack = 0, kGreen = 2, kLightGrey = 7, kLightRed = 12;
-
-Pen pen(int colour, int width = 1) { return Pen{QBColor(colour), width, LineStyle::Solid}; }
+Pen pen(Rgb colour, int width = 1) { return Pen{colour, width, LineStyle::Solid}; }
 
 void addLine(AccuPlot& p, double x1, double y1, double x2, double y2, const Pen& pn) {
     p.shapes.push_back({Segment{x1, y1, x2, y2}, pn});
@@ -40,9 +38,9 @@ void ageTicks(AccuPlot& p, double pooled, double top, double right) {
     if (top / step > kMaxTickValues) return;
     for (double y = step; y <= top; y += step) {
         const auto v = static_cast<long long>(y);
-        if (fine) addLine(p, right, y, 0.99 * right, y, pen(kBlack));
-        if (endsIn(v, "0")) addLine(p, right, y, 0.98 * right, y, pen(kBlack));
-        if (endsIn(v, "00")) addLine(p, right, y, 0.97 * right, y, pen(kBlack));
+        if (fine) addLine(p, right, y, 0.99 * right, y, pen(kInk));
+        if (endsIn(v, "0")) addLine(p, right, y, 0.98 * right, y, pen(kInk));
+        if (endsIn(v, "00")) addLine(p, right, y, 0.97 * right, y, pen(kInk));
     }
 }
 
@@ -50,13 +48,13 @@ void symbol(AccuPlot& p, const AccuStep& s, double dx, double dy) {
     const double x = s.k;
     const double y = s.age;
     if (s.pass == kAccuNotTested) {
-        addLine(p, x - dx, y - dy, x + dx, y + dy, pen(kBlack));
-        addLine(p, x - dx, y + dy, x + dx, y - dy, pen(kBlack));
+        addLine(p, x - dx, y - dy, x + dx, y + dy, pen(kInk));
+        addLine(p, x - dx, y + dy, x + dx, y - dy, pen(kInk));
         return;
     }
     const bool filled = s.pass == kAccuPasses;
     const double h = s.zeroTrack ? 2 * dy : dy;
-    p.shapes.push_back({Box{x - dx, y - h, x + dx, y + h, filled}, pen(s.zeroTrack ? kLightRed : kBlack)});
+    p.shapes.push_back({Box{x - dx, y - h, x + dx, y + h, filled}, pen(s.zeroTrack ? palette::kZeroTrackGrain : kInk)});
 }
 
 }  // namespace
@@ -82,20 +80,20 @@ AccuPlot accumulationPlot(const AccuSeries& series, double accuScale) {
             symbol(p, s, dx, dy);
             if (prev && prev->defined) {
                 const double x0 = prev->k;
-                addLine(p, x0, prev->age, x, s.age, pen(kBlack));
-                addLine(p, x0, prev->age + prev->poissonError, x, s.age + s.poissonError, pen(kGreen));
-                addLine(p, x0, prev->age - prev->poissonError, x, s.age - s.poissonError, pen(kGreen));
+                addLine(p, x0, prev->age, x, s.age, pen(kInk));
+                addLine(p, x0, prev->age + prev->poissonError, x, s.age + s.poissonError, pen(palette::kPoissonError));
+                addLine(p, x0, prev->age - prev->poissonError, x, s.age - s.poissonError, pen(palette::kPoissonError));
                 if (s.k > 2) {
-                    addLine(p, x0, prev->age + prev->stdDev, x, s.age + s.stdDev, pen(kLightGrey, kBandWidth));
-                    addLine(p, x0, prev->age - prev->stdDev, x, s.age - s.stdDev, pen(kLightGrey, kBandWidth));
+                    addLine(p, x0, prev->age + prev->stdDev, x, s.age + s.stdDev, pen(palette::kStdDevBand, kBandWidth));
+                    addLine(p, x0, prev->age - prev->stdDev, x, s.age - s.stdDev, pen(palette::kStdDevBand, kBandWidth));
                 }
             }
         }
-        addLine(p, x, 0, x, s.k % 10 == 0 ? top / 25 : top / 50, pen(kBlack));
+        addLine(p, x, 0, x, s.k % 10 == 0 ? top / 25 : top / 50, pen(kInk));
         prev = &s;
     }
     // The pooled age of all grains at the right edge.
-    addLine(p, 0.96 * right, series.pooledAge, right, series.pooledAge, pen(kBlack));
+    addLine(p, 0.96 * right, series.pooledAge, right, series.pooledAge, pen(kInk));
     return p;
 }
 
@@ -107,7 +105,7 @@ void drawAccumulation(Surface& s, const AccuPlot& plot) {
         else drawBox(s, std::get<Box>(shape.shape), shape.pen.color);
     }
     s.setDrawWidth(1);
-    s.setForeColor(QBColor(kBlack));
+    s.setForeColor(kInk);
 }
 
 AccuLabels accumulationLabels(const AccuSeries& series, double accuScale, const TwipsBox& picture,

@@ -2,6 +2,7 @@
 
 #include "platform/core/design_table.h"
 #include "platform/core/element_name.h"
+#include "sarvel/sample/core/palette.h"
 #include "sarvel/statistics/core/statistics_design_font.h"
 
 namespace ft {
@@ -21,18 +22,18 @@ const WindowDesign& frmAccuDesign() {
         t.label("lblAccu3", "", 180, 4505, 300, 240, "1").align = TextAlign::Center;
 
         // Legend: a zero-age box twice as tall as wide, the pass / fail squares, the cross.
-        t.add(ControlKind::Shape, elementName("Shape2", 0), "", 2760, 4650, 90, 180).backColor = QBColor(12);
+        t.add(ControlKind::Shape, elementName("Shape2", 0), "", 2760, 4650, 90, 180).backColor = palette::kZeroTrackGrain;
         t.label(elementName("Label2", 0), "", 2952, 4632, 1800, 240, "Zero age grain");
-        t.add(ControlKind::Shape, "Shape1", "", 2520, 5010, 90, 90).backColor = QBColor(0);
-        t.line("Line5", "", 2640, 5130, 2700, 4980, QBColor(0));
-        t.add(ControlKind::Shape, elementName("Shape2", 1), "", 2760, 5010, 90, 90).backColor = QBColor(15);
+        t.add(ControlKind::Shape, "Shape1", "", 2520, 5010, 90, 90).backColor = kInk;
+        t.line("Line5", "", 2640, 5130, 2700, 4980, kInk);
+        t.add(ControlKind::Shape, elementName("Shape2", 1), "", 2760, 5010, 90, 90).backColor = kDesignWhite;
         t.label(elementName("Label2", 1), "", 2952, 4968, 2400, 240, "Chi-sq. test passes / fails at 5%");
-        t.line("Line3", "", 2760, 5290, 2850, 5380, QBColor(0)).mayOverlap = {"Line4"};  // the cross
-        t.line("Line4", "", 2760, 5380, 2850, 5290, QBColor(0));
+        t.line("Line3", "", 2760, 5290, 2850, 5380, kInk).mayOverlap = {"Line4"};  // the cross
+        t.line("Line4", "", 2760, 5380, 2850, 5290, kInk);
         t.label(elementName("Label2", 2), "", 2940, 5244, 2200, 240, "Chi-sq. test not calculated");
-        t.line("Line2", "", 240, 4920, 540, 4920, QBColor(2));
+        t.line("Line2", "", 240, 4920, 540, 4920, palette::kPoissonError);
         t.label("Label3", "", 612, 4800, 1900, 240, "Poisson error (1x)");
-        t.line("Line1", "", 240, 5280, 540, 5280, QBColor(7), 3);
+        t.line("Line1", "", 240, 5280, 540, 5280, palette::kStdDevBand, 3);
         t.label("Label1", "", 612, 5160, 1900, 240, "Standard deviation (1x)");
         t.button("cmdClose", "", 5520, 4920, 855, 495, "Close");
 

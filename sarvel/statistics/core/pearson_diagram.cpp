@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/color.h"
 #include "platform/core/geometry_drawing.h"
+#include "platform/core/palette.h"
 
 namespace ft::pearson {
 
@@ -15,7 +15,6 @@ constexpr double kBeta2Top = 1;
 constexpr double kBeta2Bottom = 10;
 constexpr double kRefRadius = 40;      // twips
 constexpr double kCornerStrip = 7.5;   // twips between the strips that grey the corner
-constexpr int kBlack = 0, kLightBlue = 9, kLightRed = 12, kLightGrey = 7, kDarkGrey = 8, kBlue = 1;
 
 // Beta distribution with shape parameters a and b.
 PearsonPoint betaPoint(double a, double b) {
@@ -143,16 +142,16 @@ Mark testMark(const PearsonPoint& p) { return markOf(p, kLightRed, 3); }
 void drawDiagram(Surface& s, const TextMetrics& metrics) {
     const Diagram& d = diagram();
     drawBox(s, d.ground, QBColor(kLightGrey));
-    drawBox(s, d.area, QBColor(15));
+    drawBox(s, d.area, QBColor(kWhite));
     for (const Segment& seg : d.corner) drawSegment(s, seg, QBColor(kLightGrey));
     for (const Segment& seg : d.grid) drawSegment(s, seg, QBColor(kLightGrey));
     for (const Segment& seg : d.frame) drawSegment(s, seg, QBColor(kBlack));
     for (const Stroke& c : d.curves) drawStroke(s, c);
     for (const RefPoint& r : d.refPoints) s.circle(r.at.x, r.at.y, r.radius, QBColor(kBlack));
     s.setDrawWidth(3);
-    s.circle(d.legendRings[0].at.x, d.legendRings[0].at.y, d.legendRings[0].radius, QBColor(kDarkGrey));
+    s.circle(d.legendRings[0].at.x, d.legendRings[0].at.y, d.legendRings[0].radius, QBColor(kGrey));
     s.setDrawWidth(1);
-    s.circle(d.legendRings[1].at.x, d.legendRings[1].at.y, d.legendRings[1].radius, QBColor(kDarkGrey));
+    s.circle(d.legendRings[1].at.x, d.legendRings[1].at.y, d.legendRings[1].radius, QBColor(kGrey));
 
     s.setForeColor(QBColor(kBlack));
     printTexts(s, metrics, d.texts, kDiagramFont);

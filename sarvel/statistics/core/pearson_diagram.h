@@ -44,8 +44,8 @@ struct Diagram {
 // The fixed diagram, our own drawing over the binding mapping and reference points.
 const Diagram& diagram();
 
-// A mark: palette colour and line width (whole sample 9 and 5, test 12 and 3; 2 for
-// either when the sample's skewness is negative).
+// A mark: palette colour and line width (whole sample light blue and 5, test light red
+// and 3; 2 for either when the sample's skewness is negative).
 struct Mark {
     Point at;
     double radius = kMarkRadius;

@@ -9,12 +9,12 @@
 #include <QShowEvent>
 #include <QTableWidget>
 
-#include "platform/core/color.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/twips.h"
 #include "sarvel/statistics/core/chi_square_commands.h"
 #include "sarvel/statistics/core/frm_chi_sq_design.h"
 #include "sarvel/statistics/core/statistics_handlers.h"
+#include "sarvel/sample/core/palette.h"
 
 namespace ft {
 
@@ -27,7 +27,6 @@ const char* const kHeadings[10] = {"n",         "Ns",    "Ni",        "Sum Ns", 
                                    "Grain age", " \xC2\xB1 1s", "P [%] Chi", "Sum age", " \xC2\xB1 1s"};
 const Qt::Alignment kAlign[10] = {Qt::AlignRight,   Qt::AlignRight, Qt::AlignRight,   Qt::AlignRight, Qt::AlignRight,
                                   Qt::AlignHCenter, Qt::AlignLeft,  Qt::AlignHCenter, Qt::AlignLeft,  Qt::AlignLeft};
-constexpr int kTextColour = 2;  // green
 
 }  // namespace
 
@@ -66,7 +65,7 @@ void FrmChiSq::setUpGrid() {
     grid_->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid_->verticalHeader()->setDefaultSectionSize(16);
     for (int c = 0; c < 10; ++c) grid_->setColumnWidth(c, twipsToScreenPixels(kColumnWidths[c + 1]));
-    const Rgb green = QBColor(kTextColour);
+    const Rgb green = palette::kChiText;
     const QColor text(green.red(), green.green(), green.blue());
     for (int r = 0; r < kMaxGrains; ++r)
         for (int c = 0; c < 10; ++c) {
