@@ -1,5 +1,6 @@
 #include "formats/core/settings_file.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "formats/core/typed_item_reader.h"
@@ -126,6 +127,14 @@ ParseStatus parseSettingsFile(std::string content, SettingsFileContent& out, int
         return at;
     }
     return {};
+}
+
+std::optional<int> irradiationIndex(const std::array<std::string, kMaxIrradiations>& codes, int last,
+                                    const std::string& code) {
+    std::optional<int> found;
+    for (int j = 0; j <= std::min(last, kMaxIrradiations - 1); ++j)
+        if (codes[static_cast<std::size_t>(j)] == code) found = j;
+    return found;
 }
 
 }  // namespace ft

@@ -3,6 +3,7 @@
 // but never read back), then one line per irradiation (code, Nd) to the end of the
 // file.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "platform/core/value.h"
 
 namespace ft {
+
+// Irradiation pairs the programs keep of a settings file (indexes 0..300).
+inline constexpr int kMaxIrradiations = 301;
 
 struct IrradiationPair {
     std::string code;
@@ -44,5 +48,11 @@ struct SettingsFileContent {
 // value that must be a number or empty and is neither, an irradiation code without its
 // Nd, more than maxIrradiations pairs.
 [[nodiscard]] ParseStatus parseSettingsFile(std::string content, SettingsFileContent& out, int maxIrradiations);
+
+// The index of the pair whose code is code among codes[0..last]; where a code stands
+// twice the later pair counts, as the list is read in file order. nullopt when no pair
+// has it.
+std::optional<int> irradiationIndex(const std::array<std::string, kMaxIrradiations>& codes, int last,
+                                    const std::string& code);
 
 }  // namespace ft

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "formats/core/settings_file.h"
 #include "grain_tools/core/chi_square_probability.h"
 #include "qualto/fit/core/map_grid.h"
 #include "qualto/model/core/model_arrays.h"
@@ -86,7 +87,6 @@ struct Calibration_Record {
     bool operator==(const Calibration_Record&) const = default;
 };
 
-inline constexpr int kMaxIrradiations = 301;  // irradiation pairs 0..300
 
 // The values Qualto keeps of Sarvel's settings file. There are none before a settings
 // file was read (and none in the general mode). Default_Path lives in File_Names,

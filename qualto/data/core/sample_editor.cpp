@@ -105,9 +105,9 @@ QtoData editedSample(const QtoData& d, const EditorFields& f, GridEditor& grid) 
         c.Fluence = reading(f, kBoxRhoD);
     }
     const Settings_Record& set = s.settings;
-    const int last = std::min(set.Irr_Last, kMaxIrradiations - 1);
-    for (int j = 0; j <= last; ++j)  // the last match wins; no match keeps Nd
-        if (set.Irr_Code[j] == h.Sample_Irr_Code) c.Nd = set.Irr_Nd[j];
+    // No pair with the sample's code keeps Nd.
+    if (const auto j = irradiationIndex(set.Irr_Code, set.Irr_Last, h.Sample_Irr_Code))
+        c.Nd = set.Irr_Nd[static_cast<std::size_t>(*j)];
     static const char* const kMinerals[] = {"", "Apatite", "Zircon", "Sphene"};
     static const char* const kGlasses[] = {"", "CN_1", "CN_2", "CN_5", "", "NBS_962", "NBS_963", "Activation"};
     if (c.Mineral_Index >= 1 && c.Mineral_Index <= 3) c.Mineral_Name = kMinerals[c.Mineral_Index];

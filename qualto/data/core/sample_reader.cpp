@@ -44,18 +44,13 @@ void takeContent(QtoData& s, const SampleFileContent& f) {
 }
 
 bool irradiationKnown(const QtoData& s) {
-    const Settings_Record& st = s.settings;
-    const int last = std::min(st.Irr_Last, kMaxIrradiations - 1);
-    for (int k = 0; k <= last; ++k)
-        if (st.Irr_Code[k] == s.header.Sample_Irr_Code) return true;
-    return false;
+    return irradiationIndex(s.settings.Irr_Code, s.settings.Irr_Last, s.header.Sample_Irr_Code).has_value();
 }
 
 void lookUpNd(QtoData& s) {
     const Settings_Record& st = s.settings;
-    const int last = std::min(st.Irr_Last, kMaxIrradiations - 1);
-    for (int k = 0; k <= last; ++k)  // the last match wins
-        if (st.Irr_Code[k] == s.header.Sample_Irr_Code) s.calibration.Nd = st.Irr_Nd[k];
+    if (const auto k = irradiationIndex(st.Irr_Code, st.Irr_Last, s.header.Sample_Irr_Code))
+        s.calibration.Nd = st.Irr_Nd[static_cast<std::size_t>(*k)];
 }
 
 void takeSettingsZeta(QtoData& s, QtoWindowPort& port) {

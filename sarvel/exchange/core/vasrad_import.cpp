@@ -64,9 +64,7 @@ void glassFromSettings(const Settings_Record& s, Calibration_Record& c) {
 }
 
 void lookUpNd(const Settings_Record& s, const std::string& code, Calibration_Record& c) {
-    const int last = std::min(s.Irr_Last, kMaxIrradiations - 1);
-    for (int j = 0; j <= last; ++j)  // the last match wins
-        if (s.Irr_Code[j] == code) c.Nd = s.Irr_Nd[j];
+    if (const auto j = irradiationIndex(s.Irr_Code, s.Irr_Last, code)) c.Nd = s.Irr_Nd[static_cast<std::size_t>(*j)];
 }
 
 std::string vasradMessage(const Calibration_Record& c) {

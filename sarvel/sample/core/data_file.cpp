@@ -37,18 +37,13 @@ void takeContent(Adatok1& a, const DataFileContent& f) {
 }
 
 bool irradiationKnown(const Adatok1& a) {
-    const Settings_Record& s = a.settings;
-    const int last = std::min(s.Irr_Last, kMaxIrradiations - 1);
-    for (int j = 0; j <= last; ++j)
-        if (s.Irr_Code[j] == a.header.Sample_Irr_Code) return true;
-    return false;
+    return irradiationIndex(a.settings.Irr_Code, a.settings.Irr_Last, a.header.Sample_Irr_Code).has_value();
 }
 
 void lookUpNd(Adatok1& a) {
     const Settings_Record& s = a.settings;
-    const int last = std::min(s.Irr_Last, kMaxIrradiations - 1);
-    for (int j = 0; j <= last; ++j)  // the last match wins
-        if (s.Irr_Code[j] == a.header.Sample_Irr_Code) a.calibration.Nd = s.Irr_Nd[j];
+    if (const auto j = irradiationIndex(s.Irr_Code, s.Irr_Last, a.header.Sample_Irr_Code))
+        a.calibration.Nd = s.Irr_Nd[static_cast<std::size_t>(*j)];
 }
 
 void takeSettingsZeta(Adatok1& a, MainWindowPort& port) {

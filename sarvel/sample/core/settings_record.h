@@ -9,11 +9,11 @@
 #include <array>
 #include <string>
 
+#include "formats/core/settings_file.h"
 #include "platform/core/value.h"
 
 namespace ft {
 
-inline constexpr int kMaxIrradiations = 301;  // irradiation entries 0..300
 
 struct Settings_Record {
     int Zeta_From = 0;  // 0 ages use the data file's zeta, 1 the zeta of the settings

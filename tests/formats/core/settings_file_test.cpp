@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -78,6 +80,37 @@ TEST(SettingsFile, ContentAndFieldsNotReachedKept) {
     EXPECT_EQ(partial.Age_Prompt, 1);
     EXPECT_EQ(partial.Special_Glass, "held");
     EXPECT_TRUE(partial.irradiations.empty());
+}
+
+// The pair an irradiation code names: the later of two equal codes, nothing past the
+// last pair in use, and a last beyond the list's capacity read as its end.
+struct IrradiationCase {
+    const char* name;
+    int last;
+    const char* code;
+    std::optional<int> index;
+};
+
+TEST(SettingsFile, IrradiationIndexFindsTheLaterPairOfACode) {
+    std::array<std::string, kMaxIrradiations> codes{};
+    codes[0] = "IRR-A";
+    codes[1] = "IRR-B";
+    codes[2] = "IRR-A";
+    codes[3] = "IRR-C";
+    codes[300] = "IRR-Z";
+    const IrradiationCase cases[] = {
+        {"empty list", -1, "IRR-A", std::nullopt},
+        {"first pair", 1, "IRR-A", 0},
+        {"later pair of a repeated code", 3, "IRR-A", 2},
+        {"only pair", 3, "IRR-B", 1},
+        {"past the last pair in use", 2, "IRR-C", std::nullopt},
+        {"unknown code", 3, "IRR-X", std::nullopt},
+        {"case counts", 3, "irr-b", std::nullopt},
+        {"last slot", 300, "IRR-Z", 300},
+        {"last beyond the capacity", 5000, "IRR-Z", 300},
+    };
+    for (const IrradiationCase& c : cases)
+        EXPECT_EQ(irradiationIndex(codes, c.last, c.code), c.index) << c.name;
 }
 
 }  // namespace
