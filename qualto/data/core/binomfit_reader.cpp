@@ -12,8 +12,6 @@ namespace ft::qto {
 
 namespace {
 
-constexpr short kZircon = 2;
-constexpr short kPreferredGlass = 4;
 
 }  // namespace
 
@@ -60,7 +58,7 @@ bool ImportBinomfitFile(QtoData& d, QtoWindowPort& port, const std::string& path
     Calibration_Record& c = s.calibration;
     c.Rho_D = f.Rho_D;
     c.Nd = static_cast<double>(f.Nd);
-    s.settings.Glass_U[kPreferredGlass] = f.glassU;
+    s.settings.Glass_U[kOwnGlass] = f.glassU;
     c.Zeta = f.Zeta;
     c.Zeta_Err = f.Zeta_Err;
     c.Grid_Area = f.Grid_Area;
@@ -72,7 +70,7 @@ bool ImportBinomfitFile(QtoData& d, QtoWindowPort& port, const std::string& path
     c.Mineral_Name = "Zircon";
     c.Mineral_Index = kZircon;
     s.settings.Special_Glass = kUnknownGlass;
-    c.Glass_Index = kPreferredGlass;
+    c.Glass_Index = kOwnGlass;
     c.Glass_Name = kUnknownGlass;
     s.flags.Data_State = kDataSetLoaded;
 

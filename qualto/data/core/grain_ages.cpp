@@ -33,7 +33,6 @@ double rootOf(double x) {
 
 constexpr double kGeometryFactor = 0.5;     // fixed in Qualto
 constexpr double kAxisMinStart = 1000000000;
-constexpr short kActivationGlass = 7;
 
 struct GrainValues {
     double Ns = 0, RhoS = 0, RhoI = 0, Age = 0, Age_Err = 0, U = 0;

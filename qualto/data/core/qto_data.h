@@ -9,6 +9,7 @@
 
 #include "formats/core/settings_file.h"
 #include "grain_tools/core/chi_square_probability.h"
+#include "grain_tools/core/minerals_and_glasses.h"
 #include "qualto/fit/core/map_grid.h"
 #include "qualto/model/core/model_arrays.h"
 #include "grain_tools/core/round_scale.h"
@@ -243,9 +244,5 @@ struct QtoData {
     bool operator==(const QtoData&) const = default;
 };
 
-// "Apatite" 1, "Zircon" 2, "Sphene" 3, anything else 4 (exact, case-sensitive).
-short mineralIndexFor(const std::string& mineralName);
-// "CN_1" 1, "CN_2" 2, "CN_5" 3, "NBS_962" 5, "NBS_963" 6, "Activation" 7, else 4.
-short glassIndexFor(const std::string& glassName);
 
 }  // namespace ft::qto

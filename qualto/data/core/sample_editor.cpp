@@ -12,9 +12,6 @@ namespace ft::qto {
 
 namespace {
 
-constexpr short kOtherMineral = 4;
-constexpr short kPreferredGlass = 4;
-constexpr short kActivationGlass = 7;
 
 double reading(const EditorFields& f, int box) { return textToNumber(f.txtInp[static_cast<std::size_t>(box)]); }
 
@@ -108,11 +105,9 @@ QtoData editedSample(const QtoData& d, const EditorFields& f, GridEditor& grid) 
     // No pair with the sample's code keeps Nd.
     if (const auto j = irradiationIndex(set.Irr_Code, set.Irr_Last, h.Sample_Irr_Code))
         c.Nd = set.Irr_Nd[static_cast<std::size_t>(*j)];
-    static const char* const kMinerals[] = {"", "Apatite", "Zircon", "Sphene"};
-    static const char* const kGlasses[] = {"", "CN_1", "CN_2", "CN_5", "", "NBS_962", "NBS_963", "Activation"};
-    if (c.Mineral_Index >= 1 && c.Mineral_Index <= 3) c.Mineral_Name = kMinerals[c.Mineral_Index];
-    if (c.Glass_Index == kPreferredGlass) c.Glass_Name = set.Special_Glass;
-    else if (c.Glass_Index >= 1 && c.Glass_Index <= kActivationGlass) c.Glass_Name = kGlasses[c.Glass_Index];
+    if (c.Mineral_Index >= kApatite && c.Mineral_Index <= kSphene) c.Mineral_Name = mineralNameFor(c.Mineral_Index);
+    if (c.Glass_Index == kOwnGlass) c.Glass_Name = set.Special_Glass;
+    else if (c.Glass_Index >= kFirstZetaGlass && c.Glass_Index <= kActivationGlass) c.Glass_Name = glassNameFor(c.Glass_Index);
 
     commitWithFirstColumn(grid);
     const Editor_Grid_State& st = grid.store();

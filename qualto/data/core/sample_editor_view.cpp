@@ -6,8 +6,6 @@ namespace ft::qto {
 
 namespace {
 
-constexpr short kOtherMineral = 4;
-constexpr short kActivationGlass = 7;
 
 std::string& box(EditorFields& f, int index) { return f.txtInp[static_cast<std::size_t>(index)]; }
 

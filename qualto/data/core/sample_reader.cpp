@@ -12,7 +12,6 @@ namespace ft::qto {
 
 namespace {
 
-constexpr short kPreferredGlass = 4;
 const std::string kCr2 = "\r\r";  // two carriage returns: an empty line in the box
 
 void takeContent(QtoData& s, const SampleFileContent& f) {
@@ -109,7 +108,7 @@ bool OpenDataFile(QtoData& d, QtoWindowPort& port, const std::string& path) {
     lookUpNd(s);
     c.Mineral_Index = mineralIndexFor(c.Mineral_Name);
     c.Glass_Index = glassIndexFor(c.Glass_Name);
-    if (c.Glass_Index == kPreferredGlass) s.settings.Special_Glass = c.Glass_Name;
+    if (c.Glass_Index == kOwnGlass) s.settings.Special_Glass = c.Glass_Name;
     if (s.settings.Zeta_From == 1) takeSettingsZeta(s, port);
     if (!irradiationKnown(s)) {
         // Nothing is computed; closing makes the menus match what is loaded.

@@ -103,11 +103,9 @@ void storeEditedSample(Adatok1& a, const EditorFields& f, GridEditor& grid) {
     if (const auto j = irradiationIndex(set.Irr_Code, set.Irr_Last, a.header.Sample_Irr_Code))
         c.Nd = set.Irr_Nd[static_cast<std::size_t>(*j)];
 
-    static const char* const kMinerals[] = {"", "Apatite", "Zircon", "Sphene"};
-    static const char* const kGlasses[] = {"", "CN_1", "CN_2", "CN_5", "", "NBS_962", "NBS_963", "Activation"};
-    if (c.Mineral_Index >= kApatite && c.Mineral_Index <= kSphene) c.Mineral_Name = kMinerals[c.Mineral_Index];
+    if (c.Mineral_Index >= kApatite && c.Mineral_Index <= kSphene) c.Mineral_Name = mineralNameFor(c.Mineral_Index);
     if (c.Glass_Index == kOwnGlass) c.Glass_Name = c.Special_Glass;
-    else if (c.Glass_Index >= 1 && c.Glass_Index <= kActivationGlass) c.Glass_Name = kGlasses[c.Glass_Index];
+    else if (c.Glass_Index >= kFirstZetaGlass && c.Glass_Index <= kActivationGlass) c.Glass_Name = glassNameFor(c.Glass_Index);
 
     commitWithFirstColumn(grid);
     const Editor_Grid_State& s = grid.store();

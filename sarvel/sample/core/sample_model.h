@@ -7,6 +7,7 @@
 
 #include "sarvel/sample/core/data_state.h"
 #include "formats/core/sample_file.h"
+#include "grain_tools/core/minerals_and_glasses.h"
 #include "platform/core/value.h"
 
 
@@ -97,19 +98,6 @@ struct State_Flags {
     Data_State_Code Data_State = dataState::kNothing;
 };
 
-// Mineral_Index codes.
-inline constexpr short kApatite = 1;
-inline constexpr short kZircon = 2;
-inline constexpr short kSphene = 3;
-inline constexpr short kOtherMineral = 4;  // any other mineral name
-
-// Glass_Index codes: 1 to 6 the glasses of the zeta method, among them the user's own
-// glass (its name in Special_Glass); 7 the activation method, which has no glass.
-inline constexpr short kFirstZetaGlass = 1;
-inline constexpr short kOwnGlass = 4;
-inline constexpr short kLastZetaGlass = 6;
-inline constexpr short kActivationGlass = 7;
-
 // The data files of a mineral: their extension and the filter of the mineral file
 // dialogs that lists them (1 all files, 3 apatite, 4 zircon, 5 sphene files).
 struct MineralChoice {
@@ -121,9 +109,5 @@ struct MineralChoice {
 std::optional<MineralChoice> mineralChoice(int mineralIndex);
 // The same, where any index but 1 to 3 counts as another mineral.
 MineralChoice mineralFiles(int mineralIndex);
-// "Apatite" 1, "Zircon" 2, "Sphene" 3, anything else 4 (exact, case-sensitive).
-short mineralIndexFor(const std::string& mineralName);
-// "CN_1" 1, "CN_2" 2, "CN_5" 3, "NBS_962" 5, "NBS_963" 6, "Activation" 7, else 4.
-short glassIndexFor(const std::string& glassName);
 
 }  // namespace ft
