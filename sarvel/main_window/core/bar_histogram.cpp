@@ -15,8 +15,6 @@ namespace {
 constexpr double kBarShare = 0.9;          // the largest class reaches 90 % of the box
 constexpr double kStripWidth = 100;        // count strip, its own units
 constexpr double kShortTickFrom = 60;
-const Rgb kSampleBars = palette::kSampleBars;
-const Rgb kSecondBars = palette::kSecondFile;
 
 void countScaleAndLabel(Adatok1& d, MainWindowPort& port, double boxHeight) {
     Surface* strip = port.surface("pictVertBar");
@@ -130,11 +128,11 @@ void BARplot(Adatok1& d, MainWindowPort& port) {
         const auto second = linearBars(b.Bar_Counts_2, b.Bar_Max_Count, w, axisMax, boxWidth, boxHeight);
         for (std::size_t i = 0; i < sample.size(); ++i) {
             const BarBox& s = sample[i];
-            bar->line(s.box.x1, s.box.y1, s.box.x2, s.box.y2, BoxKind::FilledBox, kSampleBars);
+            bar->line(s.box.x1, s.box.y1, s.box.x2, s.box.y2, BoxKind::FilledBox, palette::kSampleBars);
             const BarBox& t = second[i];
             if (t.count <= 0) continue;
             bar->setDrawWidth(2);
-            bar->line(t.box.x1, t.box.y1, t.box.x2, t.box.y2, BoxKind::Box, kSecondBars);
+            bar->line(t.box.x1, t.box.y1, t.box.x2, t.box.y2, BoxKind::Box, palette::kSecondFile);
             bar->setDrawWidth(1);
         }
     } else if (d.settings.Spe_Log == 1) {
@@ -144,7 +142,7 @@ void BARplot(Adatok1& d, MainWindowPort& port) {
         b.Tick_X_Prev = 0;
         for (const BarBox& s : logBars(b.Bar_Counts, b.Bar_Max_Count, w, d.speOptions.Spe_Log_Min, axisMax,
                                        stripWidth, boxHeight)) {
-            bar->line(s.box.x1, s.box.y1, s.box.x2, s.box.y2, BoxKind::FilledBox, kSampleBars);
+            bar->line(s.box.x1, s.box.y1, s.box.x2, s.box.y2, BoxKind::FilledBox, palette::kSampleBars);
             d.spectrum.Tick_X = s.box.x2;
             b.Tick_X_Prev = s.box.x2;
         }

@@ -19,7 +19,6 @@ constexpr int kMaxAgeLabels = 10;
 constexpr double kAgeLabelGap = 1.2;  // label heights between two automatic age labels
 constexpr double kAgeLabelOffset = 3;  // plot units right of the label point
 constexpr double kYLabelRight = -2;    // right edge of the standardised scale's labels
-const Rgb kAgeRayColor = palette::kAgeRay;
 
 AgeLabel ageLabelAt(int index, std::string text, double age, const RayDirection& ray, double height) {
     AgeLabel l;
@@ -161,9 +160,9 @@ std::optional<AgeMark> ageMark(const AgeLabel& label, int ageLineMode) {
     case 0: return AgeMark{AgeMarkKind::Tick, {label.arc.x, label.arc.y, label.label.x, label.label.y}, {}};
     case 1:
         return AgeMark{AgeMarkKind::DottedRay, {label.label.x, label.label.y, kOriginX, kOriginY},
-                       {kAgeRayColor, 1, LineStyle::Dotted}};
+                       {palette::kAgeRay, 1, LineStyle::Dotted}};
     case 2:
-        return AgeMark{AgeMarkKind::SolidRay, {label.label.x, label.label.y, kOriginX, kOriginY}, {kAgeRayColor}};
+        return AgeMark{AgeMarkKind::SolidRay, {label.label.x, label.label.y, kOriginX, kOriginY}, {palette::kAgeRay}};
     default: return std::nullopt;
     }
 }

@@ -15,7 +15,6 @@ namespace ft {
 namespace {
 
 constexpr int kRightButton = 2;
-const Rgb kRayColour = palette::kCursorRay;
 constexpr double kCursorLabelHeight = 23;  // spectrum units
 constexpr double kPercentLabelDrop = 24;   // the percentage label sits this far below
 
@@ -108,7 +107,7 @@ void pictSPE_MouseDown(Adatok1& d, MainWindowPort& port, int button, int /*shift
     if (spe) spe->lineFore(c.Spe_Cut_X[2], 0, c.Spe_Cut_X[2], top, BoxKind::Line);
     if (rad && c.RAD_Ray_X[2] > 0)
         if (const auto r = rayFromArc(c.RAD_Ray_X[2], c.RAD_Ray_Y[2]))
-            rad->line(r->x1, r->y1, r->x2, r->y2, BoxKind::Line, kRayColour);
+            rad->line(r->x1, r->y1, r->x2, r->y2, BoxKind::Line, palette::kCursorRay);
     if (spe) {
         spe->setDrawMode(DrawMode::CopyPen);
         spe->lineFore(x, 0, x, top, BoxKind::Line);
@@ -127,7 +126,7 @@ void pictSPE_MouseDown(Adatok1& d, MainWindowPort& port, int button, int /*shift
     c.RAD_Cut_X = dir.dx;
     c.RAD_Cut_Y = dir.dy;
     if (rad && k.ray)
-        if (const auto r = rayFromArc(dir.dx, dir.dy)) rad->line(r->x1, r->y1, r->x2, r->y2, BoxKind::Line, kRayColour);
+        if (const auto r = rayFromArc(dir.dx, dir.dy)) rad->line(r->x1, r->y1, r->x2, r->y2, BoxKind::Line, palette::kCursorRay);
 
     const int p = c.Spe_Cut_Pair;
     const bool mirrored = d.settings.Spe_Old_Side == 1;

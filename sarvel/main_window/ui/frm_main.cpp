@@ -183,7 +183,7 @@ void FrmMainWindow::mnuCopySelHEAD_Click() { ft::mnuCopySelHead_Click(ctx_); }
 void FrmMainWindow::mnuCopyNum_Click() { ft::mnuCopyNum_Click(ctx_); }
 void FrmMainWindow::mnuCopyNumHEAD_Click() { ft::mnuCopyNumHEAD_Click(ctx_); }
 
-// ---- Drawing procedures of the recalculation chain ------------------------------------------------------
+// ---- Drawing procedures of the recalculation chain --------------------------------------
 
 void FrmMainWindow::setINFO() { frmMain::setINFO(ctx_.state, *this); }
 void FrmMainWindow::SPcalculatePlot() { frmMain::SPcalculatePlot(ctx_.state, *this); }
