@@ -18,27 +18,15 @@ constexpr int kShortMin = -32768;
 constexpr int kShortMax = 32767;
 constexpr double kFileAreaUnitUm2 = 1000;  // um2 per area unit of the file
 
-std::string glassName(int glass, const std::string& specialGlass) {
-    switch (glass) {
-        case 1: return "CN_1";
-        case 2: return "CN_2";
-        case 3: return "CN_5";
-        case kOwnGlass: return specialGlass;
-        case 5: return "NBS_962";
-        case 6: return "NBS_963";
-        default: return {};
-    }
-}
-
 // The mineral named by the data-file name's first character; other characters
 // (lower-case z and s too) keep the mineral.
 void mineralFromName(const std::string& name, Calibration_Record& c) {
     if (name.empty()) return;
     switch (name.front()) {
         case 'A':
-        case 'a': c.Mineral_Name = "Apatite"; c.Mineral_Index = kApatite; break;
-        case 'Z': c.Mineral_Name = "Zircon"; c.Mineral_Index = kZircon; break;
-        case 'S': c.Mineral_Name = "Sphene"; c.Mineral_Index = kSphene; break;
+        case 'a': c.Mineral_Index = kApatite; c.Mineral_Name = mineralNameFor(kApatite); break;
+        case 'Z': c.Mineral_Index = kZircon; c.Mineral_Name = mineralNameFor(kZircon); break;
+        case 'S': c.Mineral_Index = kSphene; c.Mineral_Name = mineralNameFor(kSphene); break;
         default: break;
     }
 }
@@ -60,7 +48,8 @@ void glassFromSettings(const Settings_Record& s, Calibration_Record& c) {
             }
         }
     }
-    c.Glass_Name = glassName(c.Glass_Index, c.Special_Glass);
+    // Only the zeta method's glasses 1 to 6 come here.
+    c.Glass_Name = c.Glass_Index == kOwnGlass ? c.Special_Glass : glassNameFor(c.Glass_Index);
 }
 
 void lookUpNd(const Settings_Record& s, const std::string& code, Calibration_Record& c) {
