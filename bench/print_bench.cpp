@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QPrinter>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
@@ -13,21 +12,19 @@
 
 #include "bench_sample.h"
 #include "sarvel/sample/core/grain_values.h"
-#include "sarvel/main_window/ui/frm_main.h"
 #include "platform/ui/print_job.h"
 #include "sarvel/printing/core/print_steps.h"
 #include "sarvel/printing/ui/frm_print.h"
-#include "tests/support/program_env.h"
+#include "tests/support/main_window_env.h"
 
 namespace {
 
 void BM_ReportPageToPdf300(benchmark::State& st) {
-    ft::testing_support::ProgramEnv env;
-    ft::registerMainWindow(env.ctx);
+    // The program's windows as the print window's tests have them.
+    ft::mainenv::Env env;
+    ft::registerPrintWindow(env.ctx);
     auto& d = *env.state;
-    env.windows.window("frmStart").show();
-    env.windows.window("frmStart").findChild<QPushButton*>("cmdDefault")->click();
-    auto& main = env.windows.get<ft::FrmMainWindow>("frmMain");
+    auto& main = env.start();
     ftbench::fillSample300(d);
     // Every grain accepted, so that the accumulation plot is part of the page: the page
     // prints it only when the accepted count equals the grain count.
