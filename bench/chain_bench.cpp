@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "bench_runner.h"
 #include "bench_sample.h"
 #include "sarvel/sample/core/grain_values.h"
 #include "tests/support/main_window_env.h"
@@ -34,8 +35,5 @@ BENCHMARK(BM_RecalculationChainDrawn300)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ftbench::runBenchmarks(argc, argv);
 }

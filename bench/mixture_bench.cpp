@@ -8,6 +8,7 @@
 
 #include "qualto/model/core/misfit_measures.h"
 #include "qualto/data/core/objective.h"
+#include "bench_runner.h"
 
 namespace {
 
@@ -62,4 +63,4 @@ BENCHMARK(BM_KsSeriesWorstCase);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return ftbench::runBenchmarks(argc, argv); }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench_runner.h"
 #include "bench_sample.h"
 #include "sarvel/sample/core/grain_values.h"
 #include "platform/ui/print_job.h"
@@ -59,8 +60,5 @@ BENCHMARK(BM_ReportPageToPdf300)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ftbench::runBenchmarks(argc, argv);
 }

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "qualto/windows/core/simplex_fit.h"
+#include "bench_runner.h"
 #include "fit_fixture.h"
 #include "qto_recording_port.h"
 
@@ -58,4 +59,4 @@ BENCHMARK(BM_Mapping500Nodes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Us
 }  // namespace
 }  // namespace ft::qto
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return ftbench::runBenchmarks(argc, argv); }

@@ -8,6 +8,7 @@
 #include "sarvel/sample/core/grain_values.h"
 #include "sarvel/sample/core/main_window_port.h"
 #include "grain_tools/core/chi_square_probability.h"
+#include "bench_runner.h"
 #include "bench_sample.h"
 
 namespace {
@@ -52,4 +53,4 @@ BENCHMARK(BM_ChiSquareProbability299)->Arg(0)->Arg(4)->Arg(7);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return ftbench::runBenchmarks(argc, argv); }

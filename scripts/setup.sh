@@ -28,8 +28,9 @@ case "$mode" in
   test)
     # Tests are built without optimisation: they run in seconds, and compiling their
     # tables at -O2 would take most of the time.
-    # Both builds treat a warning in our code as an error.
-    cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DFT_BENCH=OFF \
+    # Both builds treat a warning in our code as an error. The benchmarks are built here
+    # too and each runs one iteration among the tests, so one that stopped working fails.
+    cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DFT_BENCH=ON \
           -DFT_WERROR=ON >/dev/null
     cmake --build build-tests -j "$jobs"
     # Core code once more under AddressSanitizer and UndefinedBehaviorSanitizer.
