@@ -364,6 +364,19 @@ TEST_F(AtomicFileTest, ReadWholeFileKeepsEveryByte) {
     EXPECT_FALSE(readWholeFile(dir_.string(), back));
 }
 
+// Files read in blocks: one of several blocks and a part, one of exactly two, an empty one.
+TEST_F(AtomicFileTest, ReadWholeFileKeepsEveryByteOfLongFiles) {
+    for (const std::size_t size : {std::size_t{200'003}, std::size_t{2 * 65'536}, std::size_t{0}}) {
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7 + i / 256) % 256);
+        const auto p = dir_ / ("long" + std::to_string(size) + ".bin");
+        write(p, bytes);
+        std::string back = "held before";
+        ASSERT_TRUE(readWholeFile(p.string(), back)) << size;
+        EXPECT_EQ(back, bytes) << size;
+    }
+}
+
 TEST_F(AtomicFileTest, FileExistsForFilesOnly) {
     write(dir_ / "f.txt", "x");
     EXPECT_TRUE(fileExists((dir_ / "f.txt").string()));
