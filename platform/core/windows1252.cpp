@@ -78,11 +78,15 @@ std::size_t characterAt(std::string_view s, std::size_t i, char32_t& c) {
     return 1;
 }
 
-bool isAscii(std::string_view s) {
-    for (const char ch : s)
-        if (static_cast<std::uint8_t>(ch) >= 0x80) return false;
-    return true;
+// The number of ASCII bytes from s[i] on: they stand for themselves both ways, so a run
+// of them is copied at once rather than character by character.
+std::size_t asciiRun(std::string_view s, std::size_t i) {
+    std::size_t j = i;
+    while (j < s.size() && static_cast<std::uint8_t>(s[j]) < 0x80) ++j;
+    return j - i;
 }
+
+bool isAscii(std::string_view s) { return asciiRun(s, 0) == s.size(); }
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -92,7 +96,12 @@ std::string windows1252ToUtf8(std::string_view bytes) {
     if (isAscii(bytes)) return std::string(bytes);
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
-    for (const char ch : bytes) appendUtf8(out, characterOf(static_cast<std::uint8_t>(ch)));
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t run = asciiRun(bytes, i);
+        out.append(bytes.substr(i, run));
+        i += run;
+        if (i < bytes.size()) appendUtf8(out, characterOf(static_cast<std::uint8_t>(bytes[i++])));
+    }
     return out;
 }
 
@@ -101,9 +110,12 @@ std::string utf8ToWindows1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<std::uint8_t>(text[i]);
+        const std::size_t run = asciiRun(text, i);
+        out.append(text.substr(i, run));
+        i += run;
+        if (i == text.size()) break;
         char32_t c = 0;
-        const std::size_t len = lead < 0x80 ? 0 : utf8Sequence(text, i, c);
+        const std::size_t len = utf8Sequence(text, i, c);
         if (len == 0) {
             out += text[i++];
             continue;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 namespace ft {
@@ -52,6 +53,27 @@ TEST(CodePage, EveryByteSequenceComesBackUnchanged) {
     EXPECT_EQ(utf8.size(), 128u + 17u * 3u + 15u * 2u + 96u * 2u);
     EXPECT_EQ(utf8ToWindows1252(utf8), all);
     EXPECT_EQ(utf8Length(utf8), 256u);
+}
+
+// Texts as the files hold them: runs of plain bytes of every length between the others,
+// at the start, at the end, none between two. Each byte decodes as it does alone, and
+// the text comes back unchanged.
+TEST(CodePage, PlainRunsBetweenOtherBytesComeBackUnchanged) {
+    std::mt19937 draw(1252);
+    for (int n = 0; n < 500; ++n) {
+        std::string bytes, oneByOne;
+        const int length = static_cast<int>(draw() % 40);
+        for (int i = 0; i < length; ++i) {
+            const bool plain = draw() % 3 != 0;
+            const auto b = static_cast<char>(plain ? draw() % 128 : 128 + draw() % 128);
+            bytes += b;
+            oneByOne += windows1252ToUtf8(std::string(1, b));
+        }
+        const std::string utf8 = windows1252ToUtf8(bytes);
+        EXPECT_EQ(utf8, oneByOne);
+        EXPECT_EQ(utf8ToWindows1252(utf8), bytes);
+        EXPECT_EQ(decodeFileText(bytes), utf8);
+    }
 }
 
 TEST(CodePage, LocalityOfTheFileShowsItsCharacters) {
