@@ -63,8 +63,10 @@ function(ft_test name)
   if(A_GUI)
     target_link_libraries(${name} PRIVATE ${A_DEPENDS} Qt6::Test Qt6::Widgets)
     add_test(NAME ${name} COMMAND ${name})
+    # Measured with the DejaVu faces alone, as a fresh machine has them, whatever other
+    # fonts this machine has: the same widths everywhere, and the widest usual ones.
     set_tests_properties(${name} PROPERTIES LABELS gui
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C")
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C;FONTCONFIG_FILE=${PROJECT_SOURCE_DIR}/tests/data/fonts/dejavu_only.conf")
   else()
     target_link_libraries(${name} PRIVATE ${A_DEPENDS} GTest::gtest GTest::gtest_main)
     add_test(NAME ${name} COMMAND ${name})

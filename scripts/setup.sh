@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 
 mode=${1:-run}
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libqt6svg6 libgtest-dev libgmock-dev
-          libboost-dev libbenchmark-dev clang libclang-rt-14-dev poppler-utils
+          libboost-dev libbenchmark-dev clang libclang-rt-14-dev poppler-utils fonts-dejavu-core
           python3-ezdxf python3-matplotlib)
 missing=()
 for p in "${packages[@]}"; do

@@ -11,6 +11,7 @@
 #include "platform/ui/design_controls.h"
 #include "tests/sarvel/main_window/core/main_window_names.h"
 #include "tests/sarvel/main_window/ui/stand_in_windows.h"
+#include "tests/support/look_at.h"
 #include "tests/support/program_env.h"
 
 namespace ft::mainenv {

@@ -42,11 +42,4 @@ struct ProgramEnv {
     }
 };
 
-// With FT_SCREENSHOT_DIR set, a window's picture is saved there for a person to look at.
-inline void saveScreenshot(QWidget& w, const char* name) {
-    const char* dir = std::getenv("FT_SCREENSHOT_DIR");
-    if (!dir) return;
-    w.grab().save(QDir(dir).filePath(name));
-}
-
 }  // namespace ft::testing_support

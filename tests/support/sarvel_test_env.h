@@ -5,6 +5,7 @@
 
 #include "tests/support/fake_main_window.h"
 #include "tests/sarvel/main_window/ui/stand_in_windows.h"
+#include "tests/support/look_at.h"
 #include "tests/support/program_env.h"
 
 namespace ft::testenv {

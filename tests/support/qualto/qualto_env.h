@@ -18,6 +18,7 @@
 #include "qualto/windows/ui/frm_data_in.h"
 #include "qualto/windows/ui/frm_paste.h"
 #include "qualto/windows/ui/frm_qto.h"
+#include "tests/support/look_at.h"
 #include "tests/support/test_doubles.h"
 
 namespace ft::qto::testing {
@@ -75,13 +76,8 @@ struct QualtoEnv {
     void typeIntoEditor(int row, int column, const char* keys) { typeIntoGrid(editor()->grid(), row, column, keys); }
 };
 
-// With FT_SCREENSHOT_DIR set, the window is shown and saved there as <name>.png.
-inline void screenshot(QWidget* window, const char* name) {
-    const QByteArray dir = qgetenv("FT_SCREENSHOT_DIR");
-    if (dir.isEmpty()) return;
-    if (!window->isVisible()) window->show();  // a second show would count as reopening it
-    QTest::qWait(200);
-    window->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
-}
+// The window as the user sees it: shown, its texts whole, saved as <name>.png with
+// FT_SCREENSHOT_DIR set.
+inline void screenshot(QWidget* window, const char* name) { ft::test::lookAt(*window, name); }
 
 }  // namespace ft::qto::testing

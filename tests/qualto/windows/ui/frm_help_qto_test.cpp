@@ -14,6 +14,7 @@
 #include "qualto/windows/ui/frm_help_qto.h"
 #include "qualto/windows/ui/frm_qto.h"
 #include "platform/ui/twips.h"
+#include "tests/support/look_at.h"
 #include "tests/support/readable_widgets.h"
 #include "tests/support/test_doubles.h"
 
@@ -113,11 +114,7 @@ private slots:
         env.item(3);
         QWidget* legend = env.helpChild<QWidget>("pictColors");
         QVERIFY(legend);
-        if (const QByteArray dir = qgetenv("FT_SCREENSHOT_DIR"); !dir.isEmpty()) {
-            env.help()->show();
-            QTest::qWait(200);
-            env.help()->grab().save(QString::fromUtf8(dir) + "/qto_colour_code.png");
-        }
+        test::lookAt(*env.help(), "qto_colour_code");
         std::string faults;
         for (const std::string& c : ft::test::captionsCutOff(*legend)) faults += " " + c;
         std::vector<QWidget*> parts;

@@ -25,6 +25,7 @@
 #include "tests/qualto/windows/ui/fit_env.h"
 #include "qualto/diagrams/core/rhomb_geometry.h"
 #include "tests/support/readable_widgets.h"
+#include "tests/support/look_at.h"
 #include "tests/support/test_doubles.h"
 #include "platform/ui/twips.h"
 
@@ -36,15 +37,11 @@ namespace {
 
 template <class W> W* child(QWidget& w, const char* name) { return w.findChild<W*>(name); }
 
-// With FT_SCREENSHOT_DIR set, the window is shown, held on screen for
-// FT_SCREENSHOT_HOLD_MS (time to take it from the display too) and saved as <name>.png.
+// Held on screen for FT_SCREENSHOT_HOLD_MS with FT_SCREENSHOT_DIR set (time to take
+// it from the display too).
 void screenshot(QWidget* window, const char* name) {
-    const QByteArray dir = qgetenv("FT_SCREENSHOT_DIR");
-    if (dir.isEmpty()) return;
-    window->show();
     window->raise();
-    QTest::qWait(200 + qEnvironmentVariableIntValue("FT_SCREENSHOT_HOLD_MS"));
-    window->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
+    ft::test::lookAt(*window, name);
 }
 
 // The widest numbers a column has to hold below 1000 Ma, in every row.

@@ -17,6 +17,7 @@
 #include "qualto/windows/ui/frm_qto.h"
 #include "tests/support/qualto/fit_fixture.h"
 #include "tests/qualto/windows/ui/fit_env.h"
+#include "tests/support/look_at.h"
 #include "tests/support/test_doubles.h"
 
 using namespace ft;
@@ -24,14 +25,7 @@ using namespace ft::qto;
 
 namespace {
 
-// With FT_SCREENSHOT_DIR set, the window as the user sees it, saved as <name>.png.
-void screenshot(QWidget& window, const char* name) {
-    const QByteArray dir = qgetenv("FT_SCREENSHOT_DIR");
-    if (dir.isEmpty()) return;
-    window.show();
-    QTest::qWait(200);
-    window.grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
-}
+void screenshot(QWidget& window, const char* name) { ft::test::lookAt(window, name); }
 
 // Pixels of the arrow's colour in the image control's picture.
 int arrowPixels(QLabel* image, QRgb colour) {

@@ -24,6 +24,7 @@
 #include "platform/ui/design_controls.h"
 #include "platform/ui/services.h"
 #include "platform/ui/twips.h"
+#include "tests/support/look_at.h"
 #include "tests/support/test_doubles.h"
 
 namespace ft {
@@ -475,32 +476,30 @@ void HelpWindowTest::tabsAndLegend() {
     QVERIFY(prog.services.messageBox.shown.empty());
 }
 
-// Pictures of every page for a person to look at, when FT_SCREENSHOT_DIR is set.
+// Every page's texts whole, and its picture for a person to look at with
+// FT_SCREENSHOT_DIR set.
 void HelpWindowTest::screenshots() {
-    const QByteArray dirName = qgetenv("FT_SCREENSHOT_DIR");
-    if (dirName.isEmpty()) QSKIP("FT_SCREENSHOT_DIR not set");
     Program prog(FT_PROGRAM_DIR);
-    const QDir out(QString::fromLocal8Bit(dirName));
     for (int item : {0, 1, 2, 3, 4, 5, 7, 8}) {
         mnuHelpItem_Click(*prog.ctx, item);
-        QVERIFY(prog.help().grab().save(out.filePath(QString("help_item_%1.png").arg(item))));
+        test::lookAt(prog.help(), qPrintable(QString("help_item_%1.png").arg(item)));
     }
     FrmHelp1& h = prog.help();
     mnuHelpItem_Click(*prog.ctx, 2);
     for (int i = 1; i <= 5; ++i) {
         h.cmdFiles[i].click();
-        QVERIFY(h.grab().save(out.filePath(QString("help_files_%1.png").arg(i))));
+        test::lookAt(h, qPrintable(QString("help_files_%1.png").arg(i)));
     }
     mnuHelpItem_Click(*prog.ctx, 3);
     for (int t = 0; t < 6; ++t) {
         h.SSTab1->setCurrentIndex(t);
-        QVERIFY(h.grab().save(out.filePath(QString("help_tab_%1.png").arg(t))));
+        test::lookAt(h, qPrintable(QString("help_tab_%1.png").arg(t)));
     }
     mnuHelpItem_Click(*prog.ctx, 8);
     h.cmdBugs->click();
-    QVERIFY(h.grab().save(out.filePath("help_bugs.png")));
+    test::lookAt(h, "help_bugs.png");
     h.cmdThanks->click();
-    QVERIFY(h.grab().save(out.filePath("help_thanks.png")));
+    test::lookAt(h, "help_thanks.png");
 }
 
 }  // namespace ft

@@ -54,10 +54,7 @@ bool apart(const QRect& a, const QRect& b) {
     return !a.adjusted(-kGapPixels, -kGapPixels, kGapPixels, kGapPixels).intersects(b);
 }
 
-void screenshot(QWidget& w, const char* name) {
-    const QByteArray dir = qgetenv("FT_SCREENSHOT_DIR");
-    if (!dir.isEmpty()) w.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(name));
-}
+void screenshot(QWidget& w, const char* name) { ft::test::lookAt(w, name); }
 
 }  // namespace
 

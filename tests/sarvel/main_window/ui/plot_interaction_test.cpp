@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(value(2), QString("41"));
         QCOMPARE(value(3), QString("60.0"));
         QCOMPARE(check->findChild<QLabel*>("lblXYpoint(7)")->text(), QString("Lenght"));
-        if (const char* dir = std::getenv("FT_SCREENSHOT_DIR")) check->grab().save(QDir(dir).filePath("xy_check.png"));
+        ft::test::lookAt(*check, "xy_check.png");
 
         // Close unloads it; the next pick builds it again.
         QTest::mouseClick(check->findChild<QPushButton*>("cmdClose"), Qt::LeftButton);
@@ -190,8 +190,7 @@ private slots:
         QTest::mouseClick(second->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
         QCOMPARE(p.state->flags.Data_State, 3);
         QVERIFY(p.state->second.N_Crystals_First == 6);
-        if (const char* dir = std::getenv("FT_SCREENSHOT_DIR"))
-            w.grab().save(QDir(dir).filePath("main_window_second_sample.png"));
+        ft::test::lookAt(w, "main_window_second_sample.png");
 
         p.trigger("mnuCompareItem(1)");
         QCOMPARE(p.state->files.Data_File_Name, std::string("UNSAVED.apa"));
@@ -217,8 +216,7 @@ private slots:
         QVERIFY(!w.menuItem("mnuFileItem(14)")->isEnabled());
         QVERIFY(w.menuItem("mnuFileItem(15)")->isEnabled());
         QVERIFY(w.menuItem("mnuPlotItem(3)")->isEnabled());
-        if (const char* dir = std::getenv("FT_SCREENSHOT_DIR"))
-            w.grab().save(QDir(dir).filePath("main_window_lengths.png"));
+        ft::test::lookAt(w, "main_window_lengths.png");
 
         p.trigger("mnuFileItem(15)");
         QCOMPARE(p.state->lengths.N_Lengths, 0);
@@ -252,11 +250,11 @@ private slots:
         w.RADIALplot();
         QVERIFY(w.control("pictBigCover")->isVisible());
         QCOMPARE(w.control("pictRAD")->width(), 6500 / 15);
-        if (const char* dir = std::getenv("FT_SCREENSHOT_DIR")) w.grab().save(QDir(dir).filePath("radial_big.png"));
+        ft::test::lookAt(w, "radial_big.png");
         p.state->radOptions.RAD_Big = 0;
         w.RADIALplot();
         QVERIFY(w.control("pictBigCover")->isHidden());
-        if (const char* dir = std::getenv("FT_SCREENSHOT_DIR")) w.grab().save(QDir(dir).filePath("radial.png"));
+        ft::test::lookAt(w, "radial.png");
     }
 };
 

@@ -36,11 +36,7 @@ void openSample(Program& p) {
     QVERIFY(p.services.messageBox.shown.empty());
 }
 
-void screenshot(QWidget& w, const char* name) {
-    const QByteArray dir = qgetenv("FT_SCREENSHOT_DIR");
-    if (dir.isEmpty()) return;
-    w.grab().save(QString::fromUtf8(dir) + "/" + name);
-}
+void screenshot(QWidget& w, const char* name) { ft::test::lookAt(w, name); }
 
 int darkPixels(PictureBox* box) {
     const QImage img = box->image();
