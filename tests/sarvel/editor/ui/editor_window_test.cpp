@@ -120,6 +120,7 @@ void EditorWindowTest::theFullStopKeyIsTheDecimalPoint() {
     QCOMPARE(cell(ed, 1, 1), std::string("12.5"));
     QVERIFY(env.visible("frmDATA_IN", "cmdUndo"));
     QCOMPARE(env.caption("frmDATA_IN", "lblAblak"), std::string("12.5"));
+    mainenv::saveScreenshot(ed, "editor_typing.png");  // Undo and the echo of the cell
     typeKeys(g, "x");
     QCOMPARE(cell(ed, 1, 1), std::string("2.5"));
     typeKeys(g, "<");  // Backspace once, not twice
