@@ -26,9 +26,12 @@ constexpr FontDesign kLegendFont{7, false, false, kSystemFace};
 // Left column: the U-glass and mineral frames. Header rows: labels at the left of their
 // boxes. The four description rows come first and the save-selected buttons under
 // them, so that the small layout holds just these; the other rows start below its
-// bottom edge.
-constexpr int kLeftWidth = 1740;
-constexpr int kLabelLeft = 1920, kLabelWidth = 1440, kBoxLeft = 3400, kBoxWidth = 1700, kRowHeight = 300;
+// bottom edge. The boxes reach the small layout's right edge, as wide as 17 wide
+// letters need.
+constexpr int kLeftWidth = 1600;
+constexpr int kLabelLeft = 1780, kLabelWidth = 1440, kBoxLeft = 3260, kBoxWidth = 1840, kRowHeight = 300;
+// The file's name starts right after "File", so that a long name has room.
+constexpr int kFileWordWidth = 400;
 // The grid and what stands above and under it.
 constexpr int kGridLeft = 5160;
 
@@ -66,8 +69,10 @@ void addHeaderColumn(design::Table& t) {
         t.label(elementName("lblRizsa", label), "", kLabelLeft, top + 30, kLabelWidth, 240, caption);
         t.textBox(elementName("txtInp", box), "", kBoxLeft, top, kBoxWidth, kRowHeight);
     };
-    t.label(elementName("lblRizsa", 0), "", kLabelLeft, 150, kLabelWidth, 240, "File");
-    t.label(elementName("lblRizsa", 15), "", kBoxLeft, 150, kBoxWidth, 240).font.bold = true;
+    t.label(elementName("lblRizsa", 0), "", kLabelLeft, 150, kFileWordWidth, 240, "File");
+    t.label(elementName("lblRizsa", 15), "", kLabelLeft + kFileWordWidth + 40, 150,
+            kBoxLeft + kBoxWidth - (kLabelLeft + kFileWordWidth + 40), 240)
+        .font.bold = true;
     row(1, "Locality", 0, 480);
     row(2, "Sample code", 1, 840);
     row(3, "Stratigraphy", 2, 1200);
@@ -94,15 +99,17 @@ void addHeaderColumn(design::Table& t) {
     yellow(t.textBox(elementName("txtInp", 9), "", kLabelLeft, 5860, 1300, kRowHeight)).toolTip =
         "Size of grid unit in square micrometer";
     t.label(elementName("lblRizsa", 10), "", kLabelLeft, 6260, 2760, 240, "( Yellow boxes must be filled )");
-    // The composite cover over the irradiation code, RhoD, zeta and grid-size rows.
-    ControlDesign& cover = hidden(t.picture("pictHideIRR", "", kLabelLeft - 60, 3980, 3240, 2240));
+    // The composite cover over the irradiation code, RhoD, zeta and grid-size rows, out
+    // to the boxes' right edge so that it covers the irradiation list whole.
+    const int coverLeft = kLabelLeft - 60, coverWidth = kBoxLeft + kBoxWidth - coverLeft;
+    ControlDesign& cover = hidden(t.picture("pictHideIRR", "", coverLeft, 3980, coverWidth, 2240));
     cover.backColor = kWindowGrey;
     cover.border = true;
     cover.mayOverlap = {elementName("lblRizsa", 5), "comboIrr", elementName("lblRizsa", 18),
                         elementName("txtInp", 5), elementName("lblRizsa", 8), elementName("txtInp", 4),
                         elementName("lblRizsa", 16), elementName("txtInp", 6), elementName("lblRizsa", 14),
                         elementName("txtInp", 7), elementName("lblRizsa", 6), elementName("txtInp", 9)};
-    ControlDesign& coverText = t.label("Label1", "pictHideIRR", 120, 300, 3000, 1500, kCompositeCoverText);
+    ControlDesign& coverText = t.label("Label1", "pictHideIRR", 120, 300, coverWidth - 240, 1500, kCompositeCoverText);
     coverText.wordWrap = true;
     coverText.align = TextAlign::Center;
     coverText.backColor = kWindowGrey;

@@ -38,24 +38,36 @@ inline QRect inRoot(const QWidget& root, const QWidget* w, const QRect& r) {
 // The letters of a line of text set in rect by flags, one rectangle for each run of
 // letters between blanks (a caption may hold blanks where a button stands over it):
 // as wide as the run advances and as high as its letters reach above and below the
-// baseline.
+// baseline. A text with line breaks is set line under line, as Qt draws it; measured
+// as one line, its lines would seem to run far past the box.
 inline std::vector<QRect> letters(const QFontMetrics& fm, const QRect& rect, int flags, const QString& text) {
-    const QRect line = QStyle::alignedRect(Qt::LeftToRight, Qt::Alignment(flags),
-                                           QSize(fm.horizontalAdvance(text), fm.height()), rect);
-    const int baseline = line.top() + fm.ascent();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int widest = 0;
+    for (const QString& l : lines) widest = std::max(widest, fm.horizontalAdvance(l));
+    const QRect block = QStyle::alignedRect(
+        Qt::LeftToRight, Qt::Alignment(flags),
+        QSize(widest, fm.height() + static_cast<int>(lines.size() - 1) * fm.lineSpacing()), rect);
     std::vector<QRect> runs;
-    for (qsizetype start = 0; start < text.size();) {
-        if (text[start].isSpace()) {
-            ++start;
-            continue;
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const QString& lineText = lines[n];
+        const QRect lineRoom(block.left(), block.top() + static_cast<int>(n) * fm.lineSpacing(), block.width(),
+                             fm.height());
+        const QRect line = QStyle::alignedRect(Qt::LeftToRight, Qt::Alignment(flags) & Qt::AlignHorizontal_Mask,
+                                               QSize(fm.horizontalAdvance(lineText), fm.height()), lineRoom);
+        const int baseline = line.top() + fm.ascent();
+        for (qsizetype start = 0; start < lineText.size();) {
+            if (lineText[start].isSpace()) {
+                ++start;
+                continue;
+            }
+            qsizetype end = start;
+            while (end < lineText.size() && !lineText[end].isSpace()) ++end;
+            const QString run = lineText.mid(start, end - start);
+            const QRect ink = fm.tightBoundingRect(run);
+            const int left = line.left() + fm.horizontalAdvance(lineText.left(start));
+            runs.emplace_back(left, baseline + ink.top(), fm.horizontalAdvance(run), ink.height());
+            start = end;
         }
-        qsizetype end = start;
-        while (end < text.size() && !text[end].isSpace()) ++end;
-        const QString run = text.mid(start, end - start);
-        const QRect ink = fm.tightBoundingRect(run);
-        const int left = line.left() + fm.horizontalAdvance(text.left(start));
-        runs.emplace_back(left, baseline + ink.top(), fm.horizontalAdvance(run), ink.height());
-        start = end;
     }
     return runs;
 }

@@ -15,9 +15,9 @@ const WindowDesign& frmSpectOptionsDesign() {
     static const WindowDesign design = [] {
         design::Table t(design::rowsIn(kWindowFont));
         t.frame("Frame1", "", 120, 120, 2175, 1095);
-        t.option(elementName("optSP", 0), "Frame1", 120, 180, 1935, 255, "Plot age spectrum");
-        t.option(elementName("optSP", 1), "Frame1", 120, 480, 1935, 255, "Plot cummulative");
-        t.option(elementName("optSP", 2), "Frame1", 120, 780, 1935, 255, "Plot spect. + cumm.");
+        t.option(elementName("optSP", 0), "Frame1", 120, 180, 2040, 255, "Plot age spectrum");
+        t.option(elementName("optSP", 1), "Frame1", 120, 480, 2040, 255, "Plot cummulative");
+        t.option(elementName("optSP", 2), "Frame1", 120, 780, 2040, 255, "Plot spect. + cumm.");
 
         t.frame("Frame2", "", 2400, 120, 1815, 735);
         t.option(elementName("optSPlin", 0), "Frame2", 120, 180, 1575, 255, "Linear");
@@ -28,10 +28,11 @@ const WindowDesign& frmSpectOptionsDesign() {
         t.option(elementName("optSPold", 0), "Frame3", 120, 180, 1935, 255, "old ---> right");
         t.option(elementName("optSPold", 1), "Frame3", 120, 450, 1935, 255, "left <--- old");
 
-        t.label("lblSPOpt", "", 2400, 1380, 975, 255, "St. dev.:");
-        t.textBox("txtSPOpt", "", 3420, 1320, 795, 315).backColor = kEntryYellow;
-        t.label("Label1", "", 2400, 1800, 1020, 255, "Width of bars:");
-        t.textBox("txtSPwidth", "", 3420, 1740, 795, 315).backColor = kEntryYellow;
+        // The boxes leave the labels the room of "Width of bars:".
+        t.label("lblSPOpt", "", 2400, 1380, 1160, 255, "St. dev.:");
+        t.textBox("txtSPOpt", "", 3600, 1320, 615, 315).backColor = kEntryYellow;
+        t.label("Label1", "", 2400, 1800, 1160, 255, "Width of bars:");
+        t.textBox("txtSPwidth", "", 3600, 1740, 615, 315).backColor = kEntryYellow;
 
         t.line("Line1", "", 120, 2280, 4215, 2280, kSeparatorGrey);
         t.button("cmdClearCHI", "", 120, 2460, 4095, 375, "Clear Spectrum of Chi-Square Age");

@@ -44,21 +44,21 @@ void workingDirectoryTab(design::Table& t) {
 
 // Per mineral a frame of six glass rows with a zeta and an error box; box k is mineral
 // k / 6 + 1 and glass k % 6 + 1. The special glass's row labels are lblRizsa(13),
-// (21) and (29).
+// (21) and (29): wide enough for a name longer than the seven characters asked for.
 void zetaTab(design::Table& t) {
     const char* minerals[3] = {"A P A T I T E ", "Z I R C O N", "S P H E N E"};
     const char* glasses[6] = {"CN 1", "CN 2", "CN 5", "", "NBS962", "NBS963"};
     for (int m = 0; m < 3; ++m) {
         const std::string frame = elementName("fraZeta", m);
-        onPage(t.frame(frame, kTabs, 120 + m * 3240, 120, 3120, 3550, minerals[m]), 1);
-        t.label(elementName("lblZetaHead", 2 * m), frame, 1100, 250, 900, 255, "zeta");
-        t.label(elementName("lblZetaHead", 2 * m + 1), frame, 2050, 250, 950, 255, "\xC2\xB1  st. dev.");
+        onPage(t.frame(frame, kTabs, 120 + m * 3630, 120, 3510, 3550, minerals[m]), 1);
+        t.label(elementName("lblZetaHead", 2 * m), frame, 1480, 250, 900, 255, "zeta");
+        t.label(elementName("lblZetaHead", 2 * m + 1), frame, 2440, 250, 950, 255, "\xC2\xB1  st. dev.");
         for (int g = 0; g < 6; ++g) {
             const int top = 560 + g * 480;
             const int k = m * 6 + g;
-            t.label(elementName("lblRizsa", 10 + m * 8 + g), frame, 120, top, 950, kRow, glasses[g]);
-            t.textBox(elementName("ZetFields", k), frame, 1100, top, 900, kRow);
-            t.textBox(elementName("ZErrFields", k), frame, 2050, top, 950, kRow);
+            t.label(elementName("lblRizsa", 10 + m * 8 + g), frame, 120, top, 1300, kRow, glasses[g]);
+            t.textBox(elementName("ZetFields", k), frame, 1480, top, 900, kRow);
+            t.textBox(elementName("ZErrFields", k), frame, 2440, top, 950, kRow);
         }
     }
     onPage(t.label("lblRizsa(0)", kTabs, 120, 3900, 3800, kRow, "Name of your special U-glass (7 characters) :"), 1);
@@ -100,15 +100,15 @@ void graphicalTab(design::Table& t) {
     onPage(t.label("lblGraph(0)", kTabs, 120, 120, 5000, kRow, "Specify the default graphics"), 3);
     onPage(t.frame("Frame1", kTabs, 120, 500, 5400, 4000, "Age Spectrum"), 3);
     // Each group of option buttons in a frame of its own.
-    t.frame("Frame3", "Frame1", 120, 300, 2600, 1200);
+    t.frame("Frame3", "Frame1", 120, 300, 3100, 1200);
     const char* modes[3] = {"Plot spectrum", "Plot cummulative", "Plot spectrum + cummulative"};
-    for (int i = 0; i < 3; ++i) t.option(elementName("optSP", i), "Frame3", 120, 150 + i * 330, 2400, 300, modes[i]);
-    t.frame("Frame4", "Frame1", 2800, 300, 2450, 850);
-    t.option("optSPlin(0)", "Frame4", 120, 150, 2200, 300, "Linear");
-    t.option("optSPlin(1)", "Frame4", 120, 480, 2200, 300, "Logarithmic");
-    t.frame("Frame5", "Frame1", 2800, 1250, 2450, 850);
-    t.option("optSPold(0)", "Frame5", 120, 150, 2200, 300, "old ---> right");
-    t.option("optSPold(1)", "Frame5", 120, 480, 2200, 300, "left <--- old");
+    for (int i = 0; i < 3; ++i) t.option(elementName("optSP", i), "Frame3", 120, 150 + i * 330, 2860, 300, modes[i]);
+    t.frame("Frame4", "Frame1", 3300, 300, 1950, 850);
+    t.option("optSPlin(0)", "Frame4", 120, 150, 1700, 300, "Linear");
+    t.option("optSPlin(1)", "Frame4", 120, 480, 1700, 300, "Logarithmic");
+    t.frame("Frame5", "Frame1", 3300, 1250, 1950, 850);
+    t.option("optSPold(0)", "Frame5", 120, 150, 1700, 300, "old ---> right");
+    t.option("optSPold(1)", "Frame5", 120, 480, 1700, 300, "left <--- old");
     t.label("lblGraph(1)", "Frame1", 120, 2300, 2900, kRow, "Width of intervals on bar diagram");
     yellow(t.textBox("Text4", "Frame1", 3100, 2300, 900, kRow));
     t.label("lblGraph(2)", "Frame1", 4100, 2300, 500, kRow, "Ma");
@@ -155,8 +155,8 @@ void irradiationTab(design::Table& t) {
     accept.isDefault = true;
     accept.enabled = false;
     onPage(t.button("cmdModify", kTabs, 2000, 2800, 1300, 400, "&Modify ND"), 5).enabled = false;
-    onPage(t.label("lblND(5)", kTabs, 5600, 800, 1250, kRow, "Irradiation code"), 5);
-    onPage(t.label("lblND(6)", kTabs, 6900, 800, 650, kRow, "Nd"), 5).align = TextAlign::Right;
+    onPage(t.label("lblND(5)", kTabs, 5600, 800, 1340, kRow, "Irradiation code"), 5);
+    onPage(t.label("lblND(6)", kTabs, 6960, 800, 590, kRow, "Nd"), 5).align = TextAlign::Right;
     onPage(t.listBox("lstIrr", kTabs, 5600, 1150, 3800, 3500), 5).font = kListFont;
 }
 
@@ -178,12 +178,14 @@ const WindowDesign& frmSettingsDesign() {
         t.frame("Frame8", "", 120, 5640, 4200, 1000, "For the age calculation Zeta from ...");
         t.option("optZetaFrom(0)", "Frame8", 200, 300, 3800, 280, "... Data File");
         t.option("optZetaFrom(1)", "Frame8", 200, 620, 3800, 280, "... Setting File");
-        t.label("Label3", "", 4500, 5700, 4000, kRow, "Area of microscope grid unit (square micrometer):");
-        yellow(t.textBox("Text1", "", 8550, 5700, 1200, kRow));
-        t.label("Label4", "", 4500, 6120, 2300, kRow, "Comments for this settings:");
-        t.textBox("Text6", "", 6850, 6120, 5630, kRow);
-        t.label("Label5", "", 120, 6800, 500, kRow, "File:");
-        t.label("lblSetFileName", "", 650, 6800, 5700, kRow);
+        t.label("Label3", "", 4500, 5700, 4200, kRow, "Area of microscope grid unit (square micrometer):");
+        yellow(t.textBox("Text1", "", 8760, 5700, 1200, kRow));
+        // The settings file may be a long path; the comment, a long sentence, has a row
+        // of its own under them.
+        t.label("Label5", "", 4500, 6120, 500, kRow, "File:");
+        t.label("lblSetFileName", "", 5050, 6120, 7430, kRow);
+        t.label("Label4", "", 120, 6780, 2400, kRow, "Comments for this settings:");
+        t.textBox("Text6", "", 2560, 6780, 9920, kRow);
         t.label("Label2", "", 120, 7250, 3500, kRow, "(Yellow fields must be filled.)");
         t.button("cmdClose", "", 9200, 7200, 1500, 420, "Cancel");
         t.button("cmdSave", "", 10900, 7200, 1500, 420, "Save As");

@@ -25,11 +25,12 @@ const WindowDesign& frmChiSqDesign() {
         const char* buttonText[3] = {"Plot", "Reject the Young Group", "Reject the Old Group"};
         for (int f = 0; f < 3; ++f) {
             t.frame(frames[f], "", 240, frameTop[f], 4812, frameHeight[f]);
-            t.label(before[f], frames[f], 100, 270, 1960, 255, beforeText[f]);
-            t.textBox(boxes[f], frames[f], 2070, 210, 400, 330);
-            t.label(after[f], frames[f], 2500, 270, 540, 255, "crystals");
+            // Two lines where the words before the box need them.
+            t.label(before[f], frames[f], 100, 150, 1460, 420, beforeText[f]).wordWrap = true;
+            t.textBox(boxes[f], frames[f], 1600, 195, 400, 330);
+            t.label(after[f], frames[f], 2060, 150, 640, 420, "crystals");
             // The rejection buttons need their whole captions; Plot is as wide as they are.
-            t.button(buttons[f], frames[f], 3060, 150, 1720, 420, buttonText[f]);
+            t.button(buttons[f], frames[f], 2760, 150, 1960, 420, buttonText[f]);
         }
         t.button("cmdClose", "", 5760, 1320, 852, 492, "Close");
         t.button("cmdCopy", "", 5400, 2040, 1572, 516, "Copy to Clipboard");

@@ -9,19 +9,21 @@ namespace ft {
 const WindowDesign& frmPearsonDesign() {
     static const WindowDesign design = [] {
         design::Table t(design::rowsIn(kStatisticsFont, VerticalAlign::Middle));
-        ControlDesign& heading = t.label("lblRizsa", "", 180, 120, 2892, 300, "Distribution types of Pearson family");
+        // The window is wider than the diagram: the bold heading and the Test button's
+        // longest line need the room.
+        ControlDesign& heading = t.label("lblRizsa", "", 120, 120, 3300, 300, "Distribution types of Pearson family");
         heading.font.bold = true;
         heading.align = TextAlign::Center;
-        t.picture("pictRethati", "", 180, 480, static_cast<int>(pearson::kBoxWidth),
+        t.picture("pictRethati", "", 324, 480, static_cast<int>(pearson::kBoxWidth),
                   static_cast<int>(pearson::kBoxHeight));
         // Two lines high: a test without mark says why and names the next test.
-        t.button("cmdTest", "", 180, 5400, 2892, 600, "Test the distribution type by n-1 data");
-        t.button("cmdClose", "", 2160, 6090, 912, 400, "Close");
+        t.button("cmdTest", "", 120, 5400, 3300, 600, "Test the distribution type by n-1 data");
+        t.button("cmdClose", "", 2508, 6090, 912, 400, "Close");
 
         WindowDesign w;
         w.name = "frmPearson";
         w.caption = "Pearson";
-        w.sizes = {{3252, 6600}};
+        w.sizes = {{3540, 6600}};
         w.backColor = kDesignWhite;
         w.controls = t.take();
         return w;

@@ -120,6 +120,7 @@ void EditorWindowTest::theFullStopKeyIsTheDecimalPoint() {
     QCOMPARE(cell(ed, 1, 1), std::string("12.5"));
     QVERIFY(env.visible("frmDATA_IN", "cmdUndo"));
     QCOMPARE(env.caption("frmDATA_IN", "lblAblak"), std::string("12.5"));
+    mainenv::saveScreenshot(ed, "editor_typing.png");  // Undo and the echo of the cell
     typeKeys(g, "x");
     QCOMPARE(cell(ed, 1, 1), std::string("2.5"));
     typeKeys(g, "<");  // Backspace once, not twice
@@ -301,6 +302,7 @@ void EditorWindowTest::optionsSwitchTheCalibrationFields() {
     QVERIFY(!env.visible("frmDATA_IN", "comboIrr"));
     QVERIFY(!env.in<QLineEdit>("frmDATA_IN", "txtInp(6)")->isEnabled());
     QCOMPARE(env.box(6), std::string("8.46"));
+    mainenv::saveScreenshot(env.editor(), "editor_activation.png");
     chooseOption(env, "optGlass(2)");
     QCOMPARE(env.caption("frmDATA_IN", "lblRizsa(18)"), std::string("RhoD             (10^5 tr/cm^2)"));
     QVERIFY(env.visible("frmDATA_IN", "comboIrr"));
@@ -308,6 +310,7 @@ void EditorWindowTest::optionsSwitchTheCalibrationFields() {
     chooseOption(env, "optMineral(4)");
     QVERIFY(env.visible("frmDATA_IN", "txtInp(8)"));
     QCOMPARE(env.box(6), std::string(""));
+    mainenv::saveScreenshot(env.editor(), "editor_other_mineral.png");
     // The irradiation code is only picked from the list.
     auto* combo = env.in<QComboBox>("frmDATA_IN", "comboIrr");
     combo->setEditText("IRR");
@@ -326,6 +329,10 @@ void EditorWindowTest::compositeCoverHidesTheCalibration() {
     QVERIFY(env.visible("frmDATA_IN", "pictHideIRR"));
     QVERIFY(env.visible("frmDATA_IN", "pictHideGLASS"));
     QVERIFY(!env.in<QWidget>("frmDATA_IN", "Frame2")->isEnabled());
+    // Nothing of the rows it covers peeps out beside it.
+    const QRect cover = env.in<QWidget>("frmDATA_IN", "pictHideIRR")->geometry();
+    for (const char* covered : {"comboIrr", "txtInp(5)", "txtInp(6)", "txtInp(7)", "txtInp(9)"})
+        QVERIFY2(cover.contains(env.in<QWidget>("frmDATA_IN", covered)->geometry()), covered);
     mainenv::saveScreenshot(ed, "editor_composite.png");
     // OK passes without the calibration under the cover.
     env.state->calibration.Glass_Index = 0;

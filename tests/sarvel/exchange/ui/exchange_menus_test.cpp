@@ -217,6 +217,7 @@ void ExchangeMenusTest::exportAftInvNeedsLengthsAndWarns() {
     QVERIFY(env.shown("frmAFTInvOpti"));
     QCOMPARE(env.heightInTwips("frmAFTInvOpti"), (4380 + 7) / 15 * 15);
     QVERIFY(!env.child("frmAFTInvOpti", "lblRizsa(1)")->isVisible());
+    mainenv::saveScreenshot(env.windows.window("frmAFTInvOpti"), "frmAFTInvOpti.png");
     const std::size_t before = env.services.messageBox.shown.size();
     env.clickButton("frmAFTInvOpti", "cmdOK");  // no parameter chosen
     QCOMPARE(env.services.messageBox.shown.size(), before + 1);
@@ -253,6 +254,7 @@ void ExchangeMenusTest::exportHeFTyRefusesIncompleteData() {
     env.click("mnuExportItem(7)");
     QVERIFY(env.shown("frmHeFTyOpti"));
     QCOMPARE(env.heightInTwips("frmHeFTyOpti"), (3820 + 7) / 15 * 15);
+    mainenv::saveScreenshot(env.windows.window("frmHeFTyOpti"), "frmHeFTyOpti.png");
     env.clickOption("frmHeFTyOpti", "optKinPar(0)");
     QCOMPARE(env.heightInTwips("frmHeFTyOpti"), (4700 + 7) / 15 * 15);
     QVERIFY(!qobject_cast<QAbstractButton*>(env.child("frmHeFTyOpti", "cmdOK"))->isEnabled());

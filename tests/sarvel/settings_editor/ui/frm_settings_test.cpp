@@ -379,6 +379,40 @@ private slots:
         QCOMPARE(env.state->settings.Spe_Log, 1);
     }
 
+    // The widest values a laboratory's file holds, a settings file deep in a folder
+    // tree and the shipped comment: every tab shows them whole.
+    void widestValuesOnEveryTab() {
+        SettingsEnv env;
+        env.start();
+        auto& a = *env.state;
+        a.files.Set_File_Name = "/home/geochron/fission track/settings/laboratory-2026-zircon.set";
+        a.files.Default_Path = "/home/geochron/fission track/data/2026/zircon samples of the Mecsek";
+        a.calibration.Special_Glass = "IRRM_540R";
+        a.calibration.Grid_Area_Set = 1234.56;
+        a.calibration.Lambda_F = 8.4632;
+        a.calibration.Lambda_F_Err = 0.0567;
+        a.calibration.Geom_Factor = 0.333333;
+        a.settings.Bar_Width = 12.5;
+        for (std::size_t m = 1; m <= 3; ++m) {
+            for (std::size_t g = 1; g <= 6; ++g) {
+                a.settings.Zeta_Tab[m][g] = 354.25;
+                a.settings.Zeta_Err_Tab[m][g] = 12.75;
+            }
+            a.settings.Range_Ratio[m] = 1.0365;
+            a.settings.Acti_Const[m] = 0.0062437;
+        }
+        for (std::size_t g = 1; g <= 6; ++g) a.settings.Glass_U[g] = 39.615;
+        env.open();
+        env.page(5);
+        env.type("txtIrrad", "IRR-2026");
+        env.type("txtND", "12345");
+        for (int i = 0; i < 6; ++i) {
+            env.page(i);
+            const std::string name = "frmSettings-widest-tab" + std::to_string(i) + ".png";
+            mainenv::saveScreenshot(env.settings(), name.c_str());
+        }
+    }
+
     void screenshotsOfEveryTab() {
         SettingsEnv env;
         env.start();

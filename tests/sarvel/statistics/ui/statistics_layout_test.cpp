@@ -86,6 +86,7 @@ private slots:
         auto* test = env.windows.loaded("frmPearson")->findChild<QPushButton*>("cmdTest");
         test->setText("No mark by n-1 data: under four grains\nTest the distribution type by n-2 data");
         QVERIFY(buttonWhole(test));
+        mainenv::saveScreenshot(*env.windows.loaded("frmPearson"), "frm_pearson_widest_caption.png");
     }
 };
 
