@@ -1,0 +1,32 @@
+// The text check on small windows of its own: what it reports as damaged and what a user
+// reads whole.
+#include <QLabel>
+#include <QtTest>
+#include <string>
+
+#include "tests/support/text_faults.h"
+
+namespace ft::test {
+
+class TextFaultsTest : public QObject {
+    Q_OBJECT
+private slots:
+    // A list of values one a line, as the spectrum's peak list: each line is measured
+    // where the label draws it.
+    void linesOfAListEachInTheirPlace() {
+        QWidget w;
+        w.resize(200, 100);
+        auto* list = new QLabel("56.3\n173.8\n", &w);
+        list->setGeometry(10, 10, list->fontMetrics().horizontalAdvance("173.8") + 2, 3 * list->fontMetrics().height());
+        w.show();
+        QCOMPARE(textFaultList(w), std::string());
+        list->setText("56.3\n173.888\n");
+        QCOMPARE(textFaultList(w), std::string("QLabel cut (text past its box)"));
+    }
+
+};
+
+}  // namespace ft::test
+
+QTEST_MAIN(ft::test::TextFaultsTest)
+#include "text_faults_test.moc"
