@@ -143,6 +143,20 @@ inline bool stackedAbove(QWidget* above, QWidget* below) {
     return false;
 }
 
+// Whether a and b are numbers a plot writes beside its points: labels of one control
+// array, without a background, in one picture box (the radial plot's grain numbers).
+// Two of them overlap where their points do, which is the data's doing, not the
+// layout's.
+inline bool pointLabels(QWidget* a, QWidget* b) {
+    auto* la = qobject_cast<QLabel*>(a);
+    auto* lb = qobject_cast<QLabel*>(b);
+    if (!la || !lb || la->autoFillBackground() || lb->autoFillBackground()) return false;
+    if (a->parentWidget() != b->parentWidget() || !a->parentWidget()->inherits("ft::PictureBox")) return false;
+    const QString na = a->objectName(), nb = b->objectName();
+    const qsizetype i = na.indexOf('(');
+    return i > 0 && nb.startsWith(na.left(i + 1));
+}
+
 // The part of the window where w can show anything: its rectangle cut by every
 // container's.
 inline QRect visibleArea(const QWidget& root, QWidget* w) {
@@ -195,7 +209,8 @@ inline std::vector<std::string> textFaults(QWidget& root) {
         if (!visibleArea(root, t.widget).contains(t.rect)) add(name(t.widget) + " cut (text past its box)");
     for (std::size_t i = 0; i < texts.size(); ++i)
         for (std::size_t j = i + 1; j < texts.size(); ++j)
-            if (texts[i].widget != texts[j].widget && texts[i].rect.intersects(texts[j].rect))
+            if (texts[i].widget != texts[j].widget && texts[i].rect.intersects(texts[j].rect) &&
+                !pointLabels(texts[i].widget, texts[j].widget))
                 add(name(texts[i].widget) + " / " + name(texts[j].widget));
     for (const Text& t : texts)
         for (const auto& cover : coversOf(t.widget, t.rect)) add(name(t.widget) + " under " + name(cover.first));

@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <string>
 
+#include "platform/ui/picture_box.h"
 #include "tests/support/text_faults.h"
 
 namespace ft::test {
@@ -24,6 +25,25 @@ private slots:
         QCOMPARE(textFaultList(w), std::string("QLabel cut (text past its box)"));
     }
 
+    // Grain numbers of a plot overlap where their points do; other texts may not.
+    void numbersOfPointsMayOverlapInAPlot() {
+        QWidget w;
+        w.resize(200, 200);
+        auto* plot = new PictureBox(&w);
+        plot->setGeometry(0, 0, 200, 200);
+        auto number = [&](const char* name, const char* text) {
+            auto* l = new QLabel(text, plot);
+            l->setObjectName(name);
+            l->setGeometry(50, 50, 20, 20);
+            return l;
+        };
+        number("lblRL(5)", "5");
+        QLabel* seven = number("lblRL(7)", "7");
+        w.show();
+        QCOMPARE(textFaultList(w), std::string());
+        seven->setObjectName("lblRAD(7)");
+        QCOMPARE(textFaultList(w), std::string("lblRL(5) / lblRAD(7)"));
+    }
 };
 
 }  // namespace ft::test
