@@ -21,12 +21,14 @@ void compositeBlock(MainTable& t) {
     ControlDesign& files = t.label("lblData(34)", "", 120, 2160, 1860, 1600);
     files.wordWrap = true;
     files.mayOverlap = {"Frame1", "Frame2", "lblData(33)"};
-    ControlDesign& count = t.label("lblData(35)", "", 960, 720, 900, 252);
+    // The count a space's width clear of the bold "Crystals:" before it, in faces wider
+    // than the designed Arial too.
+    ControlDesign& count = t.label("lblData(35)", "", 1245, 720, 780, 252);
     count.font = kBigFrameFont;
     count.mayOverlap = {"Frame1"};
-    for (auto [i, top, text] : {std::tuple{25, 720, "Crystals:"}, std::tuple{26, 1920, "Files:"},
-                                std::tuple{27, 468, "Composite file"}}) {
-        ControlDesign& d = t.label(elementName("lblDataName", i), "", 120, top, 1452, 252, text);
+    for (auto [i, top, width, text] : {std::tuple{25, 720, 1110, "Crystals:"}, std::tuple{26, 1920, 1452, "Files:"},
+                                       std::tuple{27, 468, 1452, "Composite file"}}) {
+        ControlDesign& d = t.label(elementName("lblDataName", i), "", 120, top, width, 252, text);
         d.font = {10.8, true, false};
         d.visible = false;
     }

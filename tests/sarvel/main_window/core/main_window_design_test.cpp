@@ -62,7 +62,8 @@ TEST_P(DesignedPlaces, AsDesigned) {
 
 // Moved or widened so that their texts are whole and cover nothing: the file name
 // (a row lower and wider), the outside warning (wider, further left), the peak list
-// (clear of the unit-ratio tick) and the two axis prompts.
+// (clear of the unit-ratio tick), the two axis prompts and the grain-age count (a space
+// after "Crystals:").
 INSTANTIATE_TEST_SUITE_P(
     MainWindow, DesignedPlaces,
     ::testing::Values(PlaceCase{"pictXY", 3000, 480, 3000, 3000}, PlaceCase{"pictHideXY", 2520, 960, 372, 372},
@@ -76,10 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"lblWhat(1)", 1440, 0, -1, -1}, PlaceCase{"lblWhat(2)", 3720, 0, -1, -1},
                       PlaceCase{"lblWhat(4)", 5880, 0, -1, -1}, PlaceCase{"lblWhat(3)", 8160, 0, -1, -1},
                       PlaceCase{"lblWhat(5)", 10440, 0, -1, -1}, PlaceCase{"lblGeomF", 2640, 3840, -1, -1},
-                      PlaceCase{"lblGeomFac", 2040, 3588, -1, -1}, PlaceCase{"lblDataName(25)", 120, 720, 1452, 252},
+                      PlaceCase{"lblGeomFac", 2040, 3588, -1, -1}, PlaceCase{"lblDataName(25)", 120, 720, 1110, 252},
                       PlaceCase{"lblDataName(26)", 120, 1920, 1452, 252},
                       PlaceCase{"lblDataName(27)", 120, 468, 1452, 252}, PlaceCase{"lblData(33)", 120, 1080, -1, -1},
-                      PlaceCase{"lblData(34)", 120, 2160, -1, -1}, PlaceCase{"lblData(35)", 960, 720, -1, -1},
+                      PlaceCase{"lblData(34)", 120, 2160, -1, -1}, PlaceCase{"lblData(35)", 1245, 720, -1, -1},
                       PlaceCase{"lblData(36)", 8520, 2640, -1, -1}, PlaceCase{"lblData(37)", 8520, 2880, -1, -1},
                       PlaceCase{"lblData(27)", 9120, 2640, -1, -1}, PlaceCase{"lblData(32)", 9120, 2880, -1, -1},
                       PlaceCase{"lblVan_e(0)", 9096, 2280, -1, -1}, PlaceCase{"lblVan_e(4)", 10536, 2280, -1, -1},
