@@ -1,10 +1,14 @@
-// The main window with grain-age data: a grain-age file, a composite grain-age file and
-// a grain-age file appended to a sample, with counts of one to three digits. The count
-// stands at least a space's width after "Crystals:".
+// The main window in each kind of data it shows, with counts up to 300 grains: a sample
+// by the zeta and by the activation method, a grain-age file, a composite grain-age
+// file, a second data file and a grain-age file appended to a sample. Every text of the
+// window is whole and clear of the others, also with the widest value each label of
+// the result panel holds, and with grain-age data the count stands at least a space's
+// width after "Crystals:".
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -101,17 +105,35 @@ struct Program : mainenv::Env {
         services.fileDialog.choose(file);
         click(item);
     }
+    // Load Another Data File, the comparison window's questions answered Yes.
+    void appendDataFile(const std::string& file) {
+        open(file, "mnuCompareItem(0)");
+        auto* second = windows.loaded("frmSecond");
+        QVERIFY(second && second->isVisible());
+        for (int k = 0; k < 3; ++k) services.messageBox.answer(MsgAnswer::Yes);
+        QTest::mouseClick(second->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    }
     std::string firstMessage() const {
         return services.messageBox.shown.empty() ? std::string() : services.messageBox.shown.front().text;
     }
 };
 
-// The grain-age states of the main window. Sample sizes: the loaded part, and the
-// appended part where there is one.
-enum class Load { GrainAgeFile, Composite, SecondGrainAgeFile };
+// The data states of the main window. Sample sizes: the loaded part, and the appended
+// part where there is one.
+enum class Load { ZetaSample, ActivationSample, GrainAgeFile, Composite, SecondDataFile, SecondGrainAgeFile };
 
 void load(Program& p, Load kind, int grainsLoaded, int grainsAppended) {
+    using testing_support::activationReference;
+    using testing_support::zetaReference;
     switch (kind) {
+        case Load::ZetaSample:  // sums of 5 and 6 digits
+            QVERIFY(writeSample(zetaReference(), grainsLoaded, 11, p.path("zeta.apa")));
+            p.open(p.path("zeta.apa"), "mnuFileItem(1)");
+            break;
+        case Load::ActivationSample:
+            QVERIFY(writeSample(activationReference(), grainsLoaded, 1, p.path("acti.apa")));
+            p.open(p.path("acti.apa"), "mnuFileItem(1)");
+            break;
         case Load::GrainAgeFile:
             QVERIFY(writeGrainAgeFile(QString::fromStdString(p.path("ages.gra")), grainsLoaded));
             p.open(p.path("ages.gra"), "mnuImportItem(0)");
@@ -121,6 +143,12 @@ void load(Program& p, Load kind, int grainsLoaded, int grainsAppended) {
                                       "Mecsek_MH-7_apatite_a.apa + Mecsek_MH-7_apatite_b.apa + "
                                       "Mecsek_MH-7_apatite_c.apa"));
             p.open(p.path("composit.gra"), "mnuImportItem(0)");
+            break;
+        case Load::SecondDataFile:
+            QVERIFY(writeSample(testing_support::zetaReference(), grainsLoaded, 1, p.path("first.apa")));
+            QVERIFY(writeSample(testing_support::zetaReference(), grainsAppended, 1, p.path("second.apa")));
+            p.open(p.path("first.apa"), "mnuFileItem(1)");
+            p.appendDataFile(p.path("second.apa"));
             break;
         case Load::SecondGrainAgeFile:
             QVERIFY(writeSample(testing_support::zetaReference(), grainsLoaded, 1, p.path("first.apa")));
@@ -136,9 +164,72 @@ void load(Program& p, Load kind, int grainsLoaded, int grainsAppended) {
 class ResultPanelStatesTest : public QObject {
     Q_OBJECT
 private slots:
+    void everyTextWholeInEachDataState_data();
+    void everyTextWholeInEachDataState();
+    void widestValuesOfTheResultPanel_data();
+    void widestValuesOfTheResultPanel();
     void crystalCountASpaceAfterItsCaption_data();
     void crystalCountASpaceAfterItsCaption();
 };
+
+void ResultPanelStatesTest::everyTextWholeInEachDataState_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("loaded");
+    QTest::addColumn<int>("appended");
+    QTest::addColumn<int>("dataState");
+    QTest::newRow("zeta_sample_300") << int(Load::ZetaSample) << 300 << 0 << 2;
+    QTest::newRow("activation_sample_300") << int(Load::ActivationSample) << 300 << 0 << 2;
+    QTest::newRow("grain_age_file_300") << int(Load::GrainAgeFile) << 300 << 0 << 2;
+    QTest::newRow("composite_300") << int(Load::Composite) << 300 << 0 << 6;
+    QTest::newRow("second_data_file_150_150") << int(Load::SecondDataFile) << 150 << 150 << 3;
+    QTest::newRow("second_grain_age_file_200_100") << int(Load::SecondGrainAgeFile) << 200 << 100 << 5;
+}
+
+void ResultPanelStatesTest::everyTextWholeInEachDataState() {
+    QFETCH(int, kind);
+    QFETCH(int, loaded);
+    QFETCH(int, appended);
+    QFETCH(int, dataState);
+    Program p;
+    load(p, Load(kind), loaded, appended);
+    QVERIFY2(p.services.messageBox.shown.empty(), p.firstMessage().c_str());
+    QCOMPARE(p.state->flags.Data_State, dataState);
+    QCOMPARE(p.state->grains.N_Crystals, loaded + appended);
+    test::lookAt(p.w, qPrintable(QStringLiteral("state_%1.png").arg(QTest::currentDataTag())));
+}
+
+// Each value label of the result panel with the widest text it shows: counts and sums
+// of 300 grains, ratios to 10, ages and errors to 999.9, the regression of any two
+// grain parameters, the activation method's calibration.
+void ResultPanelStatesTest::widestValuesOfTheResultPanel_data() {
+    QTest::addColumn<QStringList>("texts");  // label, text, label, text, ...
+    QTest::newRow("counts") << QStringList{"lblData(0)", "297 (300)", "lblData(1)", "99999", "lblData(2)", "999999",
+                                           "lblData(3)", "999999", "lblData(4)", "99.999", "lblData(5)", "99.999"};
+    QTest::newRow("ratios and ages")
+        << QStringList{"lblData(6)",  "10.123", "lblData(7)",  "10.123", "lblData(8)",  "10.123", "lblData(26)", "10.123",
+                       "lblData(31)", "10.12",  "lblData(20)", "999.9",  "lblData(21)", "999.9",  "lblData(22)", "999.9",
+                       "lblData(23)", "999.9",  "lblData(24)", "999.9",  "lblData(25)", "999.9",  "lblData(28)", "999.9",
+                       "lblData(30)", "999.9"};
+    QTest::newRow("statistics") << QStringList{"lblData(14)", "1234.56", "lblData(15)", "100.0", "lblData(38)", "12.34",
+                                               "lblData(9)",  "-12.333", "lblData(10)", "-1.667", "lblData(11)", "-0.98",
+                                               "lblData(39)", "n. d.",   "lblData(27)", "-17.32", "lblData(32)", "-17.32"};
+    QTest::newRow("calibration") << QStringList{"lblData(12)", "IRR-2023-2", "lblData(18)", "Activation",
+                                                "lblData(19)", "1.23456", "lblData(13)", "0.03456",
+                                                "lblData(17)", "0.846  \u00B1  0.012", "lblData(16)",
+                                                "144.07     (\u00B1  152 %)"};
+}
+
+void ResultPanelStatesTest::widestValuesOfTheResultPanel() {
+    QFETCH(QStringList, texts);
+    Program p;
+    load(p, Load::ActivationSample, 300, 0);
+    for (qsizetype i = 0; i + 1 < texts.size(); i += 2) {
+        QLabel* l = p.w.label(texts[i].toStdString());
+        QVERIFY2(l, qPrintable(texts[i]));
+        l->setText(texts[i + 1]);
+    }
+    test::lookAt(p.w, qPrintable(QStringLiteral("widest_%1.png").arg(QString(QTest::currentDataTag()).replace(' ', '_'))));
+}
 
 void ResultPanelStatesTest::crystalCountASpaceAfterItsCaption_data() {
     QTest::addColumn<int>("kind");
@@ -164,6 +255,7 @@ void ResultPanelStatesTest::crystalCountASpaceAfterItsCaption() {
     QVERIFY(caption->isVisible() && count->isVisible());
     QCOMPARE(caption->text(), QString("Crystals:"));
     QCOMPARE(count->text(), QString::number(loaded));
+    test::lookAt(p.w, qPrintable(QStringLiteral("crystals_%1.png").arg(QTest::currentDataTag())));
     const auto colon = inkColumns(p.w, caption);
     const auto number = inkColumns(p.w, count);
     QVERIFY(colon && number);
