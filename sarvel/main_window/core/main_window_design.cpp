@@ -35,8 +35,9 @@ void compositeBlock(MainTable& t) {
     }
 }
 
-// A caption row with its values under it: the caption high enough for its descenders.
-constexpr int kCaptionRow = 215;
+// A caption row with its values under it: the caption high enough for its descenders
+// (15 pixels), the values right under it.
+constexpr int kCaptionRow = 222;
 constexpr int kValueRow = 210;
 // The captions' column, and the right end of the frame's room.
 constexpr int kCaptionLeft = 30;
@@ -65,7 +66,7 @@ void frame1(MainTable& t) {
     };
     // "Weigh.II:" is the widest caption of these rows.
     auto rowBeside = [&](int top, int nameIndex, const char* text, int dataIndex) {
-        t.caption(elementName("lblDataName", nameIndex), p, kCaptionLeft, top, 915, text).height = 228;
+        t.caption(elementName("lblDataName", nameIndex), p, kCaptionLeft, top, 915, text);
         t.label(elementName("lblData", dataIndex), p, 1005, top, 570, 228);  // "10.123"
     };
     rowUnder(300, {{0, "Cryst.:", 0, kCaptionLeft}, {1, "Area:", 1, 960}});
@@ -109,9 +110,10 @@ void frame1(MainTable& t) {
 
 // The ages beside the ratio rows of Frame1, up to the X-Y plot's axis labels. It lies
 // above every other control, the white cover of the enlarged radial plot too, so that
-// the ages stay whole beside it.
+// the ages stay whole beside it. Its title stands two pixels higher than designed, clear
+// of the first row's letters in faces with a taller line; the load keeps its height.
 void frame2(MainTable& t) {
-    ControlDesign& f = t.add(ControlKind::Frame, "Frame2", "", 1725, 2136, 1155, 1332, "  Ages [Ma]   ");
+    ControlDesign& f = t.add(ControlKind::Frame, "Frame2", "", 1725, 2106, 1155, 1332, "  Ages [Ma]   ");
     f.mayOverlap = {"Frame1"};  // over the right part of the result frame
     f.font = kSmallItalic;
     f.font.italic = false;
@@ -120,11 +122,12 @@ void frame2(MainTable& t) {
     // pooled, mean, central, weighted I, weighted II; tops match Frame1's rows. The
     // age (right-aligned), its "±" and its error keep two pixels between them, and
     // each holds "999.9".
-    const int tops[] = {180, 408, 648, 876, 1104};
+    const int tops[] = {210, 438, 678, 906, 1134};
     const int ages[] = {20, 22, 24, 28, 30};
     const int errors[] = {21, 23, 25, 29, -1};
     for (int r = 0; r < 5; ++r) {
-        t.label(elementName("lblData", ages[r]), p, 15, tops[r], 465, 228).align = TextAlign::Right;
+        // The last row ends at the frame's lower edge.
+        t.label(elementName("lblData", ages[r]), p, 15, tops[r], 465, r == 4 ? 198 : 228).align = TextAlign::Right;
         if (errors[r] < 0) continue;
         ControlDesign& pm = t.label(elementName("lblDataName", 20 + r), p, 510, tops[r], 135, 228, "\xC2\xB1");
         pm.visible = r != 3;

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"pictLen", 8640, 240, 2412, 1932}, PlaceCase{"txtSpeMaxInp", 8760, 3612, 615, 285},
                       PlaceCase{"txtSpeMinInp", 8880, 3960, 615, 285}, PlaceCase{"txtXMaxInp", 5520, 3720, 624, 288},
                       PlaceCase{"txtYMaxInp", 2160, 480, 624, 288}, PlaceCase{"Frame1", 120, 480, 1920, 6492},
-                      PlaceCase{"Frame2", 1725, 2136, 1155, 1332}, PlaceCase{"frameProp", 4260, 6744, 2100, 1140},
+                      PlaceCase{"Frame2", 1725, 2106, 1155, 1332}, PlaceCase{"frameProp", 4260, 6744, 2100, 1140},
                       PlaceCase{"frameDist", 120, 7056, 2052, 900}, PlaceCase{"lblWhat(0)", 60, 240, 2040, 228},
                       PlaceCase{"lblWhat(1)", 1440, 0, -1, -1}, PlaceCase{"lblWhat(2)", 3720, 0, -1, -1},
                       PlaceCase{"lblWhat(4)", 5880, 0, -1, -1}, PlaceCase{"lblWhat(3)", 8160, 0, -1, -1},

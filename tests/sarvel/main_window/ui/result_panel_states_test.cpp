@@ -200,7 +200,8 @@ void ResultPanelStatesTest::everyTextWholeInEachDataState() {
 
 // Each value label of the result panel with the widest text it shows: counts and sums
 // of 300 grains, ratios to 10, ages and errors to 999.9, the regression of any two
-// grain parameters, the activation method's calibration.
+// grain parameters, the activation method's calibration with a geometry factor other
+// than 0.5 (the labels given are shown).
 void ResultPanelStatesTest::widestValuesOfTheResultPanel_data() {
     QTest::addColumn<QStringList>("texts");  // label, text, label, text, ...
     QTest::newRow("counts") << QStringList{"lblData(0)", "297 (300)", "lblData(1)", "99999", "lblData(2)", "999999",
@@ -216,7 +217,8 @@ void ResultPanelStatesTest::widestValuesOfTheResultPanel_data() {
     QTest::newRow("calibration") << QStringList{"lblData(12)", "IRR-2023-2", "lblData(18)", "Activation",
                                                 "lblData(19)", "1.23456", "lblData(13)", "0.03456",
                                                 "lblData(17)", "0.846  \u00B1  0.012", "lblData(16)",
-                                                "144.07     (\u00B1  152 %)"};
+                                                "144.07     (\u00B1  152 %)", "lblGeomFac", "Geometry factor:",
+                                                "lblGeomF", "0.55"};
 }
 
 void ResultPanelStatesTest::widestValuesOfTheResultPanel() {
@@ -227,6 +229,7 @@ void ResultPanelStatesTest::widestValuesOfTheResultPanel() {
         QLabel* l = p.w.label(texts[i].toStdString());
         QVERIFY2(l, qPrintable(texts[i]));
         l->setText(texts[i + 1]);
+        l->show();
     }
     test::lookAt(p.w, qPrintable(QStringLiteral("widest_%1.png").arg(QString(QTest::currentDataTag()).replace(' ', '_'))));
 }
