@@ -22,13 +22,16 @@ TEST_F(PrintTextTest, PageHeading) {
     EXPECT_TRUE(hasLine(612, 635.1, 11260.8, 1029.6, "box"));
     EXPECT_TRUE(hasLine(2448, 1584, 11260.8, 1584, "line"));
     EXPECT_TRUE(near(placesOf("mk7.apa").at(0), 856.8, 712.8));
-    EXPECT_TRUE(near(placesOf("counted: 12.05.2003   printed: 5 Mar. 24").at(0), 7650, 712.8));
+    // The dates end at 91 % (11138.4); the recording's text is 10 twips a point and
+    // character wide.
+    EXPECT_TRUE(near(placesOf("counted: 12.05.2003   printed: 5 Mar. 24").at(0), 11138.4 - 4000, 712.8));
+    EXPECT_TRUE(near(placesOf(" ---  SARVEL 4.2.g  --- ").at(0), 4590, 712.8));
     EXPECT_TRUE(near(placesOf("Micro").at(0), 9180, 633.6 + 4.3 * 158.4));
 
     a().header.Count_Date.clear();
     rec.clearRecording();
     frmPrint::A0_Print_Heading(w());
-    EXPECT_TRUE(near(placesOf("printed: 5 Mar. 24").at(0), 9424.8, 712.8));
+    EXPECT_TRUE(near(placesOf("printed: 5 Mar. 24").at(0), 11138.4 - 1800, 712.8));
 }
 
 TEST_F(PrintTextTest, SecondHeading) {
@@ -38,8 +41,8 @@ TEST_F(PrintTextTest, SecondHeading) {
     w().PrnOriginY = 8.5 * uy;  // 1346.4
     frmPrint::A1_Print_Heading_SEC(w());
     expectGolden(rec.text(), "printing/heading_second.txt");
-    EXPECT_TRUE(near(placesOf("(second file)").at(0), 856.8, 1821.6));
-    EXPECT_TRUE(near(placesOf("second.apa").at(0), 856.8, 1584));
+    EXPECT_TRUE(near(placesOf("(second file)").at(0), 856.8, 1900.8));
+    EXPECT_TRUE(near(placesOf("second.apa").at(0), 856.8, 1615.68));
     EXPECT_TRUE(near(placesOf("Zeiss").at(0), 9180, 2059.2));
     EXPECT_TRUE(hasLine(2448, 2296.8, 11260.8, 2296.8, "line"));
 }
