@@ -69,13 +69,16 @@ TEST_P(StatisticsBlockTest, Variants) {
     expectGolden(rec.text(), std::string("printing/") + v.golden + ".txt");
     // The labels are the main window's captions as they stand.
     EXPECT_TRUE(near(placesOf("Cryst.:").at(0), 612, 1504.8));
-    EXPECT_TRUE(near(placesOf(port.caption("lblData(0)")).at(0), 795.6, 1742.4));
-    EXPECT_TRUE(near(placesOf("Shape").at(0), 10404, 712.8 + 29.5 * 158.4));
+    EXPECT_TRUE(near(placesOf(port.caption("lblData(0)")).at(0), 795.6, 712.8 + 6.55 * 158.4));
+    EXPECT_TRUE(near(placesOf("Shape").at(0), 10526.4, 712.8 + 29.5 * 158.4));
+    // The age box from 19.6 % to 32 % of the width, 14.35 % to 22.3 % (19.2 % without the
+    // weighted rows) of the height below the origin.
     const bool box = v.agePrompt == 1 && (v.weightPrompt == 0 || v.weightPrompt == 1);
-    EXPECT_EQ(hasLine(2093.04, 2898.72, 3341.52, v.weightPrompt == 1 ? 4102.56 : 3674.88, "box"), box);
+    EXPECT_EQ(hasLine(2399.04, 2985.84, 3916.8, v.weightPrompt == 1 ? 4245.12 : 3754.08, "box"), box);
     EXPECT_EQ(printed("skew.: " + port.caption("lblData(32)")), v.weightPrompt == 1);
     if (v.weightPrompt == 1) {
         EXPECT_TRUE(near(placesOf("kurt.: " + port.caption("lblData(27)")).at(0), 7099.2, 6003.36));
+        EXPECT_TRUE(near(placesOf("skew.: " + port.caption("lblData(32)")).at(0), 8568, 6003.36));
     }
     EXPECT_EQ(printed("Fluence:"), v.glass == 7);
     EXPECT_EQ(printed(" 0.4 "), v.geometry == 0.4);
