@@ -120,8 +120,8 @@ void addRadialAndLegendControls(MainTable& t) {
     hiddenLabel(t, "lblRADcentVal", p, 200, 300, 700);
 
     // Distinction by value: crosses below the cut value, squares from it on.
-    // Under the result frame, in line with it, left of the radial plot.
-    ControlDesign& dist = t.add(ControlKind::Frame, "frameDist", "", 120, 7056, 2052, 900, "Dist inction according to ");
+    // Under the result frame, clear of the radial plot's frame beside it.
+    ControlDesign& dist = t.add(ControlKind::Frame, "frameDist", "", 60, 7056, 2052, 900, "Dist inction according to ");
     dist.visible = false;
     const std::string d = "frameDist";
     t.label("lblMuticsak", d, 120, 220, 1800, 228);
@@ -132,7 +132,8 @@ void addRadialAndLegendControls(MainTable& t) {
     shape(t, "Shape1", d, 1600, 519, palette::kFromCut);
 
     // Distinction by property: the chosen population, then the rest.
-    ControlDesign& prop = t.add(ControlKind::Frame, "frameProp", "", 4260, 6744, 2100, 1140, " Distinction according to ");
+    // A little narrower than designed: the result panel moves it beside the radial plot.
+    ControlDesign& prop = t.add(ControlKind::Frame, "frameProp", "", 4260, 6744, 2085, 1140, " Distinction according to ");
     prop.visible = false;
     const std::string q = "frameProp";
     t.label("lblMuticsak2", q, 120, 220, 1860, 210);
