@@ -80,6 +80,19 @@ inline std::vector<QRect> textRects(QWidget* w) {
         QRect cr = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
         const int flags = static_cast<int>(QStyle::visualAlignment(l->layoutDirection(), l->alignment()));
         if (l->wordWrap()) return {fm.boundingRect(cr, flags | Qt::TextWordWrap, l->text())};
+        // A list of values one a line (the spectrum's peaks): each line where the label
+        // draws it, the lines aligned as one block.
+        const QStringList lines = l->text().split('\n');
+        if (lines.size() > 1) {
+            const QRect block = fm.boundingRect(cr, flags, l->text());
+            std::vector<QRect> runs;
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                const QRect line(cr.left(), block.top() + int(i) * fm.height(), cr.width(), fm.height());
+                for (const QRect& r : letters(fm, line, (flags & Qt::AlignHorizontal_Mask) | Qt::AlignTop, lines[i]))
+                    runs.push_back(r);
+            }
+            return runs;
+        }
         return letters(fm, cr, flags, l->text());
     }
     if (auto* g = qobject_cast<QGroupBox*>(w)) {
@@ -142,6 +155,20 @@ inline bool stackedAbove(QWidget* above, QWidget* below) {
     return false;
 }
 
+// Whether a and b are numbers a plot writes beside its points: labels of one control
+// array, without a background, in one picture box (the radial plot's grain numbers).
+// Two of them overlap where their points do, which is the data's doing, not the
+// layout's.
+inline bool pointLabels(QWidget* a, QWidget* b) {
+    auto* la = qobject_cast<QLabel*>(a);
+    auto* lb = qobject_cast<QLabel*>(b);
+    if (!la || !lb || la->autoFillBackground() || lb->autoFillBackground()) return false;
+    if (a->parentWidget() != b->parentWidget() || !a->parentWidget()->inherits("ft::PictureBox")) return false;
+    const QString na = a->objectName(), nb = b->objectName();
+    const qsizetype i = na.indexOf('(');
+    return i > 0 && nb.startsWith(na.left(i + 1));
+}
+
 // The part of the window where w can show anything: its rectangle cut by every
 // container's.
 inline QRect visibleArea(const QWidget& root, QWidget* w) {
@@ -194,7 +221,8 @@ inline std::vector<std::string> textFaults(QWidget& root) {
         if (!visibleArea(root, t.widget).contains(t.rect)) add(name(t.widget) + " cut (text past its box)");
     for (std::size_t i = 0; i < texts.size(); ++i)
         for (std::size_t j = i + 1; j < texts.size(); ++j)
-            if (texts[i].widget != texts[j].widget && texts[i].rect.intersects(texts[j].rect))
+            if (texts[i].widget != texts[j].widget && texts[i].rect.intersects(texts[j].rect) &&
+                !pointLabels(texts[i].widget, texts[j].widget))
                 add(name(texts[i].widget) + " / " + name(texts[j].widget));
     for (const Text& t : texts)
         for (const auto& cover : coversOf(t.widget, t.rect)) add(name(t.widget) + " under " + name(cover.first));

@@ -50,7 +50,8 @@ const WindowDesign& frmHelp1Design() {
     static const WindowDesign design = [] {
         design::Table t(design::rowsIn(kWindowFont));
         t.image("pictSV", "", 120, 120, 600, 600);
-        ControlDesign& title = text(t, "Label3", "", 840, 120, 7332, 660);
+        // Two lines of the title, also in faces with a taller line than Times New Roman.
+        ControlDesign& title = text(t, "Label3", "", 840, 120, 7332, 720);
         title.font = kTitleFont;
         title.mayOverlap = othersThan("");
         title.mayOverlap.push_back("cmdClose");

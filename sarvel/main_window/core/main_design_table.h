@@ -9,15 +9,17 @@
 
 namespace ft::design {
 
-// Captions of the result panel in blue bold italic.
+// Captions of the result panel in blue bold italic, 15 pixels high: faces with a taller
+// line than Arial (Nimbus Sans) keep their descenders.
 inline constexpr FontDesign kCaptionFont{9, true, true};
+inline constexpr int kCaptionHeight = 228;
 inline constexpr FontDesign kSmallItalic{7.8, false, true};
 inline constexpr FontDesign kBigFrameFont{10.8, false, false};
 
 class MainTable : public Table {
 public:
     ControlDesign& caption(std::string name, std::string parent, int l, int t, int w, std::string text) {
-        ControlDesign& d = label(std::move(name), std::move(parent), l, t, w, 210, std::move(text));
+        ControlDesign& d = label(std::move(name), std::move(parent), l, t, w, kCaptionHeight, std::move(text));
         d.font = kCaptionFont;
         d.foreColor = kCaptionBlue;
         return d;

@@ -18,28 +18,37 @@ void compositeBlock(MainTable& t) {
     ControlDesign& crystals = t.label("lblData(33)", "", 120, 1080, 1860, 800);
     crystals.wordWrap = true;
     crystals.mayOverlap = {"Frame1"};
-    ControlDesign& files = t.label("lblData(34)", "", 120, 2160, 1860, 1600);
+    // The file names reach to the X-Y plot's axis strip: a name is never broken.
+    ControlDesign& files = t.label("lblData(34)", "", 120, 2160, 2760, 1600);
     files.wordWrap = true;
     files.mayOverlap = {"Frame1", "Frame2", "lblData(33)"};
-    ControlDesign& count = t.label("lblData(35)", "", 960, 720, 900, 252);
+    // The count a space's width clear of the bold "Crystals:" before it, in faces wider
+    // than the designed Arial too.
+    ControlDesign& count = t.label("lblData(35)", "", 1245, 720, 780, 252);
     count.font = kBigFrameFont;
     count.mayOverlap = {"Frame1"};
-    for (auto [i, top, text] : {std::tuple{25, 720, "Crystals:"}, std::tuple{26, 1920, "Files:"},
-                                std::tuple{27, 468, "Composite file"}}) {
-        ControlDesign& d = t.label(elementName("lblDataName", i), "", 120, top, 1452, 252, text);
+    for (auto [i, top, width, text] : {std::tuple{25, 720, 1110, "Crystals:"}, std::tuple{26, 1920, 1452, "Files:"},
+                                       std::tuple{27, 468, 1800, "Composite file"}}) {
+        ControlDesign& d = t.label(elementName("lblDataName", i), "", 120, top, width, 252, text);
         d.font = {10.8, true, false};
         d.visible = false;
     }
 }
 
-// A caption row with its values under it: the caption high enough for its descenders.
-constexpr int kCaptionRow = 215;
+// A caption row with its values under it: the caption high enough for its descenders
+// (15 pixels), the values right under it.
+constexpr int kCaptionRow = 222;
 constexpr int kValueRow = 210;
+// The captions' column, and the right end of the frame's room.
+constexpr int kCaptionLeft = 30;
+constexpr int kFrame1Right = 1890;
 
 // Counts, densities, ratios, statistics and calibration; a caption row with its
-// values under it, or a caption with its value beside it.
+// values under it, or a caption with its value beside it. Each value starts at least a
+// space's width after the widest caption of its row; the ratios end clear of the age
+// frame that lies over the right part of this one.
 void frame1(MainTable& t) {
-    ControlDesign& f = t.add(ControlKind::Frame, "Frame1", "", 120, 480, 1860, 6492);
+    ControlDesign& f = t.add(ControlKind::Frame, "Frame1", "", 120, 480, 1920, 6492);
     f.font = kBigFrameFont;
     f.pointer = MousePointer::Cross;
     const std::string p = "Frame1";
@@ -51,49 +60,60 @@ void frame1(MainTable& t) {
     };
     auto rowUnder = [&](int top, std::initializer_list<Pair> pairs) {
         for (const Pair& q : pairs) {
-            t.caption(elementName("lblDataName", q.nameIndex), p, q.left, top, 880, q.text).height = kCaptionRow;
-            t.label(elementName("lblData", q.dataIndex), p, q.left, top + kCaptionRow, 880, kValueRow);
+            t.caption(elementName("lblDataName", q.nameIndex), p, q.left, top, 900, q.text).height = kCaptionRow;
+            t.label(elementName("lblData", q.dataIndex), p, q.left, top + kCaptionRow, 900, kValueRow);
         }
     };
+    // "Weigh.II:" is the widest caption of these rows.
     auto rowBeside = [&](int top, int nameIndex, const char* text, int dataIndex) {
-        t.caption(elementName("lblDataName", nameIndex), p, 60, top, 780, text).height = 228;
-        t.label(elementName("lblData", dataIndex), p, 840, top, 420, 228);
+        t.caption(elementName("lblDataName", nameIndex), p, kCaptionLeft, top, 915, text);
+        t.label(elementName("lblData", dataIndex), p, 1005, top, 570, 228);  // "10.123"
     };
-    rowUnder(300, {{0, "Cryst.:", 0, 60}, {1, "Area:", 1, 960}});
-    rowUnder(732, {{2, "Ns:", 2, 60}, {4, "RhoS:", 4, 960}});
-    rowUnder(1212, {{3, "Ni:", 3, 60}, {5, "RhoI:", 5, 960}});
+    rowUnder(300, {{0, "Cryst.:", 0, kCaptionLeft}, {1, "Area:", 1, 960}});
+    rowUnder(732, {{2, "Ns:", 2, kCaptionLeft}, {4, "RhoS:", 4, 960}});
+    rowUnder(1212, {{3, "Ni:", 3, kCaptionLeft}, {5, "RhoI:", 5, 960}});
     rowBeside(1836, 6, "Pooled:", 6);
     rowBeside(2064, 7, "Mean:", 7);
     rowBeside(2304, 8, "Central:", 8);
     rowBeside(2532, 17, "Weigh.I:", 26);
     rowBeside(2760, 24, "Weigh.II:", 31);
-    rowUnder(3024, {{14, "Chi-sq.:", 14, 60}, {15, "P (%):", 15, 960}});
-    t.caption("lblDataName(28)", p, 60, 3528, 1100, "Dispersion:");
-    t.label("lblData(38)", p, 1160, 3528, 640, 210);
-    for (auto [i, l, text] : {std::tuple{9, 60, "a:"}, std::tuple{10, 660, "b:"}, std::tuple{11, 1260, "r:"}}) {
-        t.caption(elementName("lblDataName", i), p, l, 3756, 540, text).height = kCaptionRow;
-        t.label(elementName("lblData", i), p, l, 3756 + kCaptionRow, 580, kValueRow);
+    rowUnder(3024, {{14, "Chi-sq.:", 14, kCaptionLeft}, {15, "P (%):", 15, 960}});
+    t.caption("lblDataName(28)", p, kCaptionLeft, 3528, 1170, "Dispersion:");
+    t.label("lblData(38)", p, 1260, 3528, kFrame1Right - 1260, 210);
+    // The intercept takes the widest column ("-12.333"), the correlation the narrowest.
+    struct Regression {
+        int index, left, width;
+        const char* text;
+    };
+    for (const Regression& r : {Regression{9, kCaptionLeft, 675, "a:"}, Regression{10, 735, 570, "b:"},
+                                Regression{11, 1335, kFrame1Right - 1335, "r:"}}) {
+        t.caption(elementName("lblDataName", r.index), p, r.left, 3756, r.width, r.text).height = kCaptionRow;
+        t.label(elementName("lblData", r.index), p, r.left, 3756 + kCaptionRow, r.width, kValueRow);
     }
-    t.caption("lblDataName(13)", p, 60, 4260, 1740, "Irrad. code, glass:").height = kCaptionRow;
-    t.label("lblData(12)", p, 60, 4260 + kCaptionRow, 880, kValueRow);
-    t.label("lblData(18)", p, 960, 4260 + kCaptionRow, 860, kValueRow);
-    t.caption("lblDataName(18)", p, 60, 4800, 1740, "Nd:            RhoD:").height = kCaptionRow;
-    t.label("lblData(19)", p, 60, 4800 + kCaptionRow, 780, kValueRow);
-    t.label("lblDataName(12)", p, 840, 4800 + kCaptionRow, 120, kValueRow, "\xC2\xB1").visible = false;
-    t.label("lblData(13)", p, 960, 4800 + kCaptionRow, 860, kValueRow);
-    t.caption("lblDataName(16)", p, 60, 5364, 540, "Zeta:");
-    t.label("lblData(17)", p, 600, 5364, 1220, 228);
-    t.caption("lblDataName(19)", p, 60, 5640, 1740, "U (ppm):    V.C.:").height = kCaptionRow;
-    t.label("lblData(16)", p, 60, 5640 + kCaptionRow, 1740, kValueRow);
-    t.caption("lblDataName(30)", p, 60, 6168, 1180, "\"Goodness:\"").toolTip =
+    const int wide = kFrame1Right - kCaptionLeft;
+    t.caption("lblDataName(13)", p, kCaptionLeft, 4260, wide, "Irrad. code, glass:").height = kCaptionRow;
+    t.label("lblData(12)", p, kCaptionLeft, 4260 + kCaptionRow, 975, kValueRow);
+    t.label("lblData(18)", p, 1035, 4260 + kCaptionRow, kFrame1Right - 1035, kValueRow);  // "Activation"
+    t.caption("lblDataName(18)", p, kCaptionLeft, 4800, wide, "Nd:            RhoD:").height = kCaptionRow;
+    t.label("lblData(19)", p, kCaptionLeft, 4800 + kCaptionRow, 780, kValueRow);
+    t.label("lblDataName(12)", p, 840, 4800 + kCaptionRow, 135, kValueRow, "\xC2\xB1").visible = false;
+    t.label("lblData(13)", p, 1005, 4800 + kCaptionRow, kFrame1Right - 1005, kValueRow);
+    t.caption("lblDataName(16)", p, kCaptionLeft, 5364, 570, "Zeta:");
+    t.label("lblData(17)", p, 600, 5364, kFrame1Right - 600, 228);  // "0.846  ±  0.012"
+    t.caption("lblDataName(19)", p, kCaptionLeft, 5640, wide, "U (ppm):    V.C.:").height = kCaptionRow;
+    t.label("lblData(16)", p, kCaptionLeft, 5640 + kCaptionRow, wide, kValueRow);
+    t.caption("lblDataName(30)", p, kCaptionLeft, 6168, 1275, "\"Goodness:\"").toolTip =
         "Proportion of Measurable Area (average of goodness values)";
-    t.label("lblData(39)", p, 1240, 6168, 400, 210);
-    t.caption("lblDataName(31)", p, 1640, 6168, 180, "%");
+    t.label("lblData(39)", p, 1335, 6168, 360, 210);  // "n. d."
+    t.caption("lblDataName(31)", p, 1710, 6168, kFrame1Right - 1710, "%");
 }
 
-// The ages beside the ratio rows of Frame1.
+// The ages beside the ratio rows of Frame1, up to the X-Y plot's axis labels. It lies
+// above every other control, the white cover of the enlarged radial plot too, so that
+// the ages stay whole beside it. Its title stands two pixels higher than designed, clear
+// of the first row's letters in faces with a taller line; the load keeps its height.
 void frame2(MainTable& t) {
-    ControlDesign& f = t.add(ControlKind::Frame, "Frame2", "", 1380, 2136, 1092, 1332, "  Ages [Ma]   ");
+    ControlDesign& f = t.add(ControlKind::Frame, "Frame2", "", 1725, 2106, 1155, 1332, "  Ages [Ma]   ");
     f.mayOverlap = {"Frame1"};  // over the right part of the result frame
     f.font = kSmallItalic;
     f.font.italic = false;
@@ -102,15 +122,16 @@ void frame2(MainTable& t) {
     // pooled, mean, central, weighted I, weighted II; tops match Frame1's rows. The
     // age (right-aligned), its "±" and its error keep two pixels between them, and
     // each holds "999.9".
-    const int tops[] = {180, 408, 648, 876, 1104};
+    const int tops[] = {210, 438, 678, 906, 1134};
     const int ages[] = {20, 22, 24, 28, 30};
     const int errors[] = {21, 23, 25, 29, -1};
     for (int r = 0; r < 5; ++r) {
-        t.label(elementName("lblData", ages[r]), p, 30, tops[r], 450, 228).align = TextAlign::Right;
+        // The last row ends at the frame's lower edge.
+        t.label(elementName("lblData", ages[r]), p, 15, tops[r], 465, r == 4 ? 198 : 228).align = TextAlign::Right;
         if (errors[r] < 0) continue;
-        ControlDesign& pm = t.label(elementName("lblDataName", 20 + r), p, 520, tops[r], 100, 228, "\xC2\xB1");
+        ControlDesign& pm = t.label(elementName("lblDataName", 20 + r), p, 510, tops[r], 135, 228, "\xC2\xB1");
         pm.visible = r != 3;
-        ControlDesign& e = t.label(elementName("lblData", errors[r]), p, 655, tops[r], 420, 228);
+        ControlDesign& e = t.label(elementName("lblData", errors[r]), p, 675, tops[r], 465, 228);
         e.visible = errors[r] != 29;
     }
 }
@@ -145,7 +166,7 @@ void xyArea(MainTable& t) {
     t.label("lblXrizsa", "", 4560, 3600, 1300, 228);
     t.label("lblX", "", 5940, 3600, 520, 228).pointer = MousePointer::IBeam;
     t.picture("pictHideXY", "", 2520, 960, 372, 372).visible = false;
-    ControlDesign& geom = t.caption("lblGeomFac", "", 2040, 3588, 1560, "Geometry factor:");
+    ControlDesign& geom = t.caption("lblGeomFac", "", 2040, 3588, 1785, "Geometry factor:");
     geom.visible = false;
     t.label("lblGeomF", "", 2640, 3840, 600, 228).visible = false;
     for (auto [name, l, top] : {std::tuple{"txtXMaxInp", 5520, 3720}, std::tuple{"txtYMaxInp", 2160, 480}}) {
@@ -153,9 +174,9 @@ void xyArea(MainTable& t) {
         box.backColor = kEntryYellow;
         box.visible = false;
     }
-    // One line under the plot, left of the horizontal axis caption: between the plot's
-    // strip and the radial plot there is no room for two lines.
-    ControlDesign& prompt = t.label("lblXNew", "", 2280, 3630, 2130, 285, "Give new value and ENTER");
+    // One line under the plot, from the result frame to the horizontal axis caption:
+    // between the plot's strip and the radial plot there is no room for two lines.
+    ControlDesign& prompt = t.label("lblXNew", "", 2070, 3630, 2430, 285, "Give new value and ENTER");
     prompt.backColor = kEntryYellow;
     prompt.border = true;
     prompt.wordWrap = true;
@@ -190,7 +211,8 @@ void infoPanel(MainTable& t) {
     };
     for (const Info& i : {Info{4, 108, 0}, Info{5, 300, 240}, Info{0, 108, 576}, Info{1, 288, 828},
                           Info{2, 276, 1080}, Info{3, 288, 1320}}) {
-        ControlDesign& d = t.label(elementName("lblInfo", i.index), p, i.left, i.top, 1900 - i.left, 228);
+        // As wide as the panel once the load has widened it.
+        ControlDesign& d = t.label(elementName("lblInfo", i.index), p, i.left, i.top, 2025 - i.left, 228);
         d.visible = false;
         if (i.index == 5) d.pointer = MousePointer::Cross;
     }
@@ -213,12 +235,12 @@ void lengthPanel(MainTable& t) {
 }
 
 void spectrumLegend(MainTable& t) {
-    t.caption("lblData(36)", "", 8520, 2640, 600, "Kurt.:");
-    t.caption("lblData(37)", "", 8520, 2880, 600, "Skew.:");
+    // Captions a space's width before their values.
+    t.caption("lblData(36)", "", 8385, 2640, 690, "Kurt.:");
+    t.caption("lblData(37)", "", 8385, 2880, 690, "Skew.:");
     t.label("lblData(27)", "", 9120, 2640, 600, 228);
-    // Narrower than the kurtosis above it: the widest skewness of 300 grains ("-17.32")
-    // still fits, and the kernel width beside it has room for "St. dev.: 0.6".
-    t.label("lblData(32)", "", 9120, 2880, 480, 228);
+    // The widest skewness of 300 grains ("-17.32").
+    t.label("lblData(32)", "", 9120, 2880, 540, 228);
     for (int i = 0; i <= 4; ++i) {
         static const char* const kText[] = {"CL", "F", "Dp", "L", "Sh"};
         ControlDesign& v = t.label(elementName("lblVan_e", i), "", 9096 + 360 * i, 2280, 300, 252, kText[i]);
@@ -226,13 +248,14 @@ void spectrumLegend(MainTable& t) {
         v.align = TextAlign::Center;
         v.visible = false;
     }
-    t.caption("lblSP(0)", "", 10600, 2856, 680, "Peaks:");
-    // Wide enough for "300 data outside!  % false!", clear of "Skew.:".
-    ControlDesign& out = t.label("lblSP(2)", "", 6420, 2880, 2040, 228, "out");
+    t.caption("lblSP(0)", "", 10590, 2880, 690, "Peaks:");
+    // Wide enough for "300 data outside!  % false!": from the X-Y plot's edge to "Skew.:".
+    ControlDesign& out = t.label("lblSP(2)", "", 6060, 2880, 2295, 228, "out");
     out.foreColor = kWarningRed;
     out.visible = false;
-    // Wide enough for "St. dev.: 0.6", clear of the skewness and of "Peaks:".
-    t.label("lblSP(4)", "", 9630, 2880, 940, 228, "S. D.");
+    // The kernel width, "St. dev.: 0.6", right of the weighting's "W" above "Peaks:":
+    // the row of the skewness has no room left for it.
+    t.label("lblSP(4)", "", 10110, 2640, 1005, 210, "S. D.");
     ControlDesign& w = t.label("lblSP(5)", "", 9792, 2640, 300, 228, "W");
     w.foreColor = kWarningRed;
     w.visible = false;
@@ -245,7 +268,6 @@ const WindowDesign& frmMainDesign() {
         MainTable t;
         compositeBlock(t);
         frame1(t);
-        frame2(t);
         headerRow(t);
         xyArea(t);
         warnings(t);
@@ -254,6 +276,7 @@ const WindowDesign& frmMainDesign() {
         spectrumLegend(t);
         addSpectrumControls(t);
         addRadialAndLegendControls(t);
+        frame2(t);
         WindowDesign w;
         w.name = "frmMain";
         w.caption = "SARVEL : Untitled";

@@ -64,8 +64,8 @@ void addSpectrumControls(MainTable& t) {
     bar.pointer = MousePointer::Cross;
     t.picture("pictBARscale", "", 6480, 7510, 4572, 100);
     t.picture("pictVertBar", "", 6380, 5560, 100, 1950);
-    // Left of the histogram's count strip, in the gap beside the radial plot.
-    ControlDesign& side = t.label("lblBARside", "", 6200, 6440, 180, 228);
+    // Left of the histogram's count strip, in the gap beside the radial plot: "300".
+    ControlDesign& side = t.label("lblBARside", "", 6095, 6440, 285, 228);
     side.align = TextAlign::Right;
     side.font = kSmallItalic;
     side.font.italic = false;
@@ -94,7 +94,8 @@ void addRadialAndLegendControls(MainTable& t) {
     ControlDesign& cover = t.picture("pictBigCover", "", 6240, 3240, 252, 252);
     cover.visible = false;
 
-    ControlDesign& rad = t.picture("pictRAD", "", 2280, 4080, 3920, 3920);
+    // Far enough left of the histogram's count strip for a count of "300" between them.
+    ControlDesign& rad = t.picture("pictRAD", "", 2175, 4080, 3920, 3920);
     rad.border = true;
     rad.pointer = MousePointer::Cross;
     const std::string p = "pictRAD";
@@ -119,7 +120,8 @@ void addRadialAndLegendControls(MainTable& t) {
     hiddenLabel(t, "lblRADcentVal", p, 200, 300, 700);
 
     // Distinction by value: crosses below the cut value, squares from it on.
-    ControlDesign& dist = t.add(ControlKind::Frame, "frameDist", "", 132, 7056, 2052, 900, "Dist inction according to ");
+    // Under the result frame, clear of the radial plot's frame beside it.
+    ControlDesign& dist = t.add(ControlKind::Frame, "frameDist", "", 60, 7056, 2052, 900, "Dist inction according to ");
     dist.visible = false;
     const std::string d = "frameDist";
     t.label("lblMuticsak", d, 120, 220, 1800, 228);
@@ -130,14 +132,15 @@ void addRadialAndLegendControls(MainTable& t) {
     shape(t, "Shape1", d, 1600, 519, palette::kFromCut);
 
     // Distinction by property: the chosen population, then the rest.
-    ControlDesign& prop = t.add(ControlKind::Frame, "frameProp", "", 4260, 6744, 2100, 1140, " Distinction according to ");
+    // A little narrower than designed: the result panel moves it beside the radial plot.
+    ControlDesign& prop = t.add(ControlKind::Frame, "frameProp", "", 4260, 6744, 2085, 1140, " Distinction according to ");
     prop.visible = false;
     const std::string q = "frameProp";
     t.label("lblMuticsak2", q, 120, 220, 1860, 210);
     shape(t, "Shape3", q, 180, 480, palette::kPopulation);
     t.label("lblMicsoda", q, 420, 450, 1560, 210);
     t.label("lblRizsa(5)", q, 420, 670, 900, 210, "deselected");
-    t.label("lblRizsa(2)", q, 120, 900, 700, 210, "The rest:");
+    t.label("lblRizsa(2)", q, 120, 900, 750, 210, "The rest:");
     legendCross(t, 2, q, 960, 1005, palette::kRest);
     t.label("lblRizsa(3)", q, 1140, 900, 900, 210, "deselected");
 }

@@ -25,7 +25,7 @@ BoxExtent sizeOf(MainWindowPort& port, const std::string& label) { return port.l
 void setSize(const Adatok1& a, MainWindowPort& port) {
     const int big = a.radOptions.RAD_Big;
     if (big == 0) {
-        port.setBounds(kRadialBox, 2280, 4080, 3920, 3920);
+        port.setBounds(kRadialBox, 2175, 4080, 3920, 3920);
         port.setFontSize("lblRADcentr", 9);
         port.setFontSize("lblRADhor", 8);
         port.setFontSize("lblRADma", 8);
@@ -33,7 +33,8 @@ void setSize(const Adatok1& a, MainWindowPort& port) {
     } else if (big == 1) {
         port.setBounds(kRadialBox, 3800, 1000, 6500, 6500);
         for (const char* c : {"lblRADcentr", "lblRADhor", "lblRADma"}) port.setFontSize(c, 12);
-        port.setBounds("pictBigCover", 2040, 300, 9492, 7692);
+        // Down to the window's lower edge: "[Ma]" under the spectrum axis is hidden whole.
+        port.setBounds("pictBigCover", 2040, 300, 9492, 7860);
         port.setVisible("pictBigCover", true);
     }
 }

@@ -10,8 +10,9 @@ namespace ft {
 
 namespace {
 
-// Where the legend of a distinction by property is moved to (twips).
-constexpr double kFramePropLeft = 120;
+// Where the legend of a distinction by property is moved to (twips): under the result
+// frame, clear of the radial plot's frame right of it.
+constexpr double kFramePropLeft = 60;
 constexpr double kFramePropTop = 6852;
 constexpr std::size_t kPropertyCaptionChars = 8;
 

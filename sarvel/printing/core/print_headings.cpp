@@ -30,11 +30,13 @@ void A0_Print_Heading(PrintWork& w) {
     rule(w);
     setFont(w, kTimes, 12, true, false);
     textAt(w, w.px(7), w.py(0.5), a.files.Data_File_Name);
+    // The version a little left of the middle, the dates ending inside the frame's right
+    // edge, so that both fit in faces as wide as DejaVu.
     setFont(w, kArial, 10, false, false);
-    textAt(w, w.px(40), w.py(0.5), kVersionText);
+    textAt(w, w.px(37.5), w.py(0.5), kVersionText);
     setFont(w, kTimes, 10, false, true);
-    const std::string& counted = a.header.Count_Date;
-    textAt(w, w.px(counted.empty() ? 77 : 62.5), w.py(0.5), datesLine(counted));
+    const std::string dates = datesLine(a.header.Count_Date);
+    textAt(w, w.px(91) - w.s.textWidth(dates), w.py(0.5), dates);
     setFontSize(w, 12, true, false);
     textAt(w, w.px(7), w.py(3), a.calibration.Mineral_Name);
     setFontSize(w, 10, false, false);
@@ -51,9 +53,10 @@ void A1_Print_Heading_SEC(PrintWork& w) {
     const Second_File_Info& s = w.a.second;
     setFont(w, kTimes, 10, true, false);
     foreColor(w, palette::kSecondFile);
-    textAt(w, w.px(7), w.py(3), "(second file)");
+    // Under the name, the name clear of the first heading's rule.
+    textAt(w, w.px(7), w.py(3.5), "(second file)");
     setFont(w, kTimes, 12, true, false);
-    textAt(w, w.px(7), w.py(1.5), w.a.files.Second_File_Name);
+    textAt(w, w.px(7), w.py(1.7), w.a.files.Second_File_Name);
     foreColor(w, kInk);
     setFontSize(w, 10, false, false);
     textAt(w, w.px(22), w.py(3), s.Locality_2);

@@ -11,7 +11,8 @@ void takePageUnits(Print_Layout& p, int pageWidthTwips, int pageHeightTwips) {
 void layOutBoxes(Print_Layout& p, double originY) {
     const double ux = p.Prn_Unit_X, uy = p.Prn_Unit_Y;
     p.Prn_XY_Size = 30 * ux;
-    p.Prn_XY_Left = 30 * ux;
+    // Right of the statistics' age box, whose ages and errors are as wide as DejaVu's.
+    p.Prn_XY_Left = 33 * ux;
     p.Prn_XY_Top = originY + 7 * uy;
     p.Prn_SP_Width = 45 * ux;
     p.Prn_SP_Height = 20 * ux;  // a share of the page width, like the width

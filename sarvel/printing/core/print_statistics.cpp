@@ -73,92 +73,129 @@ std::vector<std::string> wrappedFileList(std::string t) {
 
 }  // namespace
 
+// Places in hundredths of the sheet, for faces as wide as DejaVu: every row clear of
+// the next, every caption at least a space before the value beside it, the ratios clear
+// of the age box, the values of the upper rows above it, and the rows beside the X-Y
+// plot clear of its ticks.
+namespace at {
+// The upper group: captions and the values under them.
+constexpr double kLeftCaption = 5, kLeftValue = 6.5, kRightCaption = 14.5, kRightValue = 16;
+constexpr double kCrystals = 5, kCrystalsValue = 6.55, kNs = 8.1, kNsValue = 9.65, kNi = 11.2, kNiValue = 12.75;
+// The ratio rows, their values after "Weigh.II:", and the age box with its columns.
+constexpr double kPooled = 14.5, kMean = 16.05, kCentral = 17.6, kWeighted1 = 19.15, kWeighted2 = 20.7;
+constexpr double kRatio = 13.6;
+constexpr double kBoxLeft = 19.6, kBoxRight = 32, kBoxTop = 14.35, kBoxBottomWeighted = 22.3, kBoxBottom = 19.2;
+constexpr double kAge = 20, kError = 25.2;
+// The lower group.
+constexpr double kChi = 22.45, kDispersion = 24.25, kRegression = 26.05, kIrradiation = 27.85, kNd = 29.65,
+                 kZeta = 31.45, kGoodness = 33.25;
+}  // namespace at
+
 void B0_Print_STATdata(PrintWork& w) {
+    using namespace at;
     Adatok1& a = w.a;
     Print_Layout& p = a.printLayout;
     const Settings_Record& set = a.settings;
     const bool weighted = set.Weight_Prompt == 1;
 
     labelStyle(w);
-    p.Prn_Col_X1 = w.px(5);
-    p.Prn_Col_X2 = w.px(12.5);
-    for (const Item& i : {Item{5, 5, "Cryst.:"}, Item{12.5, 5, "Area:"}, Item{5, 8, "Ns:"}, Item{12.5, 8, "RhoS:"},
-                          Item{5, 11, "Ni:"}, Item{12.5, 11, "RhoI:"}, Item{5, 14, "Pooled:"}, Item{5, 15.5, "Mean:"},
-                          Item{5, 17, "Central:"}})
+    p.Prn_Col_X1 = w.px(kLeftCaption);
+    p.Prn_Col_X2 = w.px(kRightCaption);
+    for (const Item& i : {Item{kLeftCaption, kCrystals, "Cryst.:"}, Item{kRightCaption, kCrystals, "Area:"},
+                          Item{kLeftCaption, kNs, "Ns:"}, Item{kRightCaption, kNs, "RhoS:"},
+                          Item{kLeftCaption, kNi, "Ni:"}, Item{kRightCaption, kNi, "RhoI:"},
+                          Item{kLeftCaption, kPooled, "Pooled:"}, Item{kLeftCaption, kMean, "Mean:"},
+                          Item{kLeftCaption, kCentral, "Central:"}})
         print(w, i);
     if (weighted) {
-        print(w, Item{5, 18.5, "Weigh.I:"});
-        print(w, Item{5, 20, "Weigh.II:"});
+        print(w, Item{kLeftCaption, kWeighted1, "Weigh.I:"});
+        print(w, Item{kLeftCaption, kWeighted2, "Weigh.II:"});
     }
 
     valueStyle(w);
-    p.Prn_Col_X1 = w.px(6.5);
-    p.Prn_Col_X2 = w.px(14);
-    p.Prn_Col_X3 = w.px(12.5);
-    for (const Caption& v : {Caption{6.5, 6.5, 0}, Caption{14, 6.5, 1}, Caption{6.5, 9.5, 2}, Caption{14, 9.5, 4},
-                           Caption{6.5, 12.5, 3}, Caption{14, 12.5, 5}, Caption{12.5, 14, 6}, Caption{12.5, 15.5, 7},
-                           Caption{12.5, 17, 8}})
+    p.Prn_Col_X1 = w.px(kLeftValue);
+    p.Prn_Col_X2 = w.px(kRightValue);
+    p.Prn_Col_X3 = w.px(kRatio);
+    for (const Caption& v : {Caption{kLeftValue, kCrystalsValue, 0}, Caption{kRightValue, kCrystalsValue, 1},
+                             Caption{kLeftValue, kNsValue, 2}, Caption{kRightValue, kNsValue, 4},
+                             Caption{kLeftValue, kNiValue, 3}, Caption{kRightValue, kNiValue, 5},
+                             Caption{kRatio, kPooled, 6}, Caption{kRatio, kMean, 7}, Caption{kRatio, kCentral, 8}})
         print(w, v);
     if (weighted) {
-        print(w, Caption{12.5, 18.5, 26});
-        print(w, Caption{12.5, 20, 31});
+        print(w, Caption{kRatio, kWeighted1, 26});
+        print(w, Caption{kRatio, kWeighted2, 31});
     }
 
-    p.Prn_Col_X1 = w.px(18);
-    p.Prn_Col_X3 = w.px(22.5);
+    p.Prn_Col_X1 = w.px(kAge);
+    p.Prn_Col_X3 = w.px(kError);
     if (set.Age_Prompt == 1) {
         if (set.Weight_Prompt == 1 || set.Weight_Prompt == 0)
-            w.s.lineFore(w.px(17.1), w.py(13.8), w.px(27.3), w.py(weighted ? 21.4 : 18.7), BoxKind::Box);
-        for (const Caption& v : {Caption{18, 14, 20}, Caption{22.5, 14, 21, "\xC2\xB1 "}, Caption{18, 15.5, 22},
-                               Caption{22.5, 15.5, 23, "\xC2\xB1 "}, Caption{18, 17, 24}, Caption{22.5, 17, 25, "\xC2\xB1 "}})
+            w.s.lineFore(w.px(kBoxLeft), w.py(kBoxTop), w.px(kBoxRight), w.py(weighted ? kBoxBottomWeighted : kBoxBottom),
+                         BoxKind::Box);
+        for (const Caption& v : {Caption{kAge, kPooled, 20}, Caption{kError, kPooled, 21, "\xC2\xB1 "},
+                                 Caption{kAge, kMean, 22}, Caption{kError, kMean, 23, "\xC2\xB1 "},
+                                 Caption{kAge, kCentral, 24}, Caption{kError, kCentral, 25, "\xC2\xB1 "}})
             print(w, v);
         if (weighted) {
-            print(w, Caption{18, 18.5, 28});
-            print(w, Caption{18, 20, 30});
+            print(w, Caption{kAge, kWeighted1, 28});
+            print(w, Caption{kAge, kWeighted2, 30});
         }
     }
 
     labelStyle(w);
-    p.Prn_Col_X1 = w.px(5);
-    for (const Item& i : {Item{5, 22, "Chi-sq.:"}, Item{17, 22, "P (%):"}, Item{5, 24, "Dispersion:"},
-                          Item{5, 26, "a:"}, Item{13, 26, "b:"}, Item{20, 26, "r:"}, Item{5, 28, "Irr.:"}})
+    p.Prn_Col_X1 = w.px(kLeftCaption);
+    for (const Item& i : {Item{kLeftCaption, kChi, "Chi-sq.:"}, Item{20, kChi, "P (%):"},
+                          Item{kLeftCaption, kDispersion, "Dispersion:"}, Item{kLeftCaption, kRegression, "a:"},
+                          Item{15, kRegression, "b:"}, Item{24, kRegression, "r:"},
+                          Item{kLeftCaption, kIrradiation, "Irr.:"}})
         print(w, i);
     const short glass = a.calibration.Glass_Index;
     if (isZetaGlass(glass)) {
-        for (const Item& i : {Item{16, 28, "Glass:"}, Item{5, 30, "Nd:"}, Item{16, 30, "RhoD:"}, Item{5, 32, "Zeta:"},
-                              Item{21, 32, "U.:"}})
+        for (const Item& i : {Item{18.7, kIrradiation, "Glass:"}, Item{kLeftCaption, kNd, "Nd:"}, Item{20, kNd, "RhoD:"},
+                              Item{kLeftCaption, kZeta, "Zeta:"}, Item{24, kZeta, "U.:"}})
             print(w, i);
     } else if (glass == kActivationGlass) {
-        for (const Item& i : {Item{5, 30, "Fluence:"}, Item{5, 32, "L.F:"}, Item{21, 32, "U.:"}}) print(w, i);
+        for (const Item& i : {Item{kLeftCaption, kNd, "Fluence:"}, Item{kLeftCaption, kZeta, "L.F:"}, Item{24, kZeta, "U.:"}})
+            print(w, i);
     }
-    print(w, Item{5, 34, "Goodness:"});
+    print(w, Item{kLeftCaption, kGoodness, "Goodness:"});
+    // Beside the goodness: the row of the calibration is full, and the X-Y plot's box
+    // stands right of it.
     const bool ownGeometry = a.calibration.Geom_Factor != 0.5;
-    if (ownGeometry) print(w, Item{27.5, 30, "Geometry factor:"});
+    if (ownGeometry) print(w, Item{21, kGoodness, "Geometry factor:"});
 
     valueStyle(w);
-    for (const Caption& v : {Caption{12, 22, 14}, Caption{22, 22, 15}, Caption{15, 24, 38}, Caption{7, 26, 9}, Caption{15, 26, 10},
-                           Caption{22, 26, 11}, Caption{9, 28, 12}, Caption{22, 28, 18}, Caption{9, 30, 19},
-                           Caption{22, 30, 13}})
+    // Without the label "Glass:" (the activation method) its value takes the label's place;
+    // the fluence stands after the longer "Fluence:".
+    const double glassValue = isZetaGlass(glass) ? 24.8 : 18.7;
+    const double ndValue = glass == kActivationGlass ? 14 : 9;
+    for (const Caption& v : {Caption{12.5, kChi, 14}, Caption{26.2, kChi, 15}, Caption{16, kDispersion, 38},
+                             Caption{7.5, kRegression, 9}, Caption{17.4, kRegression, 10}, Caption{26, kRegression, 11},
+                             Caption{8.8, kIrradiation, 12}, Caption{glassValue, kIrradiation, 18},
+                             Caption{ndValue, kNd, 19}, Caption{26.2, kNd, 13}})
         print(w, v);
     if (set.Zeta_From == 1) setUnderline(w, true);
-    print(w, Caption{10, 32, 17});
+    print(w, Caption{10.5, kZeta, 17});
     if (set.Zeta_From == 1) setUnderline(w, false);
-    print(w, Caption{24, 32, 16});
-    print(w, Caption{16, 34, 39});
-    if (ownGeometry) numberAt(w, w.px(41), w.py(30), a.calibration.Geom_Factor);
+    print(w, Caption{27.2, kZeta, 16});
+    print(w, Caption{16, kGoodness, 39});
+    if (ownGeometry) numberAt(w, w.px(37.3), w.py(kGoodness), a.calibration.Geom_Factor);
 
     if (weighted) {
         valueStyle(w);
+        // Above the spectrum; the skewness far enough right of the kurtosis for both
+        // "-17.32".
         const double y = p.Prn_SP_Top - 1.6 * p.Prn_Unit_Y;
-        textAt(w, p.Prn_SP_Left + p.Prn_SP_Width - 23 * p.Prn_Unit_X, y, "skew.: " + data(w, 32));
+        textAt(w, p.Prn_SP_Left + p.Prn_SP_Width - 20 * p.Prn_Unit_X, y, "skew.: " + data(w, 32));
         textAt(w, p.Prn_SP_Left + p.Prn_SP_Width - 32 * p.Prn_Unit_X, y, "kurt.: " + data(w, 27));
     }
 
     setFont(w, kArial, 11, true, false);
     foreColor(w, kInk);
+    // Clear of the horizontal maximum under the X-Y plot's right end.
     const char* markers[5] = {"CL", "F", "Dp", "Len", "Shape"};
     for (int k = 0; k < 5; ++k)
-        if (w.port.isVisible(elementName("lblVan_e", k))) textAt(w, w.px(65 + 5 * k), w.py(29.5), markers[k]);
+        if (w.port.isVisible(elementName("lblVan_e", k))) textAt(w, w.px(66 + 5 * k), w.py(29.5), markers[k]);
 }
 
 void B1_Print_STAT_age_file(PrintWork& w) {

@@ -97,13 +97,17 @@ void C_Print_XY(PrintWork& w) {
     const Print_Layout& p = w.L();
     const double L = p.Prn_XY_Left, T = p.Prn_XY_Top, S = p.Prn_XY_Size, B = T + S;
 
+    // The axis titles and maxima keep their places beside the box; the horizontal ones
+    // stand under its lower edge and ticks on any paper, however long the box is in
+    // hundredths of the page's height.
+    const double under = B + 0.8 * p.Prn_Unit_Y;
     setFont(w, "Arial", 10, true, false);
     foreColor(w, kInk);
-    textAt(w, w.px(24), w.py(10), w.port.caption("lblYrizsa"));
-    textAt(w, w.px(42), w.py(29), w.port.caption("lblXrizsa"));
+    textAt(w, L - w.px(6), w.py(10), w.port.caption("lblYrizsa"));
+    textAt(w, L + w.px(12), under, w.port.caption("lblXrizsa"));
     setBold(w, false);
     textAt(w, L - w.px(2.2) - 0.6 * labelWidthTwips(w, "lblY"), w.py(6.4), w.port.caption("lblY"));
-    textAt(w, L + S - 0.3 * labelWidthTwips(w, "lblX"), w.py(29), w.port.caption("lblX"));
+    textAt(w, L + S - 0.3 * labelWidthTwips(w, "lblX"), under, w.port.caption("lblX"));
 
     w.s.setDrawWidth(2);
     w.s.lineFore(L, T, L + S, B, BoxKind::Box);
@@ -131,15 +135,17 @@ void C_Print_XY(PrintWork& w) {
 
     foreColor(w, kWarningRed);
     const Grain_Record& g = a.grains;
-    if (g.N_Zero_Ns > 0) textAt(w, w.px(62), w.py(7), countNote(g.N_Zero_Ns, kZeroOne, kZeroMany));
+    // The notes right of the box.
+    const double notes = L + S + w.px(2);
+    if (g.N_Zero_Ns > 0) textAt(w, notes, w.py(7), countNote(g.N_Zero_Ns, kZeroOne, kZeroMany));
     if (d.XY_N_Outside > 0) {
         setFont(w, "Arial", 9, false, false);
-        textAt(w, w.px(62), w.py(8.5), countNote(d.XY_N_Outside, kOutsideOne, kOutsideMany));
+        textAt(w, notes, w.py(8.5), countNote(d.XY_N_Outside, kOutsideOne, kOutsideMany));
     }
     setFontSize(w, 7, w.font.bold, w.font.italic);
     if (g.N_Crystals > g.N_Accepted) {
         const std::vector<std::string> lines = rejectedLines(g);
-        for (std::size_t j = 0; j < lines.size(); ++j) textAt(w, w.px(62), w.py(10 + 1.3 * double(j)), lines[j]);
+        for (std::size_t j = 0; j < lines.size(); ++j) textAt(w, notes, w.py(10 + 1.3 * double(j)), lines[j]);
     }
 
     foreColor(w, kInk);

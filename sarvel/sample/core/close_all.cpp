@@ -181,7 +181,7 @@ void resetAxesAndPlots(Adatok1& s, MainWindowPort& port) {
 // Back from the enlarged radial plot to its place in the window.
 void shrinkRadialPlot(Adatok1& s, MainWindowPort& port) {
     if (s.radOptions.RAD_Big != 1) return;
-    port.setBounds("pictRAD", 2280, 4080, 3920, 3920);
+    port.setBounds("pictRAD", 2175, 4080, 3920, 3920);
     port.setUserScale("pictRAD", -10, 110, 130, -130);
     port.setFontSize("lblRADcentr", 9);
     port.setFontSize("lblRADhor", 8);

@@ -62,31 +62,35 @@ TEST_P(DesignedPlaces, AsDesigned) {
 
 // Moved or widened so that their texts are whole and cover nothing: the file name
 // (a row lower and wider), the outside warning (wider, further left), the peak list
-// (clear of the unit-ratio tick) and the two axis prompts.
+// (clear of the unit-ratio tick), the two axis prompts, the result frame and the age
+// frame (wider, the ages further right), the grain-age count (a space after
+// "Crystals:"), the kurtosis and skewness captions, the kernel width (a row higher),
+// "Peaks:", the radial plot (room for the histogram's count beside it) and the legend
+// of a distinction by value (in line with the result frame).
 INSTANTIATE_TEST_SUITE_P(
     MainWindow, DesignedPlaces,
     ::testing::Values(PlaceCase{"pictXY", 3000, 480, 3000, 3000}, PlaceCase{"pictHideXY", 2520, 960, 372, 372},
-                      PlaceCase{"pictRAD", 2280, 4080, 3920, 3920}, PlaceCase{"pictBigCover", 6240, 3240, 252, 252},
+                      PlaceCase{"pictRAD", 2175, 4080, 3920, 3920}, PlaceCase{"pictBigCover", 6240, 3240, 252, 252},
                       PlaceCase{"pictSPE", 6480, 3120, 4572, 2340}, PlaceCase{"pictInfo", 8760, 360, 1335, 1575},
                       PlaceCase{"pictLen", 8640, 240, 2412, 1932}, PlaceCase{"txtSpeMaxInp", 8760, 3612, 615, 285},
                       PlaceCase{"txtSpeMinInp", 8880, 3960, 615, 285}, PlaceCase{"txtXMaxInp", 5520, 3720, 624, 288},
-                      PlaceCase{"txtYMaxInp", 2160, 480, 624, 288}, PlaceCase{"Frame1", 120, 480, 1860, 6492},
-                      PlaceCase{"Frame2", 1380, 2136, 1092, 1332}, PlaceCase{"frameProp", 4260, 6744, 2100, 1140},
-                      PlaceCase{"frameDist", 132, 7056, 2052, 900}, PlaceCase{"lblWhat(0)", 60, 240, 2040, 228},
+                      PlaceCase{"txtYMaxInp", 2160, 480, 624, 288}, PlaceCase{"Frame1", 120, 480, 1920, 6492},
+                      PlaceCase{"Frame2", 1725, 2106, 1155, 1332}, PlaceCase{"frameProp", 4260, 6744, 2085, 1140},
+                      PlaceCase{"frameDist", 60, 7056, 2052, 900}, PlaceCase{"lblWhat(0)", 60, 240, 2040, 228},
                       PlaceCase{"lblWhat(1)", 1440, 0, -1, -1}, PlaceCase{"lblWhat(2)", 3720, 0, -1, -1},
                       PlaceCase{"lblWhat(4)", 5880, 0, -1, -1}, PlaceCase{"lblWhat(3)", 8160, 0, -1, -1},
                       PlaceCase{"lblWhat(5)", 10440, 0, -1, -1}, PlaceCase{"lblGeomF", 2640, 3840, -1, -1},
-                      PlaceCase{"lblGeomFac", 2040, 3588, -1, -1}, PlaceCase{"lblDataName(25)", 120, 720, 1452, 252},
+                      PlaceCase{"lblGeomFac", 2040, 3588, 1785, -1}, PlaceCase{"lblDataName(25)", 120, 720, 1110, 252},
                       PlaceCase{"lblDataName(26)", 120, 1920, 1452, 252},
-                      PlaceCase{"lblDataName(27)", 120, 468, 1452, 252}, PlaceCase{"lblData(33)", 120, 1080, -1, -1},
-                      PlaceCase{"lblData(34)", 120, 2160, -1, -1}, PlaceCase{"lblData(35)", 960, 720, -1, -1},
-                      PlaceCase{"lblData(36)", 8520, 2640, -1, -1}, PlaceCase{"lblData(37)", 8520, 2880, -1, -1},
+                      PlaceCase{"lblDataName(27)", 120, 468, 1800, 252}, PlaceCase{"lblData(33)", 120, 1080, -1, -1},
+                      PlaceCase{"lblData(34)", 120, 2160, -1, -1}, PlaceCase{"lblData(35)", 1245, 720, -1, -1},
+                      PlaceCase{"lblData(36)", 8385, 2640, 690, -1}, PlaceCase{"lblData(37)", 8385, 2880, 690, -1},
                       PlaceCase{"lblData(27)", 9120, 2640, -1, -1}, PlaceCase{"lblData(32)", 9120, 2880, -1, -1},
                       PlaceCase{"lblVan_e(0)", 9096, 2280, -1, -1}, PlaceCase{"lblVan_e(4)", 10536, 2280, -1, -1},
-                      PlaceCase{"lblSP(0)", 10600, 2856, -1, -1}, PlaceCase{"lblSP(2)", 6420, 2880, 2040, 228},
-                      PlaceCase{"lblSP(4)", 9630, 2880, 940, -1}, PlaceCase{"lblSP(5)", 9792, 2640, -1, -1},
+                      PlaceCase{"lblSP(0)", 10590, 2880, -1, -1}, PlaceCase{"lblSP(2)", 6060, 2880, 2295, 228},
+                      PlaceCase{"lblSP(4)", 10110, 2640, 1005, -1}, PlaceCase{"lblSP(5)", 9792, 2640, -1, -1},
                       PlaceCase{"lblSP(1)", 3840, 240, -1, -1}, PlaceCase{"lblSP(3)", 24, 24, -1, -1},
-                      PlaceCase{"lblSpeNew", 9060, 7428, 1440, 510}, PlaceCase{"lblXNew", 2280, 3630, 2130, 285},
+                      PlaceCase{"lblSpeNew", 9060, 7428, 1440, 510}, PlaceCase{"lblXNew", 2070, 3630, 2430, 285},
                       PlaceCase{"lblX", 5940, 3600, -1, -1}, PlaceCase{"lblXrizsa", 4560, 3600, -1, -1},
                       PlaceCase{"lblXYwarn1", 6240, 360, -1, -1}, PlaceCase{"lblXYwarn2", 6240, 600, -1, -1},
                       PlaceCase{"lblXYwarn3", 6240, 840, 1812, 1452}, PlaceCase{"lblXYwarn4", 6240, 2280, 2172, 612},

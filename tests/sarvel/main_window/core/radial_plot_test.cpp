@@ -53,7 +53,7 @@ TEST(RadialPlotGolden, NormalSize) {
     MainRecordingPort port = radialPort();
     RADIALplot(*a, port);
     testing_support::expectGolden(testing_support::boxRecording(port, kRadialBox), "radial_normal.txt");
-    EXPECT_EQ(port.bounds[kRadialBox], (std::vector<int>{2280, 4080, 3920, 3920}));
+    EXPECT_EQ(port.bounds[kRadialBox], (std::vector<int>{2175, 4080, 3920, 3920}));
     EXPECT_FALSE(port.visible["pictBigCover"]);
     EXPECT_EQ(port.fontSizes["lblRADcentr"], 9);
     EXPECT_EQ(port.captions["lblRADcentVal"], "30.0");
@@ -71,7 +71,7 @@ TEST(RadialPlotGolden, BigWithSquaresSolidRaysAndManualLabels) {
     RADIALplot(*a, port);
     testing_support::expectGolden(testing_support::boxRecording(port, kRadialBox), "radial_big.txt");
     EXPECT_EQ(port.bounds[kRadialBox], (std::vector<int>{3800, 1000, 6500, 6500}));
-    EXPECT_EQ(port.bounds["pictBigCover"], (std::vector<int>{2040, 300, 9492, 7692}));
+    EXPECT_EQ(port.bounds["pictBigCover"], (std::vector<int>{2040, 300, 9492, 7860}));
     EXPECT_TRUE(port.visible["pictBigCover"]);
     for (const char* l : {"lblRADcentr", "lblRADhor", "lblRADma"}) EXPECT_EQ(port.fontSizes[l], 12) << l;
 }

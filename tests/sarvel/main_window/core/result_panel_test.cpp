@@ -178,7 +178,7 @@ TEST_P(DistinctionLegendTest, FramesAndLabels) {
         EXPECT_EQ(port.caption("lblMutiMennyi"), "1.75");
     }
     if (c.prop) {
-        EXPECT_EQ(port.controlBounds("frameProp").left, 120);
+        EXPECT_EQ(port.controlBounds("frameProp").left, 60);  // clear of the radial plot
         EXPECT_EQ(port.controlBounds("frameProp").top, 6852);
         EXPECT_EQ(port.caption("lblMuticsak2"), "Goodness");
         EXPECT_EQ(port.caption("lblMicsoda"), "3");

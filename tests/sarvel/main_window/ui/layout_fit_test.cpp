@@ -170,6 +170,32 @@ private slots:
         }
     }
 
+    // The legend of a distinction by value or by property stands left of the radial
+    // plot, its frame clear of the plot's, its texts whole.
+    void distinctionLegendsBesideTheRadialPlot_data() {
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<QString>("legend");
+        QTest::newRow("by value") << 1 << "frameDist";
+        QTest::newRow("by property") << 2 << "frameProp";
+    }
+    void distinctionLegendsBesideTheRadialPlot() {
+        QFETCH(int, rule);
+        QFETCH(QString, legend);
+        Program p;
+        FrmMainWindow& w = p.open();
+        XY_Distinction_Rule& r = p.state->xyRule;
+        r.XY_Distinction = rule;
+        r.XY_Distinct_Par = "Ns";
+        r.XY_Cut_Value = 25;
+        r.XY_Distinct_Prop = "Shape";
+        r.XY_Distinct_Value = "E";
+        w.XYplot();
+        QWidget* frame = w.control(legend.toStdString());
+        QVERIFY(frame->isVisible());
+        screenshot(w, qPrintable(QStringLiteral("legend_%1.png").arg(rule)));
+        QVERIFY(apart(inWindow(frame), inWindow(w.control("pictRAD"))));
+    }
+
     // The tick at the unit-ratio age is drawn from the spectrum's upper edge; the peak
     // list starts clear below it wherever the tick falls.
     void unitRatioTickClearOfThePeakList() {

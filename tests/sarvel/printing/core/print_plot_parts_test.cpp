@@ -10,8 +10,12 @@ namespace {
 
 using testing_support::expectGolden;
 
-// The X-Y box: x 3672..7344, y 1821.6..5493.6 (side 3672).
-constexpr double kXL = 3672, kXT = 1821.6, kXS = 3672, kXB = kXT + kXS;
+// The X-Y box: x 4039.2..7711.2 (33 % of the width on), y 1821.6..5493.6 (side 3672).
+constexpr double kXL = 4039.2, kXT = 1821.6, kXS = 3672, kXB = kXT + kXS;
+// The horizontal title and maximum under the box: 0.8 % of the height below it.
+constexpr double kUnder = kXB + 0.8 * 158.4;
+// The notes 2 % of the width right of the box.
+constexpr double kNotes = kXL + kXS + 244.8;
 
 class XYPrintTest : public PrintFixture {
 protected:
@@ -51,21 +55,22 @@ TEST_F(XYPrintTest, PlainMarksNotesAndLines) {
     a().xyRule.XY_Distinction = 0;
     frmPrint::C_Print_XY(w());
     expectGolden(rec.text(), "printing/xy_plain.txt");
-    EXPECT_TRUE(near(placesOf("RhoS").at(0), 2937.6, 2296.8));
-    EXPECT_TRUE(near(placesOf("RhoI").at(0), 5140.8, 5306.4));
+    EXPECT_TRUE(near(placesOf("RhoS").at(0), kXL - 734.4, 2296.8));
+    EXPECT_TRUE(near(placesOf("RhoI").at(0), kXL + 1468.8, kUnder));
     EXPECT_TRUE(near(placesOf("1").at(0), kXL - 269.28 - 180, 712.8 + 6.4 * 158.4)) << "lblY, 300 twips wide";
     EXPECT_TRUE(hasLine(kXL, kXT, kXL + kXS, kXB, "box"));
     EXPECT_TRUE(hasLine(kXL - 50, kXT, kXL, kXT));
     // Grain 1 at (0.5, 0.25): cross arms 0.7 x 3672 / 40 = 64.26.
-    EXPECT_TRUE(hasLine(5508 - 64.26, 4575.6, 5508 + 64.26, 4575.6, "line", "fore"));
+    const double x1 = kXL + 0.5 * kXS;
+    EXPECT_TRUE(hasLine(x1 - 64.26, 4575.6, x1 + 64.26, 4575.6, "line", "fore"));
     // Grain 3 deselected: a light red X of half size 0.7 x 3672 / 80 = 32.13.
     const double x3 = kXL + 0.8 * kXS, y3 = kXB - 0.8 * kXS;
     EXPECT_TRUE(hasLine(x3 - 32.13, y3 - 32.13, x3 + 32.13, y3 + 32.13, "line", "qb12"));
     // Grain 4 beyond the horizontal maximum: no mark at all.
     EXPECT_EQ(calls("line").size(), 1u + 22 + 2 + 2 + 2 + 1 + 1);
-    EXPECT_TRUE(near(placesOf("1 crystal with zero tracks !").at(0), 7588.8, 1821.6));
-    EXPECT_TRUE(near(placesOf("1 crystal outside the plot !").at(0), 7588.8, 2059.2));
-    EXPECT_TRUE(near(placesOf("1 crystals rejected:  3").at(0), 7588.8, 2296.8));
+    EXPECT_TRUE(near(placesOf("1 crystal with zero tracks !").at(0), kNotes, 1821.6));
+    EXPECT_TRUE(near(placesOf("1 crystal outside the plot !").at(0), kNotes, 2059.2));
+    EXPECT_TRUE(near(placesOf("1 crystals rejected:  3").at(0), kNotes, 2296.8));
     // Origin line of slope 1/2 leaves through the right edge; regression y = x from the
     // first sample above 0 (1/500 of the side) to the right edge.
     EXPECT_TRUE(hasLine(kXL, kXB, kXL + kXS, kXB - kXS / 2, "line"));
@@ -86,7 +91,8 @@ TEST_F(XYPrintTest, DistinctionByValueAndLegend) {
     frmPrint::C_Print_XY(w());
     frmPrint::I_Print_DISTINCTION_LEGEND(w());
     expectGolden(rec.text(), "printing/xy_value_legend.txt");
-    EXPECT_TRUE(hasLine(5508 - 32.13, 4575.6 - 32.13, 5508 + 32.13, 4575.6 + 32.13, "fill", "qb6"));
+    const double x1 = kXL + 0.5 * kXS;
+    EXPECT_TRUE(hasLine(x1 - 32.13, 4575.6 - 32.13, x1 + 32.13, 4575.6 + 32.13, "fill", "qb6"));
     const double x2 = kXL + 0.2 * kXS, y2 = kXB - 0.4 * kXS;
     EXPECT_TRUE(hasLine(x2 - 64.26, y2, x2 + 64.26, y2, "line", "qb3"));
     // Legend under the bar box (left 5508, bottom 10749.6).
@@ -110,11 +116,12 @@ TEST_F(XYPrintTest, DistinctionByPropertyAndLegend) {
     frmPrint::C_Print_XY(w());
     frmPrint::I_Print_DISTINCTION_LEGEND(w());
     expectGolden(rec.text(), "printing/xy_property_legend.txt");
-    EXPECT_TRUE(hasLine(5508 - 32.13, 4575.6 - 32.13, 5508 + 32.13, 4575.6 + 32.13, "fill", "qb2"));
+    const double x1 = kXL + 0.5 * kXS;
+    EXPECT_TRUE(hasLine(x1 - 32.13, 4575.6 - 32.13, x1 + 32.13, 4575.6 + 32.13, "fill", "qb2"));
     const double x2 = kXL + 0.2 * kXS, y2 = kXB - 0.4 * kXS;
     EXPECT_TRUE(hasLine(x2 - 64.26, y2, x2 + 64.26, y2, "line", "qb6")) << "case counts";
-    EXPECT_TRUE(hasLine(kXL, kXB, 5508, kXT, "line"));
-    EXPECT_DOUBLE_EQ(w().xy.XY_Line_End_X, 5508);
+    EXPECT_TRUE(hasLine(kXL, kXB, kXL + kXS / 2, kXT, "line"));
+    EXPECT_DOUBLE_EQ(w().xy.XY_Line_End_X, kXL + kXS / 2);
     EXPECT_TRUE(printed("Distinction according to property: Shape    2"));
     EXPECT_TRUE(near(placesOf("    = round").at(0), 6487.2, 11700));
 }
@@ -133,11 +140,11 @@ TEST_F(XYPrintTest, SecondSampleGrainsAndLongRejectionList) {
     // blank, 57 where the 56th is none either.
     const std::vector<Point> first = placesOf("37 crystals rejected:  3  5  6  7  8  9  10  11  12  13 ");
     ASSERT_EQ(first.size(), 1u);
-    EXPECT_TRUE(near(first[0], 7588.8, 2296.8));
-    EXPECT_TRUE(near(placesOf(" 14  15  16  17  18  19  20  21  22  23  24  25  26  27 ").at(0), 7588.8,
+    EXPECT_TRUE(near(first[0], kNotes, 2296.8));
+    EXPECT_TRUE(near(placesOf(" 14  15  16  17  18  19  20  21  22  23  24  25  26  27 ").at(0), kNotes,
                      712.8 + 11.3 * 158.4));
     EXPECT_TRUE(printed(" 28  29  30  31  32  33  34  35  36  37  38  39  40"));
-    EXPECT_TRUE(near(placesOf("").at(0), 7588.8, 712.8 + (10 + 1.3 * 3) * 158.4)) << "empty passes follow";
+    EXPECT_TRUE(near(placesOf("").at(0), kNotes, 712.8 + (10 + 1.3 * 3) * 158.4)) << "empty passes follow";
 }
 
 // ---- Radial plot -------------------------------------------------------------------

@@ -22,13 +22,16 @@ TEST_F(PrintTextTest, PageHeading) {
     EXPECT_TRUE(hasLine(612, 635.1, 11260.8, 1029.6, "box"));
     EXPECT_TRUE(hasLine(2448, 1584, 11260.8, 1584, "line"));
     EXPECT_TRUE(near(placesOf("mk7.apa").at(0), 856.8, 712.8));
-    EXPECT_TRUE(near(placesOf("counted: 12.05.2003   printed: 5 Mar. 24").at(0), 7650, 712.8));
+    // The dates end at 91 % (11138.4); the recording's text is 10 twips a point and
+    // character wide.
+    EXPECT_TRUE(near(placesOf("counted: 12.05.2003   printed: 5 Mar. 24").at(0), 11138.4 - 4000, 712.8));
+    EXPECT_TRUE(near(placesOf(" ---  SARVEL 4.2.g  --- ").at(0), 4590, 712.8));
     EXPECT_TRUE(near(placesOf("Micro").at(0), 9180, 633.6 + 4.3 * 158.4));
 
     a().header.Count_Date.clear();
     rec.clearRecording();
     frmPrint::A0_Print_Heading(w());
-    EXPECT_TRUE(near(placesOf("printed: 5 Mar. 24").at(0), 9424.8, 712.8));
+    EXPECT_TRUE(near(placesOf("printed: 5 Mar. 24").at(0), 11138.4 - 1800, 712.8));
 }
 
 TEST_F(PrintTextTest, SecondHeading) {
@@ -38,8 +41,8 @@ TEST_F(PrintTextTest, SecondHeading) {
     w().PrnOriginY = 8.5 * uy;  // 1346.4
     frmPrint::A1_Print_Heading_SEC(w());
     expectGolden(rec.text(), "printing/heading_second.txt");
-    EXPECT_TRUE(near(placesOf("(second file)").at(0), 856.8, 1821.6));
-    EXPECT_TRUE(near(placesOf("second.apa").at(0), 856.8, 1584));
+    EXPECT_TRUE(near(placesOf("(second file)").at(0), 856.8, 1900.8));
+    EXPECT_TRUE(near(placesOf("second.apa").at(0), 856.8, 1615.68));
     EXPECT_TRUE(near(placesOf("Zeiss").at(0), 9180, 2059.2));
     EXPECT_TRUE(hasLine(2448, 2296.8, 11260.8, 2296.8, "line"));
 }
@@ -66,13 +69,16 @@ TEST_P(StatisticsBlockTest, Variants) {
     expectGolden(rec.text(), std::string("printing/") + v.golden + ".txt");
     // The labels are the main window's captions as they stand.
     EXPECT_TRUE(near(placesOf("Cryst.:").at(0), 612, 1504.8));
-    EXPECT_TRUE(near(placesOf(port.caption("lblData(0)")).at(0), 795.6, 1742.4));
-    EXPECT_TRUE(near(placesOf("Shape").at(0), 10404, 712.8 + 29.5 * 158.4));
+    EXPECT_TRUE(near(placesOf(port.caption("lblData(0)")).at(0), 795.6, 712.8 + 6.55 * 158.4));
+    EXPECT_TRUE(near(placesOf("Shape").at(0), 10526.4, 712.8 + 29.5 * 158.4));
+    // The age box from 19.6 % to 32 % of the width, 14.35 % to 22.3 % (19.2 % without the
+    // weighted rows) of the height below the origin.
     const bool box = v.agePrompt == 1 && (v.weightPrompt == 0 || v.weightPrompt == 1);
-    EXPECT_EQ(hasLine(2093.04, 2898.72, 3341.52, v.weightPrompt == 1 ? 4102.56 : 3674.88, "box"), box);
+    EXPECT_EQ(hasLine(2399.04, 2985.84, 3916.8, v.weightPrompt == 1 ? 4245.12 : 3754.08, "box"), box);
     EXPECT_EQ(printed("skew.: " + port.caption("lblData(32)")), v.weightPrompt == 1);
     if (v.weightPrompt == 1) {
         EXPECT_TRUE(near(placesOf("kurt.: " + port.caption("lblData(27)")).at(0), 7099.2, 6003.36));
+        EXPECT_TRUE(near(placesOf("skew.: " + port.caption("lblData(32)")).at(0), 8568, 6003.36));
     }
     EXPECT_EQ(printed("Fluence:"), v.glass == 7);
     EXPECT_EQ(printed(" 0.4 "), v.geometry == 0.4);

@@ -424,7 +424,7 @@ TEST(CloseAll, EnlargedRadialPlotGoesBack) {
     MainRecordingPort port;
     ADATOK1::CloseAll(*s, port);
     EXPECT_EQ(s->radOptions.RAD_Big, 0);
-    EXPECT_EQ(port.bounds.at("pictRAD"), (std::vector<int>{2280, 4080, 3920, 3920}));
+    EXPECT_EQ(port.bounds.at("pictRAD"), (std::vector<int>{2175, 4080, 3920, 3920}));
     EXPECT_EQ(port.userScales.at("pictRAD"), (std::vector<double>{-10, 110, 130, -130}));
     EXPECT_EQ(port.fontSizes.at("lblRADcentr"), 9);
     EXPECT_EQ(port.fontSizes.at("lblRADhor"), 8);
