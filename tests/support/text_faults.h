@@ -80,19 +80,6 @@ inline std::vector<QRect> textRects(QWidget* w) {
         QRect cr = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
         const int flags = static_cast<int>(QStyle::visualAlignment(l->layoutDirection(), l->alignment()));
         if (l->wordWrap()) return {fm.boundingRect(cr, flags | Qt::TextWordWrap, l->text())};
-        // A list of values one a line (the spectrum's peaks): each line where the label
-        // draws it, the lines aligned as one block.
-        const QStringList lines = l->text().split('\n');
-        if (lines.size() > 1) {
-            const QRect block = fm.boundingRect(cr, flags, l->text());
-            std::vector<QRect> runs;
-            for (qsizetype i = 0; i < lines.size(); ++i) {
-                const QRect line(cr.left(), block.top() + int(i) * fm.height(), cr.width(), fm.height());
-                for (const QRect& r : letters(fm, line, (flags & Qt::AlignHorizontal_Mask) | Qt::AlignTop, lines[i]))
-                    runs.push_back(r);
-            }
-            return runs;
-        }
         return letters(fm, cr, flags, l->text());
     }
     if (auto* g = qobject_cast<QGroupBox*>(w)) {
