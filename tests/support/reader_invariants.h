@@ -18,6 +18,8 @@
 #include "tests/sarvel/main_window/core/main_window_names.h"
 #include "sarvel/sample/core/second_file.h"
 #include "sarvel/sample/core/settings_file.h"
+#include "formats/core/settings_file.h"
+#include "platform/core/atomic_file.h"
 #include "platform/core/item_file.h"
 #include "platform/core/number_format.h"
 #include "platform/core/windows1252.h"
@@ -98,7 +100,17 @@ inline std::string checkSettings(const std::string& bytes, const std::string& pa
     const Settings_Record& s = a->settings;
     if (s.Irr_Last < -1 || s.Irr_Last > 300) return "Irr_Last out of -1..300";
     if (ok != port.messages.empty()) return "a message without an error, or an error without one";
-    if (!ok) return port.visible.count("frmMain") ? "main window shown after a failed read" : "";
+    if (!ok) {
+        if (port.visible.count("frmMain")) return "main window shown after a failed read";
+        // A file read whole and refused for a negative value changes nothing.
+        std::string content;
+        SettingsFileContent f;
+        if (readTextFile(path, content) &&
+            parseSettingsFile(std::move(content), f, kMaxIrradiations).fault == ParseFault::NegativeValue &&
+            settingsFileContent(*a) != settingsFileContent(freshModel(1)))
+            return "state changed by a file refused for a negative value";
+        return "";
+    }
     if (a->calibration.Geom_Factor == 0) return "geometry factor 0 after a read";
     // What the writer writes (in the files' code page) reads back to the same text.
     const std::string written = settingsFileContent(*a);
