@@ -12,7 +12,7 @@
 #include "sarvel/sample/core/adatok1.h"
 #include "sarvel/sample/core/data_file.h"
 #include "sarvel/sample/core/data_file_format.h"
-#include "sarvel/sample/core/file_fields.h"
+#include "sarvel/sample/core/file_messages.h"
 #include "sarvel/sample/core/grain_age_file.h"
 #include "sarvel/sample/core/grain_age_format.h"
 #include "tests/sarvel/main_window/core/main_window_names.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "sarvel/sample/core/data_file_format.h"
-#include "sarvel/sample/core/file_fields.h"
+#include "sarvel/sample/core/file_messages.h"
 #include "sarvel/sample/core/menu_profiles.h"
 #include "sarvel/sample/core/read_grains.h"
 #include "sarvel/sample/core/read_header.h"

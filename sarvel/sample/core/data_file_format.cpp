@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "sarvel/sample/core/file_fields.h"
+#include "sarvel/sample/core/file_messages.h"
 #include "platform/core/item_file.h"
 
 namespace ft {

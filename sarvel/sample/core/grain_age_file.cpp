@@ -1,6 +1,6 @@
 #include "sarvel/sample/core/grain_age_file.h"
 
-#include "sarvel/sample/core/file_fields.h"
+#include "sarvel/sample/core/file_messages.h"
 #include "sarvel/sample/core/grain_age_format.h"
 #include "sarvel/sample/core/grain_values.h"
 #include "sarvel/sample/core/menu_profiles.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "sarvel/sample/core/file_fields.h"
+#include "sarvel/sample/core/file_messages.h"
 #include "formats/core/settings_file.h"
 #include "platform/core/atomic_file.h"
 #include "platform/core/item_file.h"

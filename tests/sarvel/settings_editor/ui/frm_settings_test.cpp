@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "sarvel/calibration/ui/calibration_windows.h"
-#include "sarvel/sample/core/file_fields.h"
+#include "sarvel/sample/core/file_messages.h"
 #include "platform/core/atomic_file.h"
 #include "sarvel/settings_editor/ui/frm_settings.h"
 #include "sarvel/settings_editor/ui/settings_editor_windows.h"
