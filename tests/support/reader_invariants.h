@@ -137,7 +137,7 @@ inline std::string checkSample(const std::string& bytes, const std::string& path
     if (port.caption("frmMain") != "SARVEL : " + path) return "caption not set";
 
     DataFileContent f;
-    if (!parseDataFile(composeDataFile(*a, false), f)) return "the written data file does not read";
+    if (!readsAsDataFile(composeDataFile(*a, false), f)) return "the written data file does not read";
     if (!f.currentLayout || f.count != a->grains.N_Crystals) return "written count or layout differs";
     const Sample_Header& h = a->header;
     if (f.header.Locality != sanitizeText(h.Locality) || f.header.Sample_Code != sanitizeText(h.Sample_Code) ||
@@ -174,7 +174,7 @@ inline std::string checkGrainAge(const std::string& bytes, const std::string& pa
     const auto written = composeGrainAgeFile(*a);
     if (!written) return "no form for a state just read";
     GrainAgeFileContent f;
-    if (!parseGrainAgeFile(*written, f)) return "the written grain-age file does not read";
+    if (!readsAsGrainAgeFile(*written, f)) return "the written grain-age file does not read";
     if (!f.currentLayout || f.count != a->grains.N_Crystals) return "written count or layout differs";
     if (f.composite != (state == 6)) return "written form differs";
     if (f.header.Stratigraphy != sanitizeText(a->header.Stratigraphy) ||
@@ -291,7 +291,7 @@ inline std::string checkSecondDataMode(const std::string& bytes, const std::stri
     if (std::string e = loadedPartKept(a); !e.empty()) return e;
     // The appended grains are the file's, in order.
     DataFileContent f;
-    if (!parseDataFile(bytes, f) || f.count != s.N_Crystals_2) return "appended a file that does not read";
+    if (!readsAsDataFile(bytes, f) || f.count != s.N_Crystals_2) return "appended a file that does not read";
     const Grain_Record& g = a.grains;
     for (int k = 0; k < f.count; ++k) {
         const int i = kLoadedGrains + 1 + k;
@@ -317,7 +317,7 @@ inline std::string checkSecondGrainAgeFrom(const std::string& bytes, const std::
     if (!port.messages.empty()) return "a message after an append";
     if (std::string e = appendedInvariants(a); !e.empty()) return e;
     GrainAgeFileContent f;
-    if (!parseGrainAgeFile(bytes, f) || f.count != a.second.N_Crystals_2) return "appended a file that does not read";
+    if (!readsAsGrainAgeFile(bytes, f) || f.count != a.second.N_Crystals_2) return "appended a file that does not read";
     const int expected = f.composite ? (state == 6 ? 9 : 8) : (state == 6 ? 7 : 5);
     if (a.flags.Data_State != expected) return "Data_State not moved on by the append";
     if (std::string e = loadedAgesKept(a); !e.empty()) return e;

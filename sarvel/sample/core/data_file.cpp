@@ -80,7 +80,7 @@ bool OpenDataFile(Adatok1& a, MainWindowPort& port, const std::string& path) {
 
     std::string content;
     DataFileContent f;
-    if (!readTextFile(path, content) || !parseDataFile(std::move(content), f)) {
+    if (!readTextFile(path, content) || !readsAsDataFile(std::move(content), f)) {
         port.message(exclamation(loadErrorText(path), std::string(kProgramTitle)));
         return false;
     }

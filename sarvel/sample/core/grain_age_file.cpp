@@ -97,7 +97,7 @@ bool ImportGrainAgeFile(Adatok1& a, MainWindowPort& port, const std::string& pat
     GrainAgeFileContent f;
     // A file without grains is refused by the parser: there would be no mean age for
     // the radial plot.
-    if (!readTextFile(path, content) || !parseGrainAgeFile(std::move(content), f)) {
+    if (!readTextFile(path, content) || !readsAsGrainAgeFile(std::move(content), f)) {
         port.message(exclamation(loadErrorText(path), std::string(kProgramTitle)));
         return false;
     }

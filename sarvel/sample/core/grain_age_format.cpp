@@ -26,7 +26,7 @@ double roundedTo(double value, int decimals) {
     return textToNumber(formatPattern(value, pattern));
 }
 
-bool parseGrainAgeFile(std::string content, GrainAgeFileContent& out) {
+bool readsAsGrainAgeFile(std::string content, GrainAgeFileContent& out) {
     return parseGrainAgeFile(std::move(content), out, GrainAgeParseRules{kMaxGrains, true}).ok();
 }
 
