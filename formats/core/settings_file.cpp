@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "formats/core/negative_settings.h"
 #include "formats/core/typed_item_reader.h"
 #include "platform/core/text_to_number.h"
 
@@ -126,6 +127,8 @@ ParseStatus parseSettingsFile(std::string content, SettingsFileContent& out, int
         at.fault = ParseFault::Unreadable;
         return at;
     }
+    if (const auto negative = firstNegativeSetting(out))
+        return {ParseFault::NegativeValue, settingsFieldName(negative->value), 0};
     return {};
 }
 

@@ -46,7 +46,9 @@ struct SettingsFileContent {
 // values read before an error can hand in its own. Unreadable (with the field) on too
 // few items, a number beyond a double, a flag that is no whole number of a short, a
 // value that must be a number or empty and is neither, an irradiation code without its
-// Nd, more than maxIrradiations pairs.
+// Nd, more than maxIrradiations pairs. NegativeValue (with the field) once the whole
+// file was read, for a negative calibration value (negative_settings.h): the file is
+// refused as a whole, though out holds all of it.
 [[nodiscard]] ParseStatus parseSettingsFile(std::string content, SettingsFileContent& out, int maxIrradiations);
 
 // The index of the pair whose code is code among codes[0..last]; where a code stands

@@ -12,12 +12,14 @@
 #include "sarvel/sample/core/adatok1.h"
 #include "sarvel/sample/core/data_file.h"
 #include "sarvel/sample/core/data_file_format.h"
-#include "sarvel/sample/core/file_fields.h"
+#include "sarvel/sample/core/file_messages.h"
 #include "sarvel/sample/core/grain_age_file.h"
 #include "sarvel/sample/core/grain_age_format.h"
 #include "tests/sarvel/main_window/core/main_window_names.h"
 #include "sarvel/sample/core/second_file.h"
 #include "sarvel/sample/core/settings_file.h"
+#include "formats/core/settings_file.h"
+#include "platform/core/atomic_file.h"
 #include "platform/core/item_file.h"
 #include "platform/core/number_format.h"
 #include "platform/core/windows1252.h"
@@ -98,7 +100,17 @@ inline std::string checkSettings(const std::string& bytes, const std::string& pa
     const Settings_Record& s = a->settings;
     if (s.Irr_Last < -1 || s.Irr_Last > 300) return "Irr_Last out of -1..300";
     if (ok != port.messages.empty()) return "a message without an error, or an error without one";
-    if (!ok) return port.visible.count("frmMain") ? "main window shown after a failed read" : "";
+    if (!ok) {
+        if (port.visible.count("frmMain")) return "main window shown after a failed read";
+        // A file read whole and refused for a negative value changes nothing.
+        std::string content;
+        SettingsFileContent f;
+        if (readTextFile(path, content) &&
+            parseSettingsFile(std::move(content), f, kMaxIrradiations).fault == ParseFault::NegativeValue &&
+            settingsFileContent(*a) != settingsFileContent(freshModel(1)))
+            return "state changed by a file refused for a negative value";
+        return "";
+    }
     if (a->calibration.Geom_Factor == 0) return "geometry factor 0 after a read";
     // What the writer writes (in the files' code page) reads back to the same text.
     const std::string written = settingsFileContent(*a);
@@ -125,7 +137,7 @@ inline std::string checkSample(const std::string& bytes, const std::string& path
     if (port.caption("frmMain") != "SARVEL : " + path) return "caption not set";
 
     DataFileContent f;
-    if (!parseDataFile(composeDataFile(*a, false), f)) return "the written data file does not read";
+    if (!readsAsDataFile(composeDataFile(*a, false), f)) return "the written data file does not read";
     if (!f.currentLayout || f.count != a->grains.N_Crystals) return "written count or layout differs";
     const Sample_Header& h = a->header;
     if (f.header.Locality != sanitizeText(h.Locality) || f.header.Sample_Code != sanitizeText(h.Sample_Code) ||
@@ -162,7 +174,7 @@ inline std::string checkGrainAge(const std::string& bytes, const std::string& pa
     const auto written = composeGrainAgeFile(*a);
     if (!written) return "no form for a state just read";
     GrainAgeFileContent f;
-    if (!parseGrainAgeFile(*written, f)) return "the written grain-age file does not read";
+    if (!readsAsGrainAgeFile(*written, f)) return "the written grain-age file does not read";
     if (!f.currentLayout || f.count != a->grains.N_Crystals) return "written count or layout differs";
     if (f.composite != (state == 6)) return "written form differs";
     if (f.header.Stratigraphy != sanitizeText(a->header.Stratigraphy) ||
@@ -279,7 +291,7 @@ inline std::string checkSecondDataMode(const std::string& bytes, const std::stri
     if (std::string e = loadedPartKept(a); !e.empty()) return e;
     // The appended grains are the file's, in order.
     DataFileContent f;
-    if (!parseDataFile(bytes, f) || f.count != s.N_Crystals_2) return "appended a file that does not read";
+    if (!readsAsDataFile(bytes, f) || f.count != s.N_Crystals_2) return "appended a file that does not read";
     const Grain_Record& g = a.grains;
     for (int k = 0; k < f.count; ++k) {
         const int i = kLoadedGrains + 1 + k;
@@ -305,7 +317,7 @@ inline std::string checkSecondGrainAgeFrom(const std::string& bytes, const std::
     if (!port.messages.empty()) return "a message after an append";
     if (std::string e = appendedInvariants(a); !e.empty()) return e;
     GrainAgeFileContent f;
-    if (!parseGrainAgeFile(bytes, f) || f.count != a.second.N_Crystals_2) return "appended a file that does not read";
+    if (!readsAsGrainAgeFile(bytes, f) || f.count != a.second.N_Crystals_2) return "appended a file that does not read";
     const int expected = f.composite ? (state == 6 ? 9 : 8) : (state == 6 ? 7 : 5);
     if (a.flags.Data_State != expected) return "Data_State not moved on by the append";
     if (std::string e = loadedAgesKept(a); !e.empty()) return e;

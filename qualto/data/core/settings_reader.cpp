@@ -4,7 +4,6 @@
 
 #include "qualto/data/core/load_messages.h"
 #include "platform/core/atomic_file.h"
-#include "formats/core/negative_values.h"
 #include "formats/core/settings_file.h"
 
 namespace ft::qto {
@@ -41,22 +40,6 @@ void take(const ft::SettingsFileContent& f, SettingsFileContent& out) {
     s.Irr_Last = n - 1;
 }
 
-// Zetas, their errors, Nd, the glasses' uranium, the grid size and the activation
-// constants are never negative: such a file is refused like a malformed one.
-bool holdsNegativeCalibration(const SettingsFileContent& f) {
-    const Settings_Record& s = f.settings;
-    NegativeFinder n;
-    n.check("Grid_Area", s.Grid_Area_Set).check("Lambda_F", f.Lambda_F).check("Lambda_F_Err", f.Lambda_F_Err);
-    for (const auto* table : {&s.Zeta_Tab, &s.Zeta_Err_Tab})
-        for (const auto& row : *table)
-            for (double v : row) n.check("Zeta", v);
-    for (double v : s.Glass_U) n.check("Glass_U", v);
-    for (double v : s.Range_Ratio) n.check("Range_Ratio", v);
-    for (double v : s.Acti_Const) n.check("Acti_Const", v);
-    for (int k = 0; k <= s.Irr_Last; ++k) n.check("Nd", s.Irr_Nd[k]);
-    return !n.status().ok();
-}
-
 bool readInto(QtoData& d, QtoWindowPort& port, const std::string& path) {
     std::string content;
     SettingsFileContent f;
@@ -79,7 +62,7 @@ bool parseSettingsFile(std::string content, SettingsFileContent& out) {
     ft::SettingsFileContent f;
     if (!ft::parseSettingsFile(std::move(content), f, kMaxIrradiations).ok()) return false;
     take(f, out);
-    return !holdsNegativeCalibration(out);
+    return true;
 }
 
 std::string defaultSettingsPath(const QtoData& d) {

@@ -22,7 +22,7 @@ struct SettingsFileContent {
 
 // False on any refusal of the shared parser: too few items, a number beyond a double, a
 // flag that is no whole number, an irradiation code without its Nd, more than 301
-// irradiation pairs.
+// irradiation pairs, a negative calibration value.
 [[nodiscard]] bool parseSettingsFile(std::string content, SettingsFileContent& out);
 
 // The settings file of the program folder.

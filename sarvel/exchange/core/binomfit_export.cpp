@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "sarvel/sample/core/file_fields.h"
+#include "sarvel/sample/core/file_messages.h"
 #include "sarvel/exchange/core/export_file.h"
 #include "platform/core/item_file.h"
 #include "platform/core/units.h"

@@ -1,6 +1,6 @@
 #include "sarvel/exchange/core/imported_sample.h"
 
-#include "sarvel/sample/core/file_fields.h"
+#include "sarvel/sample/core/file_messages.h"
 #include "sarvel/sample/core/menu_profiles.h"
 #include "sarvel/sample/core/read_grains.h"
 

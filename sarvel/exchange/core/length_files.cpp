@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sarvel/sample/core/file_fields.h"
+#include "sarvel/sample/core/file_messages.h"
 #include "platform/core/file_names.h"
 #include "platform/core/number_format.h"
 #include "platform/core/text_to_number.h"

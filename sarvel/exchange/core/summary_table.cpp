@@ -4,7 +4,7 @@
 
 #include "sarvel/sample/core/close_all.h"
 #include "sarvel/sample/core/data_file.h"
-#include "sarvel/sample/core/file_fields.h"
+#include "sarvel/sample/core/file_messages.h"
 #include "sarvel/sample/core/grain_values.h"
 #include "platform/core/atomic_file.h"
 #include "platform/core/file_names.h"

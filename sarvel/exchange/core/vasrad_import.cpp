@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "sarvel/sample/core/file_fields.h"
+#include "sarvel/sample/core/file_messages.h"
 #include "formats/core/typed_item_reader.h"
 #include "sarvel/sample/core/negative_input.h"
 #include "platform/core/atomic_file.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "sarvel/sample/core/data_file_format.h"
-#include "sarvel/sample/core/file_fields.h"
+#include "sarvel/sample/core/file_messages.h"
 #include "sarvel/sample/core/menu_profiles.h"
 #include "sarvel/sample/core/read_grains.h"
 #include "sarvel/sample/core/read_header.h"
@@ -80,7 +80,7 @@ bool OpenDataFile(Adatok1& a, MainWindowPort& port, const std::string& path) {
 
     std::string content;
     DataFileContent f;
-    if (!readTextFile(path, content) || !parseDataFile(std::move(content), f)) {
+    if (!readTextFile(path, content) || !readsAsDataFile(std::move(content), f)) {
         port.message(exclamation(loadErrorText(path), std::string(kProgramTitle)));
         return false;
     }

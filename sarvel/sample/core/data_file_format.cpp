@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "sarvel/sample/core/file_fields.h"
+#include "sarvel/sample/core/file_messages.h"
 #include "platform/core/item_file.h"
 
 namespace ft {
@@ -22,7 +22,7 @@ OptionalParams optionalParamsOf(const Grain_Record& g, int i) {
             g.Gr_Colour[i], g.Gr_Zoning[i],  g.Gr_Goodness[i], g.Gr_Comment[i]};
 }
 
-bool parseDataFile(std::string content, DataFileContent& out, bool headerOnly) {
+bool readsAsDataFile(std::string content, DataFileContent& out, bool headerOnly) {
     return parseSampleFile(std::move(content), out, kMaxGrains, headerOnly).ok();
 }
 

@@ -19,11 +19,12 @@ using DataFileContent = SampleFileContent;
 
 OptionalParams optionalParamsOf(const Grain_Record& g, int i);
 
+// Whether this program takes the content as a sample data file (out holds it then).
 // False on any refusal of the shared parser: too few items, malformed items, a value
 // that is not a number where one must stand or beyond its field, a grain count that is
 // not a whole number from 1 to 300 (a sample without grains is no sample), a negative
 // count, area or calibration value.
-[[nodiscard]] bool parseDataFile(std::string content, DataFileContent& out, bool headerOnly = false);
+[[nodiscard]] bool readsAsDataFile(std::string content, DataFileContent& out, bool headerOnly = false);
 
 // The file as the writer writes it: every grain 1..N_Crystals, or with selectedOnly
 // only the accepted grains. A grain with Ns below 1 is written with Ns 0.

@@ -1,6 +1,6 @@
 #include "sarvel/sample/core/grain_age_file.h"
 
-#include "sarvel/sample/core/file_fields.h"
+#include "sarvel/sample/core/file_messages.h"
 #include "sarvel/sample/core/grain_age_format.h"
 #include "sarvel/sample/core/grain_values.h"
 #include "sarvel/sample/core/menu_profiles.h"
@@ -97,7 +97,7 @@ bool ImportGrainAgeFile(Adatok1& a, MainWindowPort& port, const std::string& pat
     GrainAgeFileContent f;
     // A file without grains is refused by the parser: there would be no mean age for
     // the radial plot.
-    if (!readTextFile(path, content) || !parseGrainAgeFile(std::move(content), f)) {
+    if (!readTextFile(path, content) || !readsAsGrainAgeFile(std::move(content), f)) {
         port.message(exclamation(loadErrorText(path), std::string(kProgramTitle)));
         return false;
     }

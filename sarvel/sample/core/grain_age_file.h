@@ -1,7 +1,7 @@
 #pragma once
 // Export and import of grain-age files (a sample, or the composite of several).
 // Appending a grain-age file behind a loaded sample reads the same format through
-// parseGrainAgeFile (grain_age_format.h).
+// readsAsGrainAgeFile (grain_age_format.h).
 #include <string>
 
 #include "sarvel/sample/core/adatok1.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "sarvel/sample/core/file_fields.h"
+#include "sarvel/sample/core/file_messages.h"
 #include "platform/core/item_file.h"
 #include "platform/core/number_format.h"
 #include "platform/core/text_to_number.h"
@@ -26,7 +26,7 @@ double roundedTo(double value, int decimals) {
     return textToNumber(formatPattern(value, pattern));
 }
 
-bool parseGrainAgeFile(std::string content, GrainAgeFileContent& out) {
+bool readsAsGrainAgeFile(std::string content, GrainAgeFileContent& out) {
     return parseGrainAgeFile(std::move(content), out, GrainAgeParseRules{kMaxGrains, true}).ok();
 }
 

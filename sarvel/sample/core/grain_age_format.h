@@ -12,12 +12,13 @@
 
 namespace ft {
 
-// False on any refusal of the shared parser: too few items, malformed items, a value
-// that is not a number where one must stand or beyond its field, a grain count that is
-// not a whole number from 1 to 300 (a file without grains has no ages to show or
-// append), a grain label that is not a number, a file count outside 0..300, a negative
-// count, area or calibration value.
-[[nodiscard]] bool parseGrainAgeFile(std::string content, GrainAgeFileContent& out);
+// Whether this program takes the content as a grain-age file (out holds it then). False
+// on any refusal of the shared parser: too few items, malformed items, a value that is
+// not a number where one must stand or beyond its field, a grain count that is not a
+// whole number from 1 to 300 (a file without grains has no ages to show or append), a
+// grain label that is not a number, a file count outside 0..300, a negative count, area
+// or calibration value.
+[[nodiscard]] bool readsAsGrainAgeFile(std::string content, GrainAgeFileContent& out);
 
 // The file as the writer writes it for the Data_State: 0 to 3 a sample (the
 // activation form for Glass_Index 7), 6 a composite; nullopt for any other state.

@@ -1,7 +1,7 @@
 #include "sarvel/sample/core/second_file.h"
 
 #include "sarvel/sample/core/data_file_format.h"
-#include "sarvel/sample/core/file_fields.h"
+#include "sarvel/sample/core/file_messages.h"
 #include "sarvel/sample/core/grain_age_format.h"
 #include "sarvel/sample/core/grain_values.h"
 #include "sarvel/sample/core/menu_profiles.h"
@@ -93,7 +93,7 @@ bool LoadSecondDataFile(Adatok1& a, MainWindowPort& port, const std::string& pat
     const bool headerOnly = a.second.Second_Header_Only;
     std::string content;
     DataFileContent c;
-    if (!readTextFile(path, content) || !parseDataFile(std::move(content), c, headerOnly))
+    if (!readTextFile(path, content) || !readsAsDataFile(std::move(content), c, headerOnly))
         return loadFailed(port, path);
     if (!headerOnly && !fitsBehind(a, c.count)) return loadFailed(port, path);
 
@@ -122,7 +122,7 @@ bool LoadSecondGrainAgeFile(Adatok1& a, MainWindowPort& port, const std::string&
     port.repaint();
     std::string content;
     GrainAgeFileContent c;
-    if (!readTextFile(path, content) || !parseGrainAgeFile(std::move(content), c)) return loadFailed(port, path);
+    if (!readTextFile(path, content) || !readsAsGrainAgeFile(std::move(content), c)) return loadFailed(port, path);
     if (!fitsBehind(a, c.count)) return loadFailed(port, path);
 
     takeGrainAgeHeader(a, c);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "sarvel/sample/core/file_fields.h"
+#include "sarvel/sample/core/file_messages.h"
 #include "formats/core/settings_file.h"
 #include "platform/core/atomic_file.h"
 #include "platform/core/item_file.h"
@@ -14,34 +14,10 @@ namespace {
 
 constexpr int kReserveLines = 7;
 
-// What the model holds, in the parser's shape: a read that stops early keeps the
-// values it did not reach.
-SettingsFileContent contentOf(const Adatok1& a) {
-    const Settings_Record& s = a.settings;
-    const Calibration_Record& c = a.calibration;
-    SettingsFileContent f;
-    f.Default_Path = a.files.Default_Path;
-    f.Grid_Area_Set = c.Grid_Area_Set;
-    f.Zeta_From = s.Zeta_From;
-    f.Lambda_F = c.Lambda_F;
-    f.Lambda_F_Err = c.Lambda_F_Err;
-    f.Zeta_Tab = s.Zeta_Tab;
-    f.Zeta_Err_Tab = s.Zeta_Err_Tab;
-    f.Age_Prompt = s.Age_Prompt;
-    f.Weight_Prompt = s.Weight_Prompt;
-    f.Bar_Width = s.Bar_Width;
-    f.Spe_Old_Side = s.Spe_Old_Side;
-    f.Spe_Log = s.Spe_Log;
-    f.Spe_Mode = s.Spe_Mode;
-    f.Special_Glass = c.Special_Glass;
-    f.Glass_U = s.Glass_U;
-    f.Range_Ratio = s.Range_Ratio;
-    f.Acti_Const = s.Acti_Const;
-    f.RAD_Age_Line = s.RAD_Age_Line;
-    f.RAD_Labels = s.RAD_Labels;
-    f.Geom_Factor = c.Geom_Factor;
-    f.Settings_Comment = s.Settings_Comment;
-    return f;
+void clearIrradiations(Settings_Record& s) {
+    s.Irr_Code.fill(std::string());
+    s.Irr_Nd.fill(0.0);
+    s.Irr_Last = -1;
 }
 
 void take(Adatok1& a, const SettingsFileContent& f) {
@@ -78,18 +54,52 @@ void take(Adatok1& a, const SettingsFileContent& f) {
 
 }  // namespace
 
+SettingsFileContent settingsContentOf(const Adatok1& a) {
+    const Settings_Record& s = a.settings;
+    const Calibration_Record& c = a.calibration;
+    SettingsFileContent f;
+    f.Default_Path = a.files.Default_Path;
+    f.Grid_Area_Set = c.Grid_Area_Set;
+    f.Zeta_From = s.Zeta_From;
+    f.Lambda_F = c.Lambda_F;
+    f.Lambda_F_Err = c.Lambda_F_Err;
+    f.Zeta_Tab = s.Zeta_Tab;
+    f.Zeta_Err_Tab = s.Zeta_Err_Tab;
+    f.Age_Prompt = s.Age_Prompt;
+    f.Weight_Prompt = s.Weight_Prompt;
+    f.Bar_Width = s.Bar_Width;
+    f.Spe_Old_Side = s.Spe_Old_Side;
+    f.Spe_Log = s.Spe_Log;
+    f.Spe_Mode = s.Spe_Mode;
+    f.Special_Glass = c.Special_Glass;
+    f.Glass_U = s.Glass_U;
+    f.Range_Ratio = s.Range_Ratio;
+    f.Acti_Const = s.Acti_Const;
+    f.RAD_Age_Line = s.RAD_Age_Line;
+    f.RAD_Labels = s.RAD_Labels;
+    f.Geom_Factor = c.Geom_Factor;
+    f.Settings_Comment = s.Settings_Comment;
+    const int last = std::min(s.Irr_Last, kMaxIrradiations - 1);
+    for (int j = 0; j <= last; ++j)
+        f.irradiations.push_back({s.Irr_Code[static_cast<std::size_t>(j)], s.Irr_Nd[static_cast<std::size_t>(j)]});
+    return f;
+}
+
 bool readSettingsFile(Adatok1& a, const std::string& path) {
     Settings_Record& s = a.settings;
-    s.Irr_Code.fill(std::string());
-    s.Irr_Nd.fill(0.0);
-    s.Irr_Last = -1;
-
     std::string content;
-    if (path.empty() || !readTextFile(path, content)) return false;
-    SettingsFileContent f = contentOf(a);
-    const bool read = parseSettingsFile(std::move(content), f, kMaxIrradiations).ok();
+    if (path.empty() || !readTextFile(path, content)) {
+        clearIrradiations(s);
+        return false;
+    }
+    // A read that stops early keeps the values it did not reach.
+    SettingsFileContent f = settingsContentOf(a);
+    const ParseStatus status = parseSettingsFile(std::move(content), f, kMaxIrradiations);
+    // Read whole and refused for its values: nothing of it is taken.
+    if (status.fault == ParseFault::NegativeValue) return false;
+    clearIrradiations(s);
     take(a, f);
-    if (!read) return false;
+    if (!status.ok()) return false;
     if (a.calibration.Geom_Factor == 0) a.calibration.Geom_Factor = 0.5;
     s.Irr_Modify = false;
     return true;

@@ -9,6 +9,7 @@
 
 #include "sarvel/sample/core/adatok1.h"
 #include "sarvel/sample/core/main_window_port.h"
+#include "formats/core/settings_file.h"
 
 namespace ft {
 
@@ -17,8 +18,13 @@ inline constexpr const char* kDefaultSettingsFile = "sv-base.set";
 // Reads the file into the settings values. Each read starts from an empty
 // irradiation list; a geometry factor of 0 becomes 0.5. On a read error (missing
 // file, too few items, a value beyond its field, a 302nd irradiation pair) the values
-// read before the error stay. Returns whether the whole file was read.
+// read before the error stay. A file with a negative calibration value
+// (formats/core/negative_settings.h) is refused whole and changes nothing. Returns
+// whether the file was taken.
 [[nodiscard]] bool readSettingsFile(Adatok1& a, const std::string& path);
+
+// The settings the model holds, in the file's shape, with the irradiation list.
+SettingsFileContent settingsContentOf(const Adatok1& a);
 
 // The file's bytes as the writer writes them (line 2 holds Grid_Area_Set).
 std::string settingsFileContent(const Adatok1& a);

@@ -47,7 +47,6 @@ void workingDirectoryTab(design::Table& t) {
 // (21) and (29): wide enough for a name longer than the seven characters asked for.
 void zetaTab(design::Table& t) {
     const char* minerals[3] = {"A P A T I T E ", "Z I R C O N", "S P H E N E"};
-    const char* glasses[6] = {"CN 1", "CN 2", "CN 5", "", "NBS962", "NBS963"};
     for (int m = 0; m < 3; ++m) {
         const std::string frame = elementName("fraZeta", m);
         onPage(t.frame(frame, kTabs, 120 + m * 3630, 120, 3510, 3550, minerals[m]), 1);
@@ -56,7 +55,8 @@ void zetaTab(design::Table& t) {
         for (int g = 0; g < 6; ++g) {
             const int top = 560 + g * 480;
             const int k = m * 6 + g;
-            t.label(elementName("lblRizsa", 10 + m * 8 + g), frame, 120, top, 1300, kRow, glasses[g]);
+            t.label(elementName("lblRizsa", 10 + m * 8 + g), frame, 120, top, 1300, kRow,
+                    kSettingsGlassRows[static_cast<std::size_t>(g)]);
             t.textBox(elementName("ZetFields", k), frame, 1480, top, 900, kRow);
             t.textBox(elementName("ZErrFields", k), frame, 2440, top, 950, kRow);
         }
@@ -82,10 +82,10 @@ void constantFrame(design::Table& t, const std::string& frame, int left, const c
 void uraniumTab(design::Table& t) {
     wrapped(onPage(t.label("lblCIM", kTabs, 120, 120, 12000, 650), 2));
     onPage(t.frame("frmU(0)", kTabs, 120, 900, 3000, 3700, "U content - natural (ppm)"), 2);
-    const char* glasses[6] = {"CN 1", "CN 2", "CN 5", "", "NBS962", "NBS963"};
     for (int g = 1; g <= 6; ++g) {
         const int top = 300 + (g - 1) * 420;
-        t.label(elementName("lblRizsa", 32 + g), "frmU(0)", 150, top, 1300, kRow, glasses[g - 1]);
+        t.label(elementName("lblRizsa", 32 + g), "frmU(0)", 150, top, 1300, kRow,
+                kSettingsGlassRows[static_cast<std::size_t>(g - 1)]);
         t.textBox(elementName("txtGlassU", g), "frmU(0)", 1500, top, 1200, kRow);
     }
     t.button("cmdHelpUran", "frmU(0)", 150, 3000, 1000, 400, "Help");

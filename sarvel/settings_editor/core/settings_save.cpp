@@ -8,6 +8,7 @@
 #include "platform/core/element_name.h"
 #include "platform/core/message.h"
 #include "platform/core/text_to_number.h"
+#include "sarvel/settings_editor/core/negative_refusal.h"
 #include "sarvel/settings_editor/core/settings_texts.h"
 
 namespace ft::frmSettings {
@@ -43,8 +44,7 @@ std::vector<std::string> numericBoxes() {
 
 SaveCheck checkSave(const Adatok1& a, ControlPort& window) {
     if (window.caption("txtPath").empty()) return refuse(window, "Define a working directory!", "txtPath");
-    if (!(number(window, "Text1") > 0))
-        return refuse(window, "Area of microscope grid must be a positive number!", "Text1");
+    if (!(number(window, "Text1") > 0)) return refuse(window, kGridAreaNotPositive, "Text1");
     if (number(window, "Text4") < 2)
         return refuse(window, "Width of intervals on bar diagram must be >= 2!", "Text4");
     if (!(number(window, "Text7") > 0))
@@ -60,24 +60,51 @@ SaveCheck checkSave(const Adatok1& a, ControlPort& window) {
             window.setFocus(box);
             return {false, box};
         }
+    // What the readers would refuse must not be written.
+    const SettingsFileContent saved = contentToSave(a, window);
+    if (const auto negative = firstNegativeSetting(saved)) {
+        const NegativeRefusal r = negativeRefusal(*negative, saved, a.calibration.Special_Glass);
+        SaveCheck check = refuse(window, r.text, r.box);
+        check.listIndex = r.listIndex;
+        return check;
+    }
     // The file quotes its texts: a double quote inside one would break it.
     for (const char* box : {"txtPath", "Text6", "Text5"})
         if (window.caption(box).find('"') != std::string::npos) return refuse(window, kQuoteRefused, box);
     return {true, {}};
 }
 
+SettingsFileContent contentToSave(const Adatok1& a, const ControlPort& window) {
+    SettingsFileContent f = settingsContentOf(a);
+    f.Grid_Area_Set = number(window, "Text1");
+    f.Lambda_F = number(window, "Text2");
+    f.Lambda_F_Err = number(window, "Text3");
+    f.Bar_Width = number(window, "Text4");
+    f.Settings_Comment = window.caption("Text6");
+    f.Default_Path = window.caption("txtPath");
+    f.Special_Glass = window.caption("Text5");
+    f.Geom_Factor = number(window, "Text7");
+    for (int g = 1; g <= 6; ++g) f.Glass_U[static_cast<std::size_t>(g)] = number(window, elementName("txtGlassU", g));
+    for (int m = 1; m <= 3; ++m) {
+        f.Range_Ratio[static_cast<std::size_t>(m)] = number(window, elementName("txtRangeR", m));
+        f.Acti_Const[static_cast<std::size_t>(m)] = number(window, elementName("txtConst", m));
+    }
+    return f;
+}
+
 void commitSave(Adatok1& a, const ControlPort& window, MainWindowPort& main, const Choices& c, const SaveInput& in) {
+    const SettingsFileContent f = contentToSave(a, window);
     Settings_Record& s = a.settings;
     Calibration_Record& cal = a.calibration;
-    cal.Grid_Area_Set = number(window, "Text1");
+    cal.Grid_Area_Set = f.Grid_Area_Set;
     cal.Grid_Area = cal.Grid_Area_Set;
     s.Zeta_From = c.Zeta_From_Choice;
-    cal.Lambda_F = number(window, "Text2");
-    cal.Lambda_F_Err = number(window, "Text3");
-    s.Bar_Width = number(window, "Text4");
-    s.Settings_Comment = window.caption("Text6");
-    a.files.Default_Path = window.caption("txtPath");
-    cal.Special_Glass = window.caption("Text5");
+    cal.Lambda_F = f.Lambda_F;
+    cal.Lambda_F_Err = f.Lambda_F_Err;
+    s.Bar_Width = f.Bar_Width;
+    s.Settings_Comment = f.Settings_Comment;
+    a.files.Default_Path = f.Default_Path;
+    cal.Special_Glass = f.Special_Glass;
     s.Spe_Mode = c.Spe_Mode_Choice;
     s.Spe_Old_Side = c.Spe_Old_Side_Choice;
     s.Spe_Log = c.Spe_Log_Choice;
@@ -85,13 +112,11 @@ void commitSave(Adatok1& a, const ControlPort& window, MainWindowPort& main, con
     s.RAD_Labels = in.Check3;
     s.Age_Prompt = in.Check2;
     s.Weight_Prompt = in.Check1;
-    cal.Geom_Factor = number(window, "Text7");
+    cal.Geom_Factor = f.Geom_Factor;
     applyPrompts(s, main);
-    for (std::size_t g = 1; g <= 6; ++g) s.Glass_U[g] = number(window, elementName("txtGlassU", static_cast<int>(g)));
-    for (std::size_t m = 1; m <= 3; ++m) {
-        s.Range_Ratio[m] = number(window, elementName("txtRangeR", static_cast<int>(m)));
-        s.Acti_Const[m] = number(window, elementName("txtConst", static_cast<int>(m)));
-    }
+    s.Glass_U = f.Glass_U;
+    s.Range_Ratio = f.Range_Ratio;
+    s.Acti_Const = f.Acti_Const;
 }
 
 std::string savePreset(const std::string& setFileName) {

@@ -8,6 +8,7 @@
 
 #include "sarvel/sample/core/adatok1.h"
 #include "sarvel/sample/core/main_window_port.h"
+#include "formats/core/settings_file.h"
 #include "platform/core/control_port.h"
 #include "sarvel/settings_editor/core/settings_form.h"
 
@@ -20,15 +21,22 @@ struct SaveInput {
     int Check3 = 0;  // radial-plot labels
 };
 
-// Whether Save may go on; when not, the box that was refused (and focused).
+// Whether Save may go on; when not, the box that was refused (and focused) and, for
+// an irradiation's Nd, its line in lstIrr.
 struct SaveCheck {
     bool ok = false;
     std::string field;
+    int listIndex = -1;
 };
 
 // The checks, in order; the first failure shows its message (no title) and focuses its
-// box. Nothing is changed.
+// box. Nothing is changed. After the numeric test of the boxes, any value the settings
+// readers would refuse (a negative calibration value) is refused by name.
 SaveCheck checkSave(const Adatok1& a, ControlPort& window);
+// The settings Save writes: the program-wide settings (zeta tables and irradiation list
+// included, which the boxes and the list have already updated) with the boxes Save
+// commits, as typed. The pending choices and check boxes are not in it.
+SettingsFileContent contentToSave(const Adatok1& a, const ControlPort& window);
 // The commits, then the prompts applied to the main window.
 void commitSave(Adatok1& a, const ControlPort& window, MainWindowPort& main, const Choices& c, const SaveInput& in);
 // The file name the Save As dialog starts with: the settings file in use, the default

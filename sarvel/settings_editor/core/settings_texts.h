@@ -4,6 +4,7 @@
 
 namespace ft::frmSettings {
 
+inline constexpr const char* kGridAreaNotPositive = "Area of microscope grid must be a positive number!";
 inline constexpr const char* kQuoteRefused =
     "A double quote (\") cannot be stored in the settings file. Please use another character.";
 inline constexpr const char* kZetaSourceChanged =

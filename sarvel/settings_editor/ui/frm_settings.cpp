@@ -152,6 +152,7 @@ void FrmSettings::cmdSave_Click() {
     const frmSettings::SaveCheck check = frmSettings::checkSave(a, port_);
     if (!check.ok) {
         showField(check.field);
+        if (check.listIndex >= 0) designed<QListWidget>("lstIrr")->setCurrentRow(check.listIndex);
         return;
     }
     const frmSettings::SaveInput in{designed<QCheckBox>("Check1")->isChecked() ? 1 : 0,

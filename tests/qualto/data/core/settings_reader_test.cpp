@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "qualto/data/core/load_messages.h"
 #include "qualto/data/core/startup.h"
+#include "tests/support/negative_settings_cases.h"
 #include "tests/support/qualto/qto_test_support.h"
 
 namespace ft::qto {
@@ -100,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, QtoSettingsLineEnds, ::testing::Values("\n", "\r"
 struct RefusedCase {
     const char* name;
     std::string content;
+    friend std::ostream& operator<<(std::ostream& os, const RefusedCase& c) { return os << c.name; }
 };
 
 class QtoSettingsRefused : public ::testing::TestWithParam<RefusedCase> {};
@@ -137,6 +140,17 @@ INSTANTIATE_TEST_SUITE_P(
                                   }()},
                       RefusedCase{"Pairs302", withPairs(302)}),
     [](const auto& c) { return std::string(c.param.name); });
+
+// The same negative calibration values that Sarvel refuses.
+std::vector<RefusedCase> negativeCases() {
+    std::vector<RefusedCase> out;
+    for (const auto& c : ft::testing_support::negativeSettingsCases())
+        out.push_back({c.name, ft::testing_support::negativeSettingsBytes(c)});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(NegativeValues, QtoSettingsRefused, ::testing::ValuesIn(negativeCases()),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 // The settings editor may leave a value empty: it reads as 0.
 TEST(QtoSettingsFile, EmptyValuesReadAsZero) {

@@ -147,7 +147,7 @@ TEST(DataFileSave, TextsCannotBreakTheItems) {
     EXPECT_NE(bytes.find("\"line1 line2 line3\"\r\n"), std::string::npos);
     // And the file reads back with every grain in its place.
     DataFileContent f;
-    ASSERT_TRUE(parseDataFile(bytes, f));
+    ASSERT_TRUE(readsAsDataFile(bytes, f));
     ASSERT_EQ(f.grains.size(), 1u);
     EXPECT_EQ(f.grains[0].optional[8], Value("line1 line2 line3"));
     EXPECT_EQ(f.header.Locality, "He said 'no', twice");

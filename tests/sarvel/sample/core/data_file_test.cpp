@@ -103,7 +103,7 @@ TEST_P(DataFileRoundTrip, OpenThenSaveGivesTheSameBytes) {
 
     // Written, read and written again.
     DataFileContent f;
-    ASSERT_TRUE(parseDataFile(readBytes(out), f));
+    ASSERT_TRUE(readsAsDataFile(readBytes(out), f));
     Loaded again(readBytes(out));
     ASSERT_TRUE(again.ok);
     EXPECT_EQ(utf8ToWindows1252(composeDataFile(*again.a, false)), GetParam().bytes);
@@ -120,7 +120,7 @@ TEST(DataFileWrite, SampleWithoutGrains) {
     auto a = std::make_unique<Adatok1>();
     EXPECT_EQ(composeDataFile(*a, false), kNoGrains);
     DataFileContent f;
-    EXPECT_FALSE(parseDataFile(kNoGrains, f));
+    EXPECT_FALSE(readsAsDataFile(kNoGrains, f));
 }
 
 TEST(DataFileRead, ByteOrderMarkIsSkipped) {

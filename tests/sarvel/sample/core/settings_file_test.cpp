@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/sarvel/main_window/core/main_window_names.h"
+#include "tests/support/negative_settings_cases.h"
 #include "file_test_support.h"
 
 namespace ft {
@@ -317,6 +318,54 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"text_after_quote", replaced(kTypical, "\"Lab A, room 3, 2024\",", "\"Lab A, room 3, 2024\"x,")},
                       BrokenCase{"text_after_quote_in_a_pair", replaced(kTypical, "\"IRR-2\",", "\"IRR-2\"2,")}),
     [](const auto& c) { return std::string(c.param.name); });
+
+// The settings as the model holds them, with every used slot of the irradiation store.
+std::string settingsHeld(const Adatok1& a) {
+    std::string held = settingsFileContent(a);
+    for (std::size_t k = 0; k < a.settings.Irr_Code.size(); ++k)
+        if (!a.settings.Irr_Code[k].empty() || a.settings.Irr_Nd[k] != 0)
+            held += std::to_string(k) + ":" + a.settings.Irr_Code[k] + "=" + std::to_string(a.settings.Irr_Nd[k]) + ";";
+    held += " last " + std::to_string(a.settings.Irr_Last) + (a.settings.Irr_Modify ? " modify" : "");
+    return held;
+}
+
+class SettingsNegative : public ::testing::TestWithParam<testing_support::NegativeSettingsCase> {};
+
+// A file read to its end with a negative calibration value is refused whole: the load
+// message, no main window, and the settings held before stay as they were, unlike a
+// file that breaks off part-way.
+TEST_P(SettingsNegative, IsRefusedWholeWithTheLoadMessage) {
+    TempDir dir;
+    const std::string held = dir.file("held.set");
+    writeBytes(held, kTypical);
+    const std::string in = dir.file("negative.set");
+    writeBytes(in, testing_support::negativeSettingsBytes(GetParam()));
+    auto aOwner = std::make_unique<Adatok1>();
+    Adatok1& a = *aOwner;
+    ASSERT_TRUE(readSettingsFile(a, held));
+    a.settings.Irr_Modify = true;
+    a.calibration.Geom_Factor = 0;  // what a read would turn into 0.5
+    const std::string before = settingsHeld(a);
+
+    MainRecordingPort port;
+    EXPECT_FALSE(ADATOK1::ReadSettingFileFrom(a, port, in));
+    ASSERT_EQ(port.messages.size(), 1u);
+    EXPECT_EQ(port.messages[0], loadErrorBox(in));
+    EXPECT_EQ(port.visible.count("frmMain"), 0u);
+    EXPECT_EQ(settingsHeld(a), before);
+
+    // The default file the same way.
+    writeBytes(dir.file("sv-base.set"), testing_support::negativeSettingsBytes(GetParam()));
+    a.files.App_Path = dir.path().string();
+    MainRecordingPort defaultPort;
+    EXPECT_FALSE(ADATOK1::ReadSettingFile(a, defaultPort));
+    ASSERT_EQ(defaultPort.messages.size(), 1u);
+    EXPECT_EQ(defaultPort.messages[0], loadErrorBox(dir.file("sv-base.set")));
+    EXPECT_EQ(settingsHeld(a), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, SettingsNegative, ::testing::ValuesIn(testing_support::negativeSettingsCases()),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(SettingsFile, MissingFileEmptyPathAndFolderAreLoadErrors) {
     TempDir dir;

@@ -498,7 +498,7 @@ void FrmSecondTest::realMessageBoxKeepsTheTypedTexts() {
     env.services.fileDialog.choose(path);
     click(env, "cmdSave");
     DataFileContent written;
-    QVERIFY(parseDataFile(read(path), written));
+    QVERIFY(readsAsDataFile(read(path), written));
     QCOMPARE(written.header.Locality, std::string("Typed locality"));
     QCOMPARE(written.header.Stratigraphy, std::string("Typed strat"));
     QCOMPARE(written.header.Sample_Irr_Code, std::string("IRR-T"));
@@ -624,7 +624,7 @@ void FrmSecondTest::amalgamatedSaveWrites() {
     // lblWhat(4) showed the stratigraphy before the writer named the file in lblWhat(0).
     QCOMPARE(port.caption("lblWhat(4)"), std::string("Strat new"));
     DataFileContent written;
-    QVERIFY(parseDataFile(read(path), written));
+    QVERIFY(readsAsDataFile(read(path), written));
     QCOMPARE(written.count, 35);
     QCOMPARE(written.header.Stratigraphy, std::string("Strat new"));
     QCOMPARE(written.header.Petrography, std::string("20 + 15"));
@@ -673,7 +673,7 @@ void FrmSecondTest::compositeSaveWrites() {
     QVERIFY(env.services.messageBox.shown.empty());
     QVERIFY(!env.windows.isLoaded("frmSecond"));
     GrainAgeFileContent written;
-    QVERIFY(parseGrainAgeFile(read(path), written));
+    QVERIFY(readsAsGrainAgeFile(read(path), written));
     QVERIFY(written.composite);
     QCOMPARE(written.count, 35);
     QCOMPARE(written.header.Locality, std::string("Region C"));

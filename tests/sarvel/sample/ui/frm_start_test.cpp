@@ -204,6 +204,10 @@ void FrmStartTest::userDefinedChoice_data() {
     QTest::newRow("text for a number") << QString("\"C:\\\\w\",\"Default Path\"\r\n\"x\",\"grid\"\r\n") << false;
     QTest::newRow("ends early")
         << QString::fromStdString(settingsWithIrradiations(2).substr(0, 200)) << false;
+    // Read to its end, then refused for a negative zircon zeta, as Qualto refuses it.
+    QFile negative(QString::fromUtf8(FT_TEST_DATA_DIR) + "/qualto/settings_negative_zeta.set");
+    QVERIFY(negative.open(QIODevice::ReadOnly));
+    QTest::newRow("negative zeta") << QString::fromLatin1(negative.readAll()) << false;
 }
 
 void FrmStartTest::userDefinedChoice() {

@@ -4,6 +4,7 @@
 
 #include "sarvel/settings_editor/core/frm_settings_design.h"
 #include "sarvel/settings_editor/core/settings_form.h"
+#include "sarvel/sample/core/settings_file.h"
 #include "sarvel/settings_editor/core/settings_save.h"
 #include "tests/sarvel/main_window/core/main_window_names.h"
 
@@ -240,6 +241,123 @@ TEST(SettingsSave, ChecksInOrderFocusTheirBoxAndCommitNothing) {
     typeValid(w);
     EXPECT_TRUE(frmSettings::checkSave(a, w).ok);
     EXPECT_TRUE(w.messages.empty());
+}
+
+// Every value the settings readers would refuse, typed into its box or held by the
+// tables and the list that the boxes have already updated: Save names it, focuses its
+// box (the Nd's line in the list) and changes nothing.
+TEST(SettingsSave, RefusesEveryNegativeValueTheReadersRefuse) {
+    struct Case {
+        std::map<std::string, std::string> typed;
+        void (*held)(Adatok1&);
+        const char* message;
+        const char* field;
+        int listIndex;
+    };
+    auto none = [](Adatok1&) {};
+    const Case cases[] = {
+        {{{"Text2", "-8.5"}}, none, "Lambda F must not be negative!", "Text2", -1},
+        {{{"Text3", "-1e-3"}}, none, "The error of lambda F must not be negative!", "Text3", -1},
+        // Zircon with CN 5 is box 8; a negative zeta has no error to ask for.
+        {{}, [](Adatok1& a) { a.settings.Zeta_Tab[2][3] = -120; }, "The zeta of Zircon / CN 5 must not be negative!",
+         "ZetFields(8)", -1},
+        {{}, [](Adatok1& a) { a.settings.Zeta_Tab[1][4] = -1; }, "The zeta of Apatite / IRMM540 must not be negative!",
+         "ZetFields(3)", -1},
+        {{},
+         [](Adatok1& a) {
+             a.settings.Zeta_Tab[3][5] = 100;
+             a.settings.Zeta_Err_Tab[3][5] = -4;
+         },
+         "The zeta standard deviation of Sphene / NBS962 must not be negative!", "ZErrFields(16)", -1},
+        {{{"txtGlassU(3)", "-12.17"}}, none, "The U content of CN 5 must not be negative!", "txtGlassU(3)", -1},
+        {{{"txtGlassU(4)", "-50"}}, [](Adatok1& a) { a.calibration.Special_Glass.clear(); },
+         "The U content of the special U-glass must not be negative!", "txtGlassU(4)", -1},
+        {{{"txtRangeR(2)", "-1.2"}}, none, "The K constant of the zeta method for Zircon must not be negative!",
+         "txtRangeR(2)", -1},
+        {{{"txtConst(1)", "-6.81"}}, none, "The K constant of the activation method for Apatite must not be negative!",
+         "txtConst(1)", -1},
+        {{},
+         [](Adatok1& a) {
+             a.settings.Irr_Last = 2;
+             a.settings.Irr_Code[0] = "IRR-1";
+             a.settings.Irr_Nd[0] = 5000;
+             a.settings.Irr_Code[1] = "IRR-2";
+             a.settings.Irr_Nd[1] = -4321;
+             a.settings.Irr_Code[2] = "IRR-3";
+             a.settings.Irr_Nd[2] = -1;
+         },
+         "The Nd of irradiation IRR-2 must not be negative!", "lstIrr", 1},
+        // The numeric test comes first, the quotes after.
+        {{{"txtGlassU(4)", "abc"}, {"txtConst(1)", "-1"}}, none, "The entered valaue is not numeric!", "txtGlassU(4)",
+         -1},
+        {{{"Text6", "a \"b\""}, {"Text3", "-0.1"}}, none, "The error of lambda F must not be negative!", "Text3", -1},
+    };
+    for (const auto& c : cases) {
+        Adatok1 a = loadedSettings();
+        c.held(a);
+        const std::string before = settingsFileContent(a);
+        auto w = settingsWindow();
+        typeValid(w);
+        for (const auto& [box, text] : c.typed) w.captions[box] = text;
+        const frmSettings::SaveCheck check = frmSettings::checkSave(a, w);
+        EXPECT_FALSE(check.ok) << c.message;
+        EXPECT_EQ(check.field, c.field) << c.message;
+        EXPECT_EQ(check.listIndex, c.listIndex) << c.message;
+        EXPECT_EQ(w.focused, c.field);
+        ASSERT_EQ(w.messages.size(), 1u) << c.message;
+        EXPECT_EQ(w.messages[0].text, c.message);
+        EXPECT_EQ(w.messages[0].title, std::optional<std::string>(std::string()));
+        EXPECT_EQ(settingsFileContent(a), before) << c.message;
+    }
+}
+
+// 0, -0 and an empty box are what the readers take.
+TEST(SettingsSave, ZeroAndEmptyValuesPass) {
+    Adatok1 a = loadedSettings();
+    a.settings.Zeta_Tab[2][2] = 0;
+    a.settings.Irr_Last = 0;
+    a.settings.Irr_Code[0] = "IRR-0";
+    a.settings.Irr_Nd[0] = 0;
+    auto w = settingsWindow();
+    typeValid(w);
+    w.captions["Text2"] = "0";
+    w.captions["Text3"] = "";
+    w.captions["txtGlassU(1)"] = "-0";
+    w.captions["txtRangeR(3)"] = "0";
+    w.captions["txtConst(2)"] = "";
+    EXPECT_TRUE(frmSettings::checkSave(a, w).ok);
+    EXPECT_TRUE(w.messages.empty());
+}
+
+// What Save checks is what it writes: the boxes as typed, the tables and the list as held.
+TEST(SettingsSave, TheContentToSaveIsWhatTheCommitWrites) {
+    Adatok1 a = loadedSettings();
+    a.settings.Irr_Last = 1;
+    a.settings.Irr_Code[0] = "IRR-1";
+    a.settings.Irr_Nd[0] = 5000;
+    a.settings.Irr_Code[1] = "IRR-2";
+    a.settings.Irr_Nd[1] = 4852.5;
+    auto w = settingsWindow();
+    typeValid(w);
+    const SettingsFileContent f = frmSettings::contentToSave(a, w);
+    EXPECT_EQ(f.Grid_Area_Set, 64);
+    EXPECT_EQ(f.Lambda_F, 8.5);
+    EXPECT_EQ(f.Lambda_F_Err, 0.1);
+    EXPECT_EQ(f.Glass_U[4], 40);
+    EXPECT_EQ(f.Range_Ratio[3], 1.3);
+    EXPECT_EQ(f.Acti_Const[2], 2.5);
+    EXPECT_EQ(static_cast<double>(f.Zeta_Tab[1][3]), 355.5);
+    ASSERT_EQ(f.irradiations.size(), 2u);
+    EXPECT_EQ(f.irradiations[1].code, "IRR-2");
+    EXPECT_EQ(f.irradiations[1].Nd, 4852.5);
+    MainRecordingPort main;
+    frmSettings::commitSave(a, w, main, {}, {});
+    const SettingsFileContent committed = settingsContentOf(a);
+    EXPECT_EQ(committed.Glass_U, f.Glass_U);
+    EXPECT_EQ(committed.Range_Ratio, f.Range_Ratio);
+    EXPECT_EQ(committed.Acti_Const, f.Acti_Const);
+    EXPECT_EQ(committed.Lambda_F_Err, f.Lambda_F_Err);
+    EXPECT_EQ(committed.Special_Glass, "IRMM541");
 }
 
 TEST(SettingsSave, CommitsEveryBoxAndChoiceAndAppliesThePrompts) {

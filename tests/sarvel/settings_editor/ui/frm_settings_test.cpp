@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "sarvel/calibration/ui/calibration_windows.h"
-#include "sarvel/sample/core/file_fields.h"
+#include "sarvel/sample/core/file_messages.h"
 #include "platform/core/atomic_file.h"
 #include "sarvel/settings_editor/ui/frm_settings.h"
 #include "sarvel/settings_editor/ui/settings_editor_windows.h"
@@ -325,6 +325,53 @@ private slots:
         QCOMPARE(env.w<QTabWidget>("SSTab1")->currentIndex(), 3);
         QVERIFY(env.loaded("frmSettings"));
         QVERIFY(env.services.fileDialog.calls.empty());
+    }
+
+    // A negative glass uranium would make the file unreadable at the next start: Save
+    // names it, focuses its box on its tab, and neither asks for a file nor writes one.
+    void negativeGlassUraniumIsNotSaved() {
+        testing_support::TempDir dir;
+        const std::string path = dir.file("negative.set");
+        SettingsEnv env;
+        env.start();
+        env.openWithPath();
+        const std::array<double, 7> uranium = env.state->settings.Glass_U;
+        const std::string workingFolder = env.state->files.Default_Path;  // the box holds /tmp
+        env.page(2);
+        env.type("txtGlassU(2)", "-37");
+        env.page(0);
+        env.services.fileDialog.choose(path);
+        env.press("cmdSave");
+        QCOMPARE(env.services.messageBox.shown.size(), std::size_t(1));
+        QCOMPARE(env.services.messageBox.shown[0],
+                 exclamation("The U content of CN 2 must not be negative!", std::string()));
+        QCOMPARE(env.w<QTabWidget>("SSTab1")->currentIndex(), 2);
+        QCOMPARE(env.settings().focusWidget(), env.w<QWidget>("txtGlassU(2)"));
+        QVERIFY(env.services.fileDialog.calls.empty());
+        QVERIFY(!fs::exists(path));
+        QVERIFY(env.loaded("frmSettings"));
+        QVERIFY(env.state->settings.Glass_U == uranium);
+        QCOMPARE(env.state->files.Default_Path, workingFolder);
+    }
+
+    // A negative Nd accepted into the list: Save selects its line and writes nothing.
+    void negativeNdSelectsItsLine() {
+        SettingsEnv env;
+        env.start();
+        env.openWithPath();
+        env.page(5);
+        env.accept("NEG-1", "-500");
+        auto* list = env.w<QListWidget>("lstIrr");
+        const int row = list->count() - 1;
+        env.page(0);
+        list->setCurrentRow(0);
+        env.press("cmdSave");
+        QCOMPARE(env.services.messageBox.lastText(), std::string("The Nd of irradiation NEG-1 must not be negative!"));
+        QCOMPARE(env.w<QTabWidget>("SSTab1")->currentIndex(), 5);
+        QCOMPARE(list->currentRow(), row);
+        QCOMPARE(env.settings().focusWidget(), static_cast<QWidget*>(list));
+        QVERIFY(env.services.fileDialog.calls.empty());
+        QVERIFY(env.loaded("frmSettings"));
     }
 
     void cancelledDialogKeepsTheWindowAndTheCommits() {

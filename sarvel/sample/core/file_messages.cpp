@@ -1,4 +1,4 @@
-#include "sarvel/sample/core/file_fields.h"
+#include "sarvel/sample/core/file_messages.h"
 
 namespace ft {
 
