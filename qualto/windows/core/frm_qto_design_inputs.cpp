@@ -44,7 +44,9 @@ void sampleInformation(design::Table& t) {
             value.height = 2 * kLineHeight;
         }
     }
-    ControlDesign& zero = t.label("lblZERO", "", 120, 3000, 900, 720, "zero");
+    // Under the track sums, above the three-component layout's parameter frame; in up
+    // to four lines.
+    ControlDesign& zero = t.label("lblZERO", "", 120, 2400, 945, 900, "zero");
     zero.foreColor = kQtoWarning;
     zero.wordWrap = true;
     zero.visible = false;
