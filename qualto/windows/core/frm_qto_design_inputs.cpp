@@ -72,11 +72,19 @@ void rhombDiagram(design::Table& t) {
     hint.mayOverlap = {"pictPerc"};
     t.label("lbl1mi", box, 120, 1080, 480, kLineHeight, "0 Ma").transparent = true;
     t.label("lbl2mi", box, 2760, 2730, 480, kLineHeight, "0 Ma").transparent = true;
-    t.label("lblCOM1mx", box, 1596, 72, 780, kLineHeight, "1mx").transparent = true;
-    t.label("lblCOM2mx", box, 4212, 1884, 576, kLineHeight, "2mx").transparent = true;
+    // The upper ends of the mean axes: left of the top corner, and under the right
+    // corner where the lower stripe has moved far enough left; both on the grey field and
+    // clear of the frame, also for an axis of "100000 Ma".
+    for (auto [name, left, top, width, height, caption] :
+         {std::tuple{"lblCOM1mx", 1320, 30, 936, 210, "1mx"}, std::tuple{"lblCOM2mx", 3516, 2220, 1200, 240, "2mx"}}) {
+        ControlDesign& mx = t.label(name, box, left, top, width, height, caption);
+        mx.transparent = true;
+        mx.align = TextAlign::Right;
+    }
     t.label("lblRizsa(6)", box, 2964, 120, 1404, kLineHeight, "Comp. I = 100%").transparent = true;
     t.label("lblRhombrizsa(0)", box, 120, 240, 1300, kLineHeight, " Component I  ").transparent = true;
-    t.label("lblRhombrizsa(1)", box, 3480, 2520, 1300, kLineHeight, " Component II  ").transparent = true;
+    // A line below the axis end over it.
+    t.label("lblRhombrizsa(1)", box, 3480, 2580, 1300, kLineHeight, " Component II  ").transparent = true;
 }
 
 void triangleDiagram(design::Table& t) {
@@ -86,15 +94,16 @@ void triangleDiagram(design::Table& t) {
     trio.border = true;
     trio.pointer = MousePointer::Cross;
     trio.visible = false;
-    // The mean bars of components I, II, III with their scale captions.
+    // The mean bars of components I, II, III with their scale captions, which hold an
+    // axis end of "100000" whole inside the frame.
     for (int i = 1; i <= 3; ++i) {
         const int top = 2256 + 240 * (i - 1);
-        yellowBar(t, "pict" + std::to_string(i), box, 1572, top, 2532, 132);
-        t.label("lblTRI" + std::to_string(i) + "mx", box, 4200, top - 48, 576, kLineHeight, "mx" + std::to_string(i))
+        yellowBar(t, "pict" + std::to_string(i), box, 1572, top, 2400, 132);
+        t.label("lblTRI" + std::to_string(i) + "mx", box, 4032, top - 48, 720, kLineHeight, "mx" + std::to_string(i))
             .transparent = true;
     }
     // The axis maximum as the sorted ages write it; the bars' own captions show it.
-    t.label("lblMax3", box, 4200, 1968, 576, kLineHeight).visible = false;
+    t.label("lblMax3", box, 4032, 1968, 720, kLineHeight).visible = false;
     const std::tuple<int, int, int, int, const char*> column[] = {{2, 120, 2208, 1400, " Component I "},
                                                                  {4, 120, 2448, 1400, " Component II "},
                                                                  {3, 120, 2688, 1400, " Component III "},
