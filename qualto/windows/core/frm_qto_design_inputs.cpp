@@ -28,10 +28,12 @@ ControlDesign& yellowBar(design::Table& t, const std::string& name, const std::s
 }  // namespace
 
 void sampleInformation(design::Table& t) {
-    // File name, locality, sample code, petrography, stratigraphy, date; each up to the next.
+    // File name, locality, sample code, stratigraphy, petrography, date across the whole
+    // width, each a gap before the next: a long locality, a BINOMFIT comment as sample
+    // code and a value file's stratigraphy of several words read whole.
     const std::tuple<int, int, int, const char*> what[] = {
-        {0, 120, 2760, "  File:  "},     {1, 3000, 1500, "Locality:"},     {2, 4560, 1740, "Sample code:"},
-        {4, 6360, 1860, "Stratigraphy:"}, {3, 8280, 2100, "Petrography:"}, {5, 10440, 1332, "Date"}};
+        {0, 120, 2760, "  File:  "},      {1, 3000, 4572, "Locality:"},     {2, 7692, 2580, "Sample code:"},
+        {4, 10392, 2760, "Stratigraphy:"}, {3, 13272, 2760, "Petrography:"}, {5, 16152, 1080, "Date"}};
     for (auto [i, left, width, text] : what) t.label(elementName("lblWhat", i), "", left, 0, width, kLineHeight, text);
     // The crystal count, the chi-square probability and the track sums, each under its title.
     for (auto [i, top, title] : {std::tuple{0, 600, "Cryst.:"}, std::tuple{15, 1200, "P (%):"},

@@ -264,7 +264,7 @@ private slots:
 
     // The widest values of the sample column, the random search, the low-number warning
     // and the mapping caption read whole in the real fonts; a locality as long as the file
-    // allows ends at its label's edge, before the next.
+    // allows ends in "…" at its label's edge, before the next.
     void widestValuesReadWhole() {
         FitEnv env;
         FrmQto& w = env.main();

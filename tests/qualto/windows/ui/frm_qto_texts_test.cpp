@@ -1,12 +1,18 @@
-// Qualto's main window reads whole: the zero-track warning with each component count,
-// the axis ends of the rhomb and the triangle clear of their frame.
+// Qualto's main window reads whole in every state a user brings it to: each kind of data
+// (sample, grain-age, composite, BINOMFIT, comma-separated values, the longest header
+// texts and the widest values) with one, two and three components, before and after a
+// simplex fit. The header line keeps its texts apart, the zero-track warning reads whole,
+// the axis ends of the rhomb and the triangle keep clear of their frame.
+#include <QAbstractButton>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QtTest>
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "qualto/data/core/end_of_load.h"
 #include "tests/support/look_at.h"
@@ -18,6 +24,24 @@ using namespace ft::qto::testing;
 
 namespace {
 
+struct Load {
+    const char* name;
+    bool generalMode;
+    const char* item;  // the menu item that reads it
+    const char* file;
+};
+
+const Load kLoads[] = {
+    {"sample", false, "mnuFileItem(1)", "sample_current.zir"},
+    {"sample with long texts", false, "mnuFileItem(1)", "sample_long_texts.zir"},
+    {"grain-age file", false, "mnuImportItem(1)", "grain_age_sample.gra"},
+    {"composite file", false, "mnuImportItem(1)", "grain_age_composite.gra"},
+    {"BINOMFIT file", false, "mnuImportItem(2)", "binomfit_comments.ftz"},
+    {"values", true, "mnuFileItem(1)", "csv_titles.csv"},
+    {"values with long titles", true, "mnuFileItem(1)", "csv_long_titles.csv"},
+    {"widest values", true, "mnuFileItem(1)", "csv_widest.csv"},
+};
+
 // The Calculations items of one, two and three components.
 const std::pair<int, const char*> kComponents[] = {{1, "mnuCalcItem(1)"}, {2, "mnuCalcItem(2)"}, {3, "mnuCalcItem(4)"}};
 
@@ -27,6 +51,21 @@ QRect lettersOf(QWidget& window, QLabel* label) {
     for (const QRect& r : ft::test::text_faults_detail::textRects(label))
         all |= r.translated(label->mapTo(&window, QPoint(0, 0)));
     return all;
+}
+
+// The header line left to right; each text ends a space's width before the next begins.
+std::string headerTextsTooClose(FrmQto& w) {
+    std::string faults;
+    const char* const line[] = {"lblWhat(0)", "lblWhat(1)", "lblWhat(2)", "lblWhat(4)", "lblWhat(3)", "lblWhat(5)"};
+    for (std::size_t i = 0; i + 1 < std::size(line); ++i) {
+        QLabel* a = w.label(line[i]);
+        QLabel* b = w.label(line[i + 1]);
+        if (a->text().isEmpty() || b->text().isEmpty()) continue;
+        const int space = QFontMetrics(a->font()).horizontalAdvance(' ');
+        if (lettersOf(w, b).left() - lettersOf(w, a).right() - 1 < space)
+            faults += std::string(" ") + line[i] + " / " + line[i + 1];
+    }
+    return faults;
 }
 
 // What of the yellow stripes and bars and the white rhomb shows in the area: " on yellow",
@@ -62,6 +101,61 @@ std::string axisLabelFaults(FrmQto& w, const char* diagram, const char* name) {
 class FrmQtoTextsTest : public QObject {
     Q_OBJECT
 private slots:
+    void everyLoadReadsWholeWithEachComponentCount_data() {
+        QTest::addColumn<int>("load");
+        for (int i = 0; i < static_cast<int>(std::size(kLoads)); ++i) QTest::newRow(kLoads[i].name) << i;
+    }
+    void everyLoadReadsWholeWithEachComponentCount() {
+        QFETCH(int, load);
+        const Load& l = kLoads[load];
+        QualtoEnv env(l.generalMode);
+        env.test.fileDialog.choose(fixture(l.file));
+        env.trigger(l.item);
+        QVERIFY(env.state->flags.Data_State != 0);
+        FrmQto& w = env.main();
+        // The header shows every text of the file whole, a space apart.
+        for (int i = 0; i <= 5; ++i) {
+            const std::string name = "lblWhat(" + std::to_string(i) + ")";
+            QCOMPARE(w.label(name)->text(), QString::fromStdString(w.caption(name)));
+        }
+        const std::string close = headerTextsTooClose(w);
+        QVERIFY2(close.empty(), close.c_str());
+        const std::string shot = std::string("qto_texts_") + l.file;
+        for (auto [count, item] : kComponents) {
+            env.trigger(item);
+            QCOMPARE(int(env.state->mixture.Comp_Number), count);
+            const std::string state = shot + "_" + std::to_string(count);
+            if (!ft::test::lookAt(w, (state + ".png").c_str())) return;
+            if (count == 1) continue;
+            env.state->fit.Simplex_Iter = 30;  // the panel is the point, not the minimum
+            for (int fit = 0; fit < 3; ++fit) qobject_cast<QAbstractButton*>(w.control("cmdSimplex"))->click();
+            if (!ft::test::lookAt(w, (state + "_fitted.png").c_str())) return;
+        }
+    }
+
+    // A text longer than its room in the header line, such as a BINOMFIT title of 100
+    // characters, ends in "…" before the next text, shows whole in its tool tip and is
+    // read back whole; a short one shows as it is.
+    void aHeaderTextBeyondItsRoomEndsInAnEllipsis() {
+        QualtoEnv env(false);
+        FrmQto& w = env.main();
+        const std::string title = "Fission-track ages of detrital apatite from the Pannonian basin fill, " +
+                                  std::string("borehole Dombegyhaz-1, 410.5 m");
+        QCOMPARE(title.size(), std::size_t(100));
+        w.setCaption("lblWhat(1)", title);
+        QLabel* locality = w.label("lblWhat(1)");
+        QVERIFY(locality->text().endsWith(QChar(0x2026)));
+        QVERIFY(QString::fromStdString(title).startsWith(locality->text().chopped(1)));
+        QCOMPARE(locality->toolTip(), QString::fromStdString(title));
+        QCOMPARE(w.caption("lblWhat(1)"), title);
+        const std::string close = headerTextsTooClose(w);
+        QVERIFY2(close.empty(), close.c_str());
+        ft::test::lookAt(w, "qto_header_ellipsis.png");
+        w.setCaption("lblWhat(1)", "Loc A");
+        QCOMPARE(locality->text(), QString("Loc A"));
+        QCOMPARE(locality->toolTip(), QString());
+    }
+
     // The zero-track warning, also for every grain of a full sample, reads whole beside
     // the rhomb, the one-component layout and the triangle's wider parameter frame.
     void zeroTrackWarningReadsWholeWithEachComponentCount() {
