@@ -16,6 +16,7 @@ constexpr FontDesign kTextFont{9.75, false, false, "Arial"};
 constexpr FontDesign kTabFont{8.25, false, false, "Arial"};
 constexpr FontDesign kHeadFont{12, true, false, "Times New Roman"};
 constexpr FontDesign kLegendHeadFont{10, true, false, "Arial"};
+constexpr FontDesign kMainWindowFont{8.25, false, false, kSystemFace};
 // The legend's samples and meanings in the dialog size: each meaning on its line, the
 // warning sample in two lines beside its own.
 constexpr FontDesign kLegendFont{8.25, false, false, "Arial"};
@@ -53,8 +54,10 @@ void tipsTabs(design::Table& t) {
         text(t, elementName("lblRizsa", index), tabs, 600, top, 6600, index == 14 ? 600 : 300, caption).page = 1;
         t.image(elementName("pictKapocs", i), tabs, 240, top, 300, 300).page = 1;
     }
-    // As the main window shows it; it does nothing here.
-    t.button("cmdPs_Pu", tabs, 6240, 2280, 852, 300, "Ps --> Pu").page = 1;
+    // As the main window shows it, in its face; it does nothing here.
+    ControlDesign& button = t.button("cmdPs_Pu", tabs, 6240, 2280, 852, 300, "Ps --> Pu");
+    button.page = 1;
+    button.font = kMainWindowFont;
     t.image("pictAge2", tabs, 240, 2280, 5880, 3120).page = 1;
 
     ControlDesign& mapping = t.textBox("txtMapping", tabs, 240, 240, 3600, 5160);
@@ -125,6 +128,7 @@ const WindowDesign& frmHelpQtoDesign() {
         head.mayOverlap = kParts;
         ControlDesign& refs = t.textBox("txtREF", "", 120, 720, 7500, 5900);
         refs.wordWrap = true;  // a box of many lines
+        refs.font = kTabFont;  // the file's lines of up to 78 characters each on one line
         refs.visible = false;
         t.image("pictFilesWMF", "", 360, 2100, 7732, 2800).visible = false;
         colourLegend(t);
