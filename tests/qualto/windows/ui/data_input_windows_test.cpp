@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QtTest>
 #include <memory>
@@ -154,17 +155,40 @@ private slots:
         QCOMPARE(QString::fromStdString(env.state->grains.Gr_Comment[17].toText()), QString("no error"));
     }
 
-    void generalEditorShowsTheWidestValuesAndErrorsWhole() {
-        // Five whole digits, three decimals and a sign in both the value and the error.
+    // At the size it opens with the grid shows the comment, the value and the error
+    // whole, without scrolling sideways: values and errors of five whole digits, three
+    // decimals and a sign, comments of a few words; the header boxes hold a
+    // stratigraphy of several words. An enlarged window enlarges the grid.
+    void generalEditorShowsEveryColumnWholeAndGrowsWithTheWindow_data() {
+        QTest::addColumn<QString>("file");
+        for (const char* f : {"csv_widest.csv", "csv_titles.csv", "csv_long_titles.csv"}) QTest::newRow(f) << QString(f);
+    }
+    void generalEditorShowsEveryColumnWholeAndGrowsWithTheWindow() {
+        QFETCH(QString, file);
         QualtoEnv env(true);
-        env.openGeneralEditor("csv_widest.csv");
+        env.openGeneralEditor(file.toStdString().c_str());
         QTableWidget* grid = env.general()->grid();
-        QCOMPARE(grid->item(0, 1)->text(), QString("-99999.999"));
-        QCOMPARE(grid->item(1, 2)->text(), QString("99999.999"));
+        if (file == "csv_widest.csv") {
+            QCOMPARE(grid->item(0, 1)->text(), QString("-99999.999"));
+            QCOMPARE(grid->item(1, 2)->text(), QString("99999.999"));
+        }
         QCoreApplication::processEvents();
-        const std::vector<std::string> cut = ft::test::gridCellsCutOff(*grid, {1, 2});  // the comment as it is
-        QVERIFY2(cut.empty(), cut.empty() ? "" : cut.front().c_str());
-        screenshot(env.general(), "qualto-general-editor-widest");
+        const auto readsWhole = [&](const char* when) {
+            std::string faults;
+            for (const std::string& cut : ft::test::gridCellsCutOff(*grid, {0, 1, 2})) faults += " " + cut;
+            if (grid->horizontalScrollBar()->isVisible()) faults += " scrolls sideways";
+            QVERIFY2(faults.empty(), (std::string(when) + ":" + faults).c_str());
+        };
+        readsWhole("as opened");
+        const std::string shot = "qualto-general-editor-" + file.section('.', 0, 0).toStdString();
+        screenshot(env.general(), shot.c_str());
+        const QSize opened = grid->size();
+        env.general()->resize(env.general()->size() + QSize(200, 120));
+        QCoreApplication::processEvents();
+        QCOMPARE(grid->size(), opened + QSize(200, 120));
+        readsWhole("enlarged");
+        QVERIFY(env.general()->rect().contains(env.generalButton("cmdOK")->geometry()));
+        screenshot(env.general(), (shot + "-enlarged").c_str());
     }
 
     void generalEditorDeletesByNumber() {
@@ -174,6 +198,7 @@ private slots:
         auto* number = env.general()->findChild<QLineEdit*>("txtDelNumber");
         QVERIFY(number->isVisible());
         QVERIFY(!env.generalButton("cmdOK")->isEnabled());
+        screenshot(env.general(), "qualto-general-editor-deleting");
         QTest::keyClicks(number, "9");
         QTest::keyClick(number, Qt::Key_Return);
         QCOMPARE(env.test.messageBox.lastText(), std::string("Crystal number must be between 1 and 5"));
