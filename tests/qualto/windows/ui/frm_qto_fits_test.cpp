@@ -371,6 +371,33 @@ private slots:
         }
     }
 
+    // The options dialog with the axis ends of a values file and 99999 iterations, the
+    // mapping dialog with means of five whole digits and a decimal: every box shows its
+    // value whole.
+    void dialogsShowTheWidestValuesWhole() {
+        FitEnv env;
+        for (const char* axis : {"lblCOM1mx", "lblCOM2mx"}) env.set(axis, "100000 Ma");
+        env.ctx.mainPort().setVisible("frmOptions", true);
+        QWidget* options = env.windows.loaded("frmOptions");
+        QVERIFY(options);
+        options->show();  // its activation fills the boxes, before the texts typed here
+        QVERIFY(QTest::qWaitForWindowActive(options));
+        QCOMPARE(child<QLineEdit>(*options, "txtRoCo1mx")->text(), QString("100000"));
+        child<QLineEdit>(*options, "txtITER")->setText("99999");
+        screenshot(options, "frmOptions-widest");
+        child<QPushButton>(*options, "cmdCancel")->click();
+
+        env.ctx.mainPort().setVisible("frmMapping", true);
+        QWidget* mapping = env.windows.loaded("frmMapping");
+        QVERIFY(mapping);
+        mapping->show();
+        QVERIFY(QTest::qWaitForWindowActive(mapping));
+        for (const char* box : {"txtBEG_1", "txtEND_1", "txtBEG_2", "txtEND_2"})
+            child<QLineEdit>(*mapping, box)->setText("99999.9");
+        for (const char* box : {"txtSTEPS_1", "txtSTEPS_2"}) child<QLineEdit>(*mapping, box)->setText("499");
+        screenshot(mapping, "frmMapping-widest");
+    }
+
     void optionsChangeCriterionAndDistribution() {
         FitEnv env;
         env.ctx.mainPort().setVisible("frmOptions", true);
