@@ -305,14 +305,17 @@ private slots:
         QVERIFY(w.control("lblWhat(1)")->geometry().right() < w.control("lblWhat(2)")->geometry().left());
         screenshot(&w, "qto_widest_values");
 
-        // Every misfit, result and parameter box at its widest, in both layouts: three fits
-        // show every row.
+        // Every misfit, result and parameter box at its widest, in the three layouts: three
+        // fits show every row.
         for (int fit = 0; fit < 3; ++fit) env.click("cmdSimplex");
         checkWidestNumbers(env, "two components", "qto_widest_numbers_two");
         if (QTest::currentTestFailed()) return;
         threeComponentFits(env);
         QVERIFY(env.shown("lblSIMP3percOO"));
         checkWidestNumbers(env, "three components", "qto_widest_numbers_three");
+        if (QTest::currentTestFailed()) return;
+        env.main().menuItem("mnuCalcItem(1)")->trigger();
+        checkWidestNumbers(env, "one component", "qto_widest_numbers_one");
         // The widened window still fits a 1280 x 800 screen with its frame and title bar.
         QVERIFY(twipsToScreenPixels(kQtoClientWidth) + 16 <= 1280);
         QVERIFY(twipsToScreenPixels(kQtoEnlargedHeight) + w.menuBar()->sizeHint().height() + 40 <= 800);
