@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "qualto/data/core/end_of_load.h"
+#include "platform/ui/picture_box.h"
 #include "tests/support/look_at.h"
 #include "tests/support/qualto/qualto_env.h"
 
@@ -131,6 +132,47 @@ private slots:
             for (int fit = 0; fit < 3; ++fit) qobject_cast<QAbstractButton*>(w.control("cmdSimplex"))->click();
             if (!ft::test::lookAt(w, (state + "_fitted.png").c_str())) return;
         }
+    }
+
+    // Before anything is loaded, and after File > Close of data laid out for each
+    // component count, in either mode.
+    void anEmptyWindowReadsWhole_data() {
+        QTest::addColumn<bool>("generalMode");
+        QTest::newRow("fission-track mode") << false;
+        QTest::newRow("general mode") << true;
+    }
+    void anEmptyWindowReadsWhole() {
+        QFETCH(bool, generalMode);
+        QualtoEnv env(generalMode);
+        FrmQto& w = env.main();
+        const std::string mode = generalMode ? "general" : "ft";
+        if (!ft::test::lookAt(w, ("qto_empty_" + mode + "_start.png").c_str())) return;
+        for (auto [count, item] : kComponents) {
+            env.test.fileDialog.choose(fixture(generalMode ? "csv_titles.csv" : "sample_current.zir"));
+            env.trigger("mnuFileItem(1)");
+            env.trigger(item);
+            env.trigger("mnuFileItem(2)");
+            QCOMPARE(env.state->flags.Data_State, 0);
+            if (!ft::test::lookAt(w, ("qto_empty_" + mode + "_closed_" + std::to_string(count) + ".png").c_str()))
+                return;
+        }
+    }
+
+    // A pick in the cumulative diagram of a values file: the crystal check shows the
+    // value's comment of a few words whole.
+    void theCrystalCheckOfAValueReadsWhole() {
+        QualtoEnv env(true);
+        env.test.fileDialog.choose(fixture("csv_long_titles.csv"));
+        env.trigger("mnuFileItem(1)");
+        FrmQto& w = env.main();
+        PictureBox* cumulative = w.pictureBox("pictQto");
+        const double max = std::stod(w.caption("lblMax"));
+        const double width = static_cast<QtoWindowPort&>(w).controlBounds("pictQto").width;
+        QTest::mouseClick(cumulative, Qt::LeftButton, Qt::NoModifier,
+                          cumulative->toWidget(env.state->ages.Gr_Age[3] / max * width, 100));
+        QWidget* check = env.windows.loaded("frmXYCheckGENERAL");
+        QVERIFY(check && check->isVisible());
+        ft::test::lookAt(*check, "qto_crystal_check_general");
     }
 
     // A text longer than its room in the header line, such as a BINOMFIT title of 100
