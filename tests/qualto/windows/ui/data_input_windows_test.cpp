@@ -81,6 +81,24 @@ private slots:
         QVERIFY(!env.main().menuItem("mnuEditPaste")->isEnabled());
     }
 
+    // Values and errors of five whole digits and three decimals (the paste takes no
+    // negative value) read whole in the paste window's grid.
+    void theWidestPastedPairsReadWhole() {
+        QualtoEnv env(true);
+        env.trigger("mnuEditPaste");
+        env.test.clipboard.content = "Lake\tS-1\r\n99999.999\t99999.999\r\n";
+        for (int k = 1; k <= 9; ++k) env.test.clipboard.content += std::to_string(10 * k) + ".5\t1.3\r\n";
+        env.pasteButton("cmdPaste")->click();
+        QCOMPARE(env.paste()->findChild<QLabel*>("lblN")->text(), QString("N = 10"));
+        QTableWidget* grid = env.paste()->grid();
+        QCOMPARE(grid->item(0, 0)->text(), QString("99999.999"));
+        QCoreApplication::processEvents();
+        std::string cut;
+        for (const std::string& c : ft::test::gridCellsCutOff(*grid, {0, 1})) cut += " " + c;
+        QVERIFY2(cut.empty(), cut.c_str());
+        screenshot(env.paste(), "qualto-paste-widest");
+    }
+
     void aRefusedPasteShowsNothingAndCloseKeepsTheWindowsState() {
         QualtoEnv env(true);
         env.trigger("mnuEditPaste");
@@ -89,6 +107,7 @@ private slots:
         QCOMPARE(env.test.messageBox.shown.size(), std::size_t(1));
         QCOMPARE(env.paste()->findChild<QLabel*>("lblN")->text(), QString("N = 0"));
         QVERIFY(!env.pasteButton("cmdOK")->isEnabled());
+        screenshot(env.paste(), "qualto-paste-refused");
         QVERIFY(!env.paste()->grid()->item(0, 0));
         env.pasteButton("cmdClose")->click();
         QCoreApplication::processEvents();
