@@ -79,7 +79,16 @@ inline std::vector<QRect> textRects(QWidget* w) {
         if (l->text().isEmpty()) return {};
         QRect cr = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
         const int flags = static_cast<int>(QStyle::visualAlignment(l->layoutDirection(), l->alignment()));
-        if (l->wordWrap()) return {fm.boundingRect(cr, flags | Qt::TextWordWrap, l->text())};
+        if (l->wordWrap()) {
+            // A text that ends in line breaks lays out empty lines under its last one:
+            // they hold no letters, so they are not counted.
+            const QRect block = fm.boundingRect(cr, flags | Qt::TextWordWrap, l->text());
+            QString lines = l->text();
+            while (lines.endsWith('\n')) lines.chop(1);
+            QRect ink = fm.boundingRect(cr, flags | Qt::TextWordWrap, lines);
+            ink.moveTop(block.top());
+            return {ink};
+        }
         return letters(fm, cr, flags, l->text());
     }
     if (auto* g = qobject_cast<QGroupBox*>(w)) {

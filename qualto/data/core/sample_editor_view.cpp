@@ -9,6 +9,14 @@ namespace {
 
 std::string& box(EditorFields& f, int index) { return f.txtInp[static_cast<std::size_t>(index)]; }
 
+// A sample file's fluence error is its single-precision zeta error item: shown in that
+// item's short form, as box 7 shows a zeta error, not as the long double it widens to
+// ("0.05", not "0.0500000007450581"); a value typed into the box shows as it is.
+std::string fluenceErrorText(double e) {
+    const auto single = static_cast<float>(e);
+    return static_cast<double>(single) == e ? generalSingle(single) : generalNumber(e);
+}
+
 }  // namespace
 
 EditorFields sampleEditorBoxes(const QtoData& d, const std::string& loadedGridSize) {
@@ -24,7 +32,7 @@ EditorFields sampleEditorBoxes(const QtoData& d, const std::string& loadedGridSi
     box(f, kBoxZetaErr) = generalSingle(c.Zeta_Err);
     f.comboIrr = h.Sample_Irr_Code;
     if (c.Glass_Index == kActivationGlass) {
-        box(f, kBoxFluenceErr) = generalNumber(c.Fluence_Err);
+        box(f, kBoxFluenceErr) = fluenceErrorText(c.Fluence_Err);
         box(f, kBoxRhoD) = generalNumber(c.Fluence);
         box(f, kBoxZeta) = generalNumber(c.Lambda_F);
         box(f, kBoxZetaErr) = generalNumber(c.Lambda_F_Err);

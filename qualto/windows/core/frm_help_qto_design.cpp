@@ -16,6 +16,10 @@ constexpr FontDesign kTextFont{9.75, false, false, "Arial"};
 constexpr FontDesign kTabFont{8.25, false, false, "Arial"};
 constexpr FontDesign kHeadFont{12, true, false, "Times New Roman"};
 constexpr FontDesign kLegendHeadFont{10, true, false, "Arial"};
+constexpr FontDesign kMainWindowFont{8.25, false, false, kSystemFace};
+// The legend's samples and meanings in the dialog size: each meaning on its line, the
+// warning sample in two lines beside its own.
+constexpr FontDesign kLegendFont{8.25, false, false, "Arial"};
 // The legend's first component line is the darker grey, not the spectrum's light grey.
 constexpr Rgb kComponentLegendGrey = QBColor(kGrey);
 
@@ -50,8 +54,10 @@ void tipsTabs(design::Table& t) {
         text(t, elementName("lblRizsa", index), tabs, 600, top, 6600, index == 14 ? 600 : 300, caption).page = 1;
         t.image(elementName("pictKapocs", i), tabs, 240, top, 300, 300).page = 1;
     }
-    // As the main window shows it; it does nothing here.
-    t.button("cmdPs_Pu", tabs, 6240, 2280, 852, 300, "Ps --> Pu").page = 1;
+    // As the main window shows it, in its face; it does nothing here.
+    ControlDesign& button = t.button("cmdPs_Pu", tabs, 6240, 2280, 852, 300, "Ps --> Pu");
+    button.page = 1;
+    button.font = kMainWindowFont;
     t.image("pictAge2", tabs, 240, 2280, 5880, 3120).page = 1;
 
     ControlDesign& mapping = t.textBox("txtMapping", tabs, 240, 240, 3600, 5160);
@@ -74,7 +80,7 @@ void colourLegend(design::Table& t) {
     };
     // A line of the legend's text face is 270 twips high.
     const auto meaning = [&](int i, int top, const char* caption, int height = 270) {
-        text(t, elementName("lblLegend", i), box, 1560, top, 3480, height, caption);
+        text(t, elementName("lblLegend", i), box, 1560, top, 3480, height, caption).font = kLegendFont;
     };
     heading(0, 120, "Data Input");
     ControlDesign& stripe = t.picture("pictLegendStripe", box, 240, 540, 1200, 132);
@@ -82,6 +88,7 @@ void colourLegend(design::Table& t) {
     meaning(0, 420, "Left mouse click: MEAN");
     meaning(1, 690, "Right mouse click: S.D.");
     ControlDesign& entry = t.label("lblLegendEntry", box, 240, 1020, 600, 288, "123");
+    entry.font = kLegendFont;
     entry.backColor = kEntryYellow;
     entry.border = true;
     meaning(2, 1044, "Type and press ENTER");
@@ -92,15 +99,18 @@ void colourLegend(design::Table& t) {
     t.line("linLegend(1)", box, 720, 2340, 720, 2880, kDifference, 4);
     meaning(4, 2400, "Difference between measured and user defined calculation", 540);
     t.line("linLegend(2)", box, 240, 3240, 840, 3240, kUserModel, 2);
-    t.label("lblLegendWord(0)", box, 900, 3120, 600, 240, "black");
+    t.label("lblLegendWord(0)", box, 900, 3120, 600, 240, "black").font = kLegendFont;
     meaning(5, 3120, "User defined parameters and results");
     t.line("linLegend(3)", box, 240, 3600, 840, 3600, kSimplexModel, 2);
-    t.label("lblLegendWord(1)", box, 900, 3480, 600, 240, "blue").foreColor = kSimplexModel;
+    ControlDesign& blue = t.label("lblLegendWord(1)", box, 900, 3480, 600, 240, "blue");
+    blue.foreColor = kSimplexModel;
+    blue.font = kLegendFont;
     meaning(6, 3480, "SIMPLEX parameters and results");
     // The warning's sample in two lines, ending before its meaning.
     ControlDesign& warning = t.label("lblLegendWord(2)", box, 120, 3840, 1425, 540, "No convergence ...");
     warning.foreColor = kQtoWarning;
     warning.wordWrap = true;
+    warning.font = kLegendFont;
     meaning(7, 3840, "Warning messages");
     t.line("linLegend(4)", box, 240, 4500, 1200, 4500, kComponentLegendGrey, 2);
     t.line("linLegend(5)", box, 240, 4680, 1200, 4680, kSimplexComponents, 2);
@@ -118,6 +128,7 @@ const WindowDesign& frmHelpQtoDesign() {
         head.mayOverlap = kParts;
         ControlDesign& refs = t.textBox("txtREF", "", 120, 720, 7500, 5900);
         refs.wordWrap = true;  // a box of many lines
+        refs.font = kTabFont;  // the file's lines of up to 78 characters each on one line
         refs.visible = false;
         t.image("pictFilesWMF", "", 360, 2100, 7732, 2800).visible = false;
         colourLegend(t);

@@ -28,10 +28,12 @@ ControlDesign& yellowBar(design::Table& t, const std::string& name, const std::s
 }  // namespace
 
 void sampleInformation(design::Table& t) {
-    // File name, locality, sample code, petrography, stratigraphy, date; each up to the next.
+    // File name, locality, sample code, stratigraphy, petrography, date across the whole
+    // width, each a gap before the next: a long locality, a BINOMFIT comment as sample
+    // code and a value file's stratigraphy of several words read whole.
     const std::tuple<int, int, int, const char*> what[] = {
-        {0, 120, 2760, "  File:  "},     {1, 3000, 1500, "Locality:"},     {2, 4560, 1740, "Sample code:"},
-        {4, 6360, 1860, "Stratigraphy:"}, {3, 8280, 2100, "Petrography:"}, {5, 10440, 1332, "Date"}};
+        {0, 120, 2760, "  File:  "},      {1, 3000, 4572, "Locality:"},     {2, 7692, 2580, "Sample code:"},
+        {4, 10392, 2760, "Stratigraphy:"}, {3, 13272, 2760, "Petrography:"}, {5, 16152, 1080, "Date"}};
     for (auto [i, left, width, text] : what) t.label(elementName("lblWhat", i), "", left, 0, width, kLineHeight, text);
     // The crystal count, the chi-square probability and the track sums, each under its title.
     for (auto [i, top, title] : {std::tuple{0, 600, "Cryst.:"}, std::tuple{15, 1200, "P (%):"},
@@ -44,7 +46,9 @@ void sampleInformation(design::Table& t) {
             value.height = 2 * kLineHeight;
         }
     }
-    ControlDesign& zero = t.label("lblZERO", "", 120, 3000, 900, 720, "zero");
+    // Under the track sums, above the three-component layout's parameter frame; in up
+    // to four lines.
+    ControlDesign& zero = t.label("lblZERO", "", 120, 2400, 945, 900, "zero");
     zero.foreColor = kQtoWarning;
     zero.wordWrap = true;
     zero.visible = false;
@@ -70,11 +74,19 @@ void rhombDiagram(design::Table& t) {
     hint.mayOverlap = {"pictPerc"};
     t.label("lbl1mi", box, 120, 1080, 480, kLineHeight, "0 Ma").transparent = true;
     t.label("lbl2mi", box, 2760, 2730, 480, kLineHeight, "0 Ma").transparent = true;
-    t.label("lblCOM1mx", box, 1596, 72, 780, kLineHeight, "1mx").transparent = true;
-    t.label("lblCOM2mx", box, 4212, 1884, 576, kLineHeight, "2mx").transparent = true;
+    // The upper ends of the mean axes: left of the top corner, and under the right
+    // corner where the lower stripe has moved far enough left; both on the grey field and
+    // clear of the frame, also for an axis of "100000 Ma".
+    for (auto [name, left, top, width, height, caption] :
+         {std::tuple{"lblCOM1mx", 1320, 30, 936, 210, "1mx"}, std::tuple{"lblCOM2mx", 3516, 2220, 1200, 240, "2mx"}}) {
+        ControlDesign& mx = t.label(name, box, left, top, width, height, caption);
+        mx.transparent = true;
+        mx.align = TextAlign::Right;
+    }
     t.label("lblRizsa(6)", box, 2964, 120, 1404, kLineHeight, "Comp. I = 100%").transparent = true;
     t.label("lblRhombrizsa(0)", box, 120, 240, 1300, kLineHeight, " Component I  ").transparent = true;
-    t.label("lblRhombrizsa(1)", box, 3480, 2520, 1300, kLineHeight, " Component II  ").transparent = true;
+    // A line below the axis end over it.
+    t.label("lblRhombrizsa(1)", box, 3480, 2580, 1300, kLineHeight, " Component II  ").transparent = true;
 }
 
 void triangleDiagram(design::Table& t) {
@@ -84,15 +96,16 @@ void triangleDiagram(design::Table& t) {
     trio.border = true;
     trio.pointer = MousePointer::Cross;
     trio.visible = false;
-    // The mean bars of components I, II, III with their scale captions.
+    // The mean bars of components I, II, III with their scale captions, which hold an
+    // axis end of "100000" whole inside the frame.
     for (int i = 1; i <= 3; ++i) {
         const int top = 2256 + 240 * (i - 1);
-        yellowBar(t, "pict" + std::to_string(i), box, 1572, top, 2532, 132);
-        t.label("lblTRI" + std::to_string(i) + "mx", box, 4200, top - 48, 576, kLineHeight, "mx" + std::to_string(i))
+        yellowBar(t, "pict" + std::to_string(i), box, 1572, top, 2400, 132);
+        t.label("lblTRI" + std::to_string(i) + "mx", box, 4032, top - 48, 720, kLineHeight, "mx" + std::to_string(i))
             .transparent = true;
     }
     // The axis maximum as the sorted ages write it; the bars' own captions show it.
-    t.label("lblMax3", box, 4200, 1968, 576, kLineHeight).visible = false;
+    t.label("lblMax3", box, 4032, 1968, 720, kLineHeight).visible = false;
     const std::tuple<int, int, int, int, const char*> column[] = {{2, 120, 2208, 1400, " Component I "},
                                                                  {4, 120, 2448, 1400, " Component II "},
                                                                  {3, 120, 2688, 1400, " Component III "},

@@ -20,10 +20,11 @@ const WindowDesign& frmStartDesign() {
             .font = kSentenceFont;
         // The load puts the button over the run of blanks (buttonInBlanks).
         t.button("cmdDefault", "Frame1", 2340, 330, 1365, 420, "default").mayOverlap = {"lblRizsa(0)"};
-        t.label("lblRizsa(1)", "Frame1", 360, 900, 1080, 480, "or, from a").font = kSentenceFont;
-        ControlDesign& special = t.button("cmdSpecial", "Frame1", 1500, 930, 2220, 420, "user defined");
+        // Wide enough for the sentence's words in the widest usual face.
+        t.label("lblRizsa(1)", "Frame1", 360, 900, 1140, 480, "or, from a").font = kSentenceFont;
+        ControlDesign& special = t.button("cmdSpecial", "Frame1", 1560, 930, 2220, 420, "user defined");
         special.isDefault = true;  // Enter chooses a settings file
-        t.label("lblRizsa(2)", "Frame1", 3840, 900, 1200, 480, "file?").font = kSentenceFont;
+        t.label("lblRizsa(2)", "Frame1", 3900, 900, 1200, 480, "file?").font = kSentenceFont;
 
         t.button("Command1", "", 240, 4380, 5400, 480, "General application, no preferences needed");
 

@@ -35,11 +35,12 @@ const WindowDesign& frmMappingDesign() {
             t.label(elementName("lblMaprizsa", left[r]), "", 720, tops[r], 700, 420, rows[r]).wordWrap = true;
             t.label(elementName("lblMaprizsa", right[r]), "", 2880, tops[r], 700, 420, rows[r]).wordWrap = true;
         }
+        // Each box holds a mean of five whole digits and a decimal.
         const int boxTops[] = {1920, 2400, 2880};
         for (int r = 0; r < 3; ++r) {
-            t.textBox(frmMapping::kFields[static_cast<std::size_t>(r)], "", 1440, boxTops[r], 615, 285).backColor =
+            t.textBox(frmMapping::kFields[static_cast<std::size_t>(r)], "", 1440, boxTops[r], 900, 285).backColor =
                 kEntryYellow;
-            t.textBox(frmMapping::kFields[static_cast<std::size_t>(r + 3)], "", 3600, boxTops[r], 615, 285).backColor =
+            t.textBox(frmMapping::kFields[static_cast<std::size_t>(r + 3)], "", 3600, boxTops[r], 900, 285).backColor =
                 kEntryYellow;
         }
         t.button("cmdSave", "", 120, 3600, 975, 375, "Save");

@@ -56,12 +56,13 @@ const WindowDesign& frmOptionsDesign() {
         t.label("Label1", "Frame2", 240, 360, 1752, 252, "Step size ( 0.1 ... 5):");
         t.textBox("txtStep", "Frame2", 2040, 324, 492, 288).backColor = kEntryYellow;
         t.label("Label2", "Frame2", 240, 756, 1800, 252, "Number of iterations:");
-        t.textBox("txtITER", "Frame2", 2040, 720, 492, 288).backColor = kEntryYellow;
+        t.textBox("txtITER", "Frame2", 2040, 720, 700, 288).backColor = kEntryYellow;  // up to 99999
         t.frame("Frame6", "", kRightColumn, 120, kColumnWidth, 1092, " Rhomb plot scale maximum ");
+        // The boxes hold an axis end of "100000", as a values file gives.
         t.label("Label3", "Frame6", 480, 372, 1332, 252, "Component   I");
-        t.textBox("txtRoCo1mx", "Frame6", 1860, 324, 612, 288).backColor = kEntryYellow;
+        t.textBox("txtRoCo1mx", "Frame6", 1860, 324, 900, 288).backColor = kEntryYellow;
         t.label("Label4", "Frame6", 480, 732, 1332, 252, "Component   II");
-        t.textBox("txtRoCo2mx", "Frame6", 1860, 684, 612, 288).backColor = kEntryYellow;
+        t.textBox("txtRoCo2mx", "Frame6", 1860, 684, 900, 288).backColor = kEntryYellow;
         t.frame("Frame1", "", kRightColumn, 1440, kColumnWidth, 1452, " Cummulative plot  ");
         t.checkBox("chkDataLines", "Frame1", 240, 360, 3060, 252, "Show lines between data points");
         t.checkBox("chkErrorBars", "Frame1", 240, 720, 3060, 252, "Show error bars");

@@ -34,7 +34,24 @@ FrmDataGeneral::FrmDataGeneral(QtoContext& ctx, QWidget* parent)
     onClick(button("cmdCancDel"), [this] { cmdCancDel_Click(); });
     onClick(button("cmdUndo"), [this] { cmdUndo_Click(); });
     buildGrid();
+    // What grows with the window: the grid, and the controls right of it that follow
+    // the right edge.
+    gridSize_ = grid1_->size();
+    for (const auto& [name, w] : controls_)
+        if (w->parentWidget() == this && w->x() >= grid1_->geometry().right()) rightOfGrid_.emplace_back(w, w->pos());
     Form_Load();
+}
+
+void FrmDataGeneral::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Beyond the size it opens with, the grid takes what the window grows.
+    const int wider = std::max(0, width() - twipsToScreenPixels(kGeneralOpenWidth));
+    const int taller = std::max(0, height() - twipsToScreenPixels(kGeneralOpenHeight));
+    grid1_->resize(gridSize_ + QSize(wider, taller));
+    for (const auto& [w, designed] : rightOfGrid_) w->move(designed + QPoint(wider, 0));
+    // The comment column takes the grid's width beyond the value and the error.
+    grid1_->setColumnWidth(0, commentWidth_);
+    grid1_->setColumnWidth(0, commentWidth_ + std::max(0, grid1_->width() - gridWidthForColumns(*grid1_)));
 }
 
 QWidget* FrmDataGeneral::control(const char* name) const { return controls_.at(name); }
@@ -55,11 +72,10 @@ void FrmDataGeneral::buildGrid() {
     grid1_->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid1_->verticalHeader()->setDefaultSectionSize(twipsToScreenPixels(255));
     for (int c = 1; c <= 3; ++c) grid1_->setColumnWidth(c - 1, twipsToScreenPixels(kGeneralGridWidths[c]));
-    // The value and error columns hold their widest numbers whole; the grid grows to the
-    // window's edge for them and scrolls sideways past it.
+    // The columns hold their widest texts whole; a grid too narrow for them scrolls
+    // sideways.
     fitColumnsToWidestTexts(*grid1_, kGeneralGridWidestTexts, 3);
-    const int room = twipsToScreenPixels(kGeneralGridRightEdge) - grid1_->x();
-    grid1_->resize(std::max(grid1_->width(), std::min(room, gridWidthForColumns(*grid1_))), grid1_->height());
+    commentWidth_ = grid1_->columnWidth(0);
     for (int r = 0; r < kGridRows; ++r)
         for (int c = 0; c < 3; ++c) {
             auto* item = new QTableWidgetItem;
@@ -79,7 +95,7 @@ void FrmDataGeneral::buildGrid() {
 void FrmDataGeneral::Form_Load() {
     const QtoData& d = ctx_.state;
     // Opened at the size that shows OK and the other buttons, not at the cramped design size.
-    resizeInTwips(this, kGeneralEnlargedWidth, kGeneralEnlargedHeight);
+    resizeInTwips(this, kGeneralOpenWidth, kGeneralOpenHeight);
     if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
     auto* file = qobject_cast<QLabel*>(control("lblRizsa(15)"));
     file->setText(QString::fromStdString(d.files.Data_File_Name));

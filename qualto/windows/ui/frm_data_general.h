@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "qualto/windows/ui/qto_context.h"
 #include "grain_tools/core/grid_editing.h"
@@ -34,6 +36,7 @@ public slots:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Form_Load();
@@ -49,6 +52,11 @@ private:
     std::map<std::string, QWidget*> controls_;
     QTableWidget* grid1_ = nullptr;
     QLineEdit* txtDelNumber_ = nullptr;
+    // The grid's size and the places right of it as designed, and the comment column's
+    // least width.
+    QSize gridSize_;
+    std::vector<std::pair<QWidget*, QPoint>> rightOfGrid_;
+    int commentWidth_ = 0;
 };
 
 void registerGeneralEditor(QtoContext& ctx);

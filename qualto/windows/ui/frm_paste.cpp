@@ -9,6 +9,7 @@
 #include "qualto/windows/core/frm_paste_design.h"
 #include "qualto/windows/core/paste_illustration.h"
 #include "qualto/data/core/value_error_paste.h"
+#include "grain_tools/ui/grid_column_fit.h"
 #include "platform/ui/control_events.h"
 #include "platform/ui/design_controls.h"
 #include "platform/ui/picture_box.h"
@@ -40,6 +41,7 @@ void FrmPaste::Form_Load() {
     grid1_->verticalHeader()->setFixedWidth(twipsToScreenPixels(kPasteGridWidths[0]));
     grid1_->verticalHeader()->setDefaultSectionSize(twipsToScreenPixels(255));
     for (int c = 0; c < 2; ++c) grid1_->setColumnWidth(c, twipsToScreenPixels(kPasteGridWidths[c + 1]));
+    fitColumnsToWidestTexts(*grid1_, kPasteGridWidestTexts, 2);
     if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 

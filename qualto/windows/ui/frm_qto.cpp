@@ -15,6 +15,7 @@
 #include "qualto/windows/core/main_window_steps.h"
 #include "qualto/data/core/menu_states.h"
 #include "qualto/windows/ui/frm_qto_handlers.h"
+#include "qualto/windows/ui/header_line.h"
 #include "qualto/windows/ui/trend_arrows.h"
 #include "platform/ui/design_controls.h"
 #include "platform/ui/picture_box.h"
@@ -84,6 +85,16 @@ void FrmQto::Form_Activate() { activateMainWindow(ctx_.state, *this); }
 void FrmQto::Re_Order_TextBox() { frmQTO::Re_Order_TextBox(ctx_.state, *this); }
 
 // ---- Port extras ----------------------------------------------------------------------
+
+void FrmQto::setCaption(const std::string& c, const std::string& text) {
+    Port::setCaption(c, text);
+    if (QLabel* l = isHeaderLabel(c) ? label(c) : nullptr) fitHeaderText(*l, text);
+}
+
+std::string FrmQto::caption(const std::string& c) const {
+    if (const QLabel* l = isHeaderLabel(c) ? label(c) : nullptr) return headerText(*l);
+    return Port::caption(c);
+}
 
 void FrmQto::setChecked(const std::string& item, bool checked) {
     QAction* a = menuItem(item);

@@ -62,6 +62,10 @@ public:
     using Port::setFocus;
     using Port::setVisible;
 
+    // The header line's captions: what does not fit ends in "…", read back whole.
+    void setCaption(const std::string& c, const std::string& text) override;
+    std::string caption(const std::string& c) const override;
+
     // Port extras: check marks of menu items, and the window surface in twips.
     void setChecked(const std::string& item, bool checked) override;
     bool isChecked(const std::string& item) const override;

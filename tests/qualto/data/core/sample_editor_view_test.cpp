@@ -77,7 +77,9 @@ TEST(SampleEditorBoxes, ActivationShowsFluenceAndLambdaF) {
     ASSERT_EQ(d->calibration.Glass_Index, 7);
     const EditorFields f = sampleEditorBoxes(*d, "100");
     EXPECT_EQ(f.txtInp[kBoxRhoD], Value(d->calibration.Fluence).toText());
-    EXPECT_EQ(f.txtInp[kBoxFluenceErr], Value(d->calibration.Fluence_Err).toText());
+    EXPECT_EQ(f.txtInp[kBoxFluenceErr], "0.05");  // the file's single-precision item in its short form
+    d->calibration.Fluence_Err = 0.0512345678;  // as typed: a double shows whole
+    EXPECT_EQ(sampleEditorBoxes(*d, "100").txtInp[kBoxFluenceErr], "0.0512345678");
     EXPECT_EQ(f.txtInp[kBoxZeta], "0.846");
     EXPECT_EQ(f.txtInp[kBoxZetaErr], "0.012");
     EXPECT_TRUE(zetaBoxesLocked(*d));

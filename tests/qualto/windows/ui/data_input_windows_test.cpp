@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QtTest>
 #include <memory>
@@ -80,6 +81,24 @@ private slots:
         QVERIFY(!env.main().menuItem("mnuEditPaste")->isEnabled());
     }
 
+    // Values and errors of five whole digits and three decimals (the paste takes no
+    // negative value) read whole in the paste window's grid.
+    void theWidestPastedPairsReadWhole() {
+        QualtoEnv env(true);
+        env.trigger("mnuEditPaste");
+        env.test.clipboard.content = "Lake\tS-1\r\n99999.999\t99999.999\r\n";
+        for (int k = 1; k <= 9; ++k) env.test.clipboard.content += std::to_string(10 * k) + ".5\t1.3\r\n";
+        env.pasteButton("cmdPaste")->click();
+        QCOMPARE(env.paste()->findChild<QLabel*>("lblN")->text(), QString("N = 10"));
+        QTableWidget* grid = env.paste()->grid();
+        QCOMPARE(grid->item(0, 0)->text(), QString("99999.999"));
+        QCoreApplication::processEvents();
+        std::string cut;
+        for (const std::string& c : ft::test::gridCellsCutOff(*grid, {0, 1})) cut += " " + c;
+        QVERIFY2(cut.empty(), cut.c_str());
+        screenshot(env.paste(), "qualto-paste-widest");
+    }
+
     void aRefusedPasteShowsNothingAndCloseKeepsTheWindowsState() {
         QualtoEnv env(true);
         env.trigger("mnuEditPaste");
@@ -88,6 +107,7 @@ private slots:
         QCOMPARE(env.test.messageBox.shown.size(), std::size_t(1));
         QCOMPARE(env.paste()->findChild<QLabel*>("lblN")->text(), QString("N = 0"));
         QVERIFY(!env.pasteButton("cmdOK")->isEnabled());
+        screenshot(env.paste(), "qualto-paste-refused");
         QVERIFY(!env.paste()->grid()->item(0, 0));
         env.pasteButton("cmdClose")->click();
         QCoreApplication::processEvents();
@@ -154,17 +174,40 @@ private slots:
         QCOMPARE(QString::fromStdString(env.state->grains.Gr_Comment[17].toText()), QString("no error"));
     }
 
-    void generalEditorShowsTheWidestValuesAndErrorsWhole() {
-        // Five whole digits, three decimals and a sign in both the value and the error.
+    // At the size it opens with the grid shows the comment, the value and the error
+    // whole, without scrolling sideways: values and errors of five whole digits, three
+    // decimals and a sign, comments of a few words; the header boxes hold a
+    // stratigraphy of several words. An enlarged window enlarges the grid.
+    void generalEditorShowsEveryColumnWholeAndGrowsWithTheWindow_data() {
+        QTest::addColumn<QString>("file");
+        for (const char* f : {"csv_widest.csv", "csv_titles.csv", "csv_long_titles.csv"}) QTest::newRow(f) << QString(f);
+    }
+    void generalEditorShowsEveryColumnWholeAndGrowsWithTheWindow() {
+        QFETCH(QString, file);
         QualtoEnv env(true);
-        env.openGeneralEditor("csv_widest.csv");
+        env.openGeneralEditor(file.toStdString().c_str());
         QTableWidget* grid = env.general()->grid();
-        QCOMPARE(grid->item(0, 1)->text(), QString("-99999.999"));
-        QCOMPARE(grid->item(1, 2)->text(), QString("99999.999"));
+        if (file == "csv_widest.csv") {
+            QCOMPARE(grid->item(0, 1)->text(), QString("-99999.999"));
+            QCOMPARE(grid->item(1, 2)->text(), QString("99999.999"));
+        }
         QCoreApplication::processEvents();
-        const std::vector<std::string> cut = ft::test::gridCellsCutOff(*grid, {1, 2});  // the comment as it is
-        QVERIFY2(cut.empty(), cut.empty() ? "" : cut.front().c_str());
-        screenshot(env.general(), "qualto-general-editor-widest");
+        const auto readsWhole = [&](const char* when) {
+            std::string faults;
+            for (const std::string& cut : ft::test::gridCellsCutOff(*grid, {0, 1, 2})) faults += " " + cut;
+            if (grid->horizontalScrollBar()->isVisible()) faults += " scrolls sideways";
+            QVERIFY2(faults.empty(), (std::string(when) + ":" + faults).c_str());
+        };
+        readsWhole("as opened");
+        const std::string shot = "qualto-general-editor-" + file.section('.', 0, 0).toStdString();
+        screenshot(env.general(), shot.c_str());
+        const QSize opened = grid->size();
+        env.general()->resize(env.general()->size() + QSize(200, 120));
+        QCoreApplication::processEvents();
+        QCOMPARE(grid->size(), opened + QSize(200, 120));
+        readsWhole("enlarged");
+        QVERIFY(env.general()->rect().contains(env.generalButton("cmdOK")->geometry()));
+        screenshot(env.general(), (shot + "-enlarged").c_str());
     }
 
     void generalEditorDeletesByNumber() {
@@ -174,6 +217,7 @@ private slots:
         auto* number = env.general()->findChild<QLineEdit*>("txtDelNumber");
         QVERIFY(number->isVisible());
         QVERIFY(!env.generalButton("cmdOK")->isEnabled());
+        screenshot(env.general(), "qualto-general-editor-deleting");
         QTest::keyClicks(number, "9");
         QTest::keyClick(number, Qt::Key_Return);
         QCOMPARE(env.test.messageBox.lastText(), std::string("Crystal number must be between 1 and 5"));

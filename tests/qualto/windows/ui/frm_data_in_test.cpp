@@ -50,6 +50,9 @@ private slots:
         QCOMPARE(grid->item(2, 2)->text(), QString("30.5"));
         QCOMPARE(grid->item(3, 0)->text(), QString());
         QCOMPARE(editor->findChild<QLabel*>("lblSum(2)")->text(), QString("3"));
+        // As the import leaves it: the file's name and every other text whole.
+        QCOMPARE(editor->findChild<QLabel*>("lblRizsa(15)")->text(), QString("mactrack_zircon.txt"));
+        screenshot(editor, "qualto-mactrack-import");
 
         option(editor, "optGlass(1)")->click();  // CN 1: zircon's zeta from the settings
         QCOMPARE(env.editorBox(6)->text(), QString("118"));
@@ -208,6 +211,7 @@ private slots:
         QWidget* help = env.windows.loaded("frmDATA_HLP");
         QVERIFY(help && help->isVisible());
         QVERIFY(help->findChild<QLabel*>("lblWas")->text().contains("The program will not consider crystal data below a gap!"));
+        screenshot(help, "qualto-sample-editor-help");
     }
 
     void aCompositeFileIsShownUnderItsCovers() {
@@ -223,6 +227,22 @@ private slots:
         QVERIFY(!editor->findChild<QWidget*>("Frame2")->isEnabled());
         QCOMPARE(editor->grid()->item(2, 0)->text(), QString("25"));
         QCOMPARE(editor->findChild<QLabel*>("lblSum(2)")->text(), QString("3"));
+        screenshot(editor, "qualto-sample-editor-composite");
+    }
+
+    // The activation glass with the mineral "Other": the fluence captions, its error box
+    // and the mineral's name box read whole.
+    void anActivationSampleShowsItsFluenceFieldsWhole() {
+        QualtoEnv env(false);
+        env.test.fileDialog.choose(fixture("sample_activation.min"));
+        env.trigger("mnuFileItem(1)");
+        env.trigger("mnuEditItem(0)");
+        FrmDataIn* editor = env.editor();
+        QVERIFY(editor && editor->isVisible());
+        QVERIFY(option(editor, "optGlass(7)")->isChecked());
+        QVERIFY(env.editorBox(4)->isVisible());
+        QVERIFY(env.editorBox(8)->isVisible());
+        screenshot(editor, "qualto-sample-editor-activation");
     }
 
     void cancelAndTheCloseBoxStoreNothing() {

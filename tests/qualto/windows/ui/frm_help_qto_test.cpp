@@ -6,6 +6,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -87,6 +90,16 @@ private slots:
         for (const char* part : kParts) QCOMPARE(env.shown(part), parts.contains(part));
         QVERIFY2(env.test.messageBox.shown.empty(), env.test.messageBox.lastText().c_str());
         QVERIFY(env.hasPicture("pictAge2"));  // loaded with the window
+        // Every text of the item reads whole; the tips on each of their tabs.
+        const std::string shot = "qto_help_" + std::to_string(index);
+        if (auto* tabs = env.helpChild<QTabWidget>("SSTab2"); tabs && tabs->isVisible()) {
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                tabs->setCurrentIndex(tab);
+                test::lookAt(*env.help(), (shot + "_tab" + std::to_string(tab)).c_str());
+            }
+        } else {
+            test::lookAt(*env.help(), shot.c_str());
+        }
     }
 
     void tipsAndFileFormatsShowTheirPicturesAndTexts() {
@@ -101,7 +114,12 @@ private slots:
         env.item(5);
         QVERIFY(env.hasPicture("pictFilesWMF"));
         env.item(6);
-        QVERIFY(env.helpChild<QPlainTextEdit>("txtREF")->toPlainText().contains("Nelder, J.A., Mead, R., 1965."));
+        auto* refs = env.helpChild<QPlainTextEdit>("txtREF");
+        QVERIFY(refs->toPlainText().contains("Nelder, J.A., Mead, R., 1965."));
+        // Each line of the file on one line of the box: no reference breaks a second time.
+        QCoreApplication::processEvents();
+        for (QTextBlock line = refs->document()->begin(); line.isValid(); line = line.next())
+            QVERIFY2(line.layout()->lineCount() <= 1, qPrintable(line.text()));
         QCOMPARE(env.helpChild<QLabel>("lblHEAD")->text(), QString("References:"));
         QVERIFY(!env.main().menuItem("mnuHelpItem(4)")->isEnabled());
     }

@@ -18,6 +18,7 @@
 #include "qualto/data/core/startup.h"
 #include "qualto/windows/ui/frm_qto.h"
 #include "platform/ui/picture_box.h"
+#include "tests/support/look_at.h"
 #include "tests/support/test_doubles.h"
 
 using namespace ft;
@@ -160,6 +161,7 @@ private slots:
         QVERIFY(check->isVisible());
         QCOMPARE(check->windowTitle(), QString("Crystal check"));
         QCOMPARE(check->findChild<QLabel*>("lblXYcheck(0)")->text(), QString("2"));
+        ft::test::lookAt(*check, "qto_crystal_check");
     }
 
     // For a person's look under a real display: FT_SHOW_SECONDS=n keeps the window with

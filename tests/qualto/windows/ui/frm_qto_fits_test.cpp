@@ -264,7 +264,7 @@ private slots:
 
     // The widest values of the sample column, the random search, the low-number warning
     // and the mapping caption read whole in the real fonts; a locality as long as the file
-    // allows ends at its label's edge, before the next.
+    // allows ends in "…" at its label's edge, before the next.
     void widestValuesReadWhole() {
         FitEnv env;
         FrmQto& w = env.main();
@@ -305,14 +305,17 @@ private slots:
         QVERIFY(w.control("lblWhat(1)")->geometry().right() < w.control("lblWhat(2)")->geometry().left());
         screenshot(&w, "qto_widest_values");
 
-        // Every misfit, result and parameter box at its widest, in both layouts: three fits
-        // show every row.
+        // Every misfit, result and parameter box at its widest, in the three layouts: three
+        // fits show every row.
         for (int fit = 0; fit < 3; ++fit) env.click("cmdSimplex");
         checkWidestNumbers(env, "two components", "qto_widest_numbers_two");
         if (QTest::currentTestFailed()) return;
         threeComponentFits(env);
         QVERIFY(env.shown("lblSIMP3percOO"));
         checkWidestNumbers(env, "three components", "qto_widest_numbers_three");
+        if (QTest::currentTestFailed()) return;
+        env.main().menuItem("mnuCalcItem(1)")->trigger();
+        checkWidestNumbers(env, "one component", "qto_widest_numbers_one");
         // The widened window still fits a 1280 x 800 screen with its frame and title bar.
         QVERIFY(twipsToScreenPixels(kQtoClientWidth) + 16 <= 1280);
         QVERIFY(twipsToScreenPixels(kQtoEnlargedHeight) + w.menuBar()->sizeHint().height() + 40 <= 800);
@@ -369,6 +372,33 @@ private slots:
             for (const std::string& c : ft::test::captionsCutOff(*dlg)) cut += " " + c;
             QVERIFY2(cut.empty(), (std::string(name) + ":" + cut).c_str());
         }
+    }
+
+    // The options dialog with the axis ends of a values file and 99999 iterations, the
+    // mapping dialog with means of five whole digits and a decimal: every box shows its
+    // value whole.
+    void dialogsShowTheWidestValuesWhole() {
+        FitEnv env;
+        for (const char* axis : {"lblCOM1mx", "lblCOM2mx"}) env.set(axis, "100000 Ma");
+        env.ctx.mainPort().setVisible("frmOptions", true);
+        QWidget* options = env.windows.loaded("frmOptions");
+        QVERIFY(options);
+        options->show();  // its activation fills the boxes, before the texts typed here
+        QVERIFY(QTest::qWaitForWindowActive(options));
+        QCOMPARE(child<QLineEdit>(*options, "txtRoCo1mx")->text(), QString("100000"));
+        child<QLineEdit>(*options, "txtITER")->setText("99999");
+        screenshot(options, "frmOptions-widest");
+        child<QPushButton>(*options, "cmdCancel")->click();
+
+        env.ctx.mainPort().setVisible("frmMapping", true);
+        QWidget* mapping = env.windows.loaded("frmMapping");
+        QVERIFY(mapping);
+        mapping->show();
+        QVERIFY(QTest::qWaitForWindowActive(mapping));
+        for (const char* box : {"txtBEG_1", "txtEND_1", "txtBEG_2", "txtEND_2"})
+            child<QLineEdit>(*mapping, box)->setText("99999.9");
+        for (const char* box : {"txtSTEPS_1", "txtSTEPS_2"}) child<QLineEdit>(*mapping, box)->setText("499");
+        screenshot(mapping, "frmMapping-widest");
     }
 
     void optionsChangeCriterionAndDistribution() {

@@ -13,6 +13,7 @@
 
 #include "qualto/windows/ui/frm_qto.h"
 #include "qualto/windows/ui/frm_start.h"
+#include "tests/support/look_at.h"
 #include "tests/support/test_doubles.h"
 
 using namespace ft;
@@ -78,6 +79,7 @@ private slots:
         QVERIFY(!env.child<QLabel>("frmQTO", "lblQTOrizsa(11)")->font().bold());
         QCOMPARE(env.child<QPushButton>("frmStart", "cmdDefault")->text(), QString("default"));
         QCOMPARE(env.child<QPushButton>("frmStart", "cmdSpecial")->text(), QString("user defined"));
+        ft::test::lookAt(*env.start(), "qto_start");
         QCOMPARE(env.child<QPushButton>("frmStart", "Command1")->text(),
                  QString("General application, no preferences needed"));
         QCOMPARE(env.child<QGroupBox>("frmStart", "Frame1")->title(), QString("  Processing fission track samples:  "));
