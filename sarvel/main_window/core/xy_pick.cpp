@@ -31,6 +31,13 @@ void enablePlots(MainWindowPort& port, const AxisControls& c, bool enabled) {
 
 bool isEmptyText(const Value& v) { return v.isEmpty() || (v.isText() && v.text().empty()); }
 
+// The hint stands where "Geometry factor:" and its value stand when the factor is not
+// 0.5: they give way to it while the entry is under way. Loading the window captions
+// the value only when it shows the pair, so the caption tells whether to show it again.
+void showGeometryFactor(MainWindowPort& port, bool shown) {
+    port.setVisible("lblGeomFac", shown);
+    port.setVisible("lblGeomF", shown);
+}
 
 }  // namespace
 
@@ -39,6 +46,7 @@ void startXYAxisEntry(MainWindowPort& port, XYAxis axis) {
     const AxisControls c = controlsOf(axis);
     enablePlots(port, c, false);
     port.setVisible(c.label, false);
+    showGeometryFactor(port, false);
     port.setVisible("lblXNew", true);
     port.setVisible(c.box, true);
     port.setCaption(c.box, port.caption(c.label));
@@ -63,6 +71,7 @@ bool finishXYAxisEntry(MainWindowPort& port, XYAxis axis, const std::string& tex
     port.setCaption(c.label, generalNumber(v));
     port.setVisible(c.label, true);
     port.setVisible("lblXNew", false);
+    showGeometryFactor(port, !port.caption("lblGeomF").empty());
     port.setVisible(c.box, false);
     if (Surface* s = port.surface("pictXY")) {
         ScaleRect sc = s->scale();

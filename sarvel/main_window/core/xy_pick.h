@@ -19,7 +19,8 @@ enum class XYAxis { Horizontal, Vertical };
 
 // A click on lblX / lblY while a sample is open: the plots and the other axis labels
 // refuse clicks, the axis label gives way to its entry box (holding the label's
-// caption, focused) and the hint "Give new value and ENTER".
+// caption, focused) and the hint "Give new value and ENTER", which takes the place of
+// the geometry factor's caption and value until the entry ends.
 void startXYAxisEntry(MainWindowPort& port, XYAxis axis);
 
 // Enter in txtXMaxInp / txtYMaxInp with the typed text (leading-number rule). A value

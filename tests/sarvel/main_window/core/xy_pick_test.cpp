@@ -37,6 +37,22 @@ TEST(XYAxisEntry, StartsOnlyWithASampleOpen) {
     EXPECT_EQ(port.focused, "txtYMaxInp");
 }
 
+// The hint covers the place of "Geometry factor:" and its value: they give way while
+// the entry is under way and come back after it when the window showed them.
+TEST(XYAxisEntry, GeometryFactorGivesWayToTheHint) {
+    for (const bool shown : {true, false}) {
+        MainRecordingPort port = openSamplePort();
+        port.captions["lblGeomF"] = shown ? "1" : "";
+        port.visible["lblGeomFac"] = port.visible["lblGeomF"] = shown;
+        startXYAxisEntry(port, XYAxis::Horizontal);
+        EXPECT_FALSE(port.visible["lblGeomFac"]);
+        EXPECT_FALSE(port.visible["lblGeomF"]);
+        ASSERT_TRUE(finishXYAxisEntry(port, XYAxis::Horizontal, "50"));
+        EXPECT_EQ(port.visible["lblGeomFac"], shown) << shown;
+        EXPECT_EQ(port.visible["lblGeomF"], shown) << shown;
+    }
+}
+
 struct EntryCase {
     XYAxis axis;
     const char* typed;

@@ -117,6 +117,30 @@ private slots:
             QVERIFY2(apart(inWindow(prompt), inWindow(w.control(n))), n);
     }
 
+    // With a geometry factor other than 0.5 its caption and value stand where the hint
+    // comes: they give way to it while the maximum is typed, and come back after.
+    void xAxisPromptBesideTheGeometryFactor() {
+        Program p;
+        FrmMainWindow& w = p.open();
+        for (auto [name, text] : {std::pair{"lblGeomFac", "Geometry factor:"}, std::pair{"lblGeomF", "1"}}) {
+            w.label(name)->setText(text);
+            w.label(name)->show();
+        }
+        QTest::mouseClick(w.label("lblX"), Qt::LeftButton);
+        QVERIFY(w.label("lblXNew")->isVisible());
+        QVERIFY(w.label("lblGeomFac")->isHidden());
+        QVERIFY(w.label("lblGeomF")->isHidden());
+        screenshot(w, "xy_axis_prompt_geometry_factor.png");
+        auto* box = qobject_cast<QLineEdit*>(w.control("txtXMaxInp"));
+        box->setText("60");
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(w.label("lblXNew")->isHidden());
+        QVERIFY(w.label("lblGeomFac")->isVisible());
+        QCOMPARE(w.label("lblGeomF")->text(), QString("1"));
+        QVERIFY(w.label("lblGeomF")->isVisible());
+        screenshot(w, "xy_axis_geometry_factor.png");
+    }
+
     void spectrumMaximumPromptInsideTheWindow() {
         Program p;
         FrmMainWindow& w = p.open();
