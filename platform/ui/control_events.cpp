@@ -119,10 +119,11 @@ void onLeave(QWidget* control, std::function<void()> handler) {
     if (!control) return;
     new EventAdapter(control, QEvent::FocusOut, [h = std::move(handler)](QEvent* e) {
         switch (static_cast<QFocusEvent*>(e)->reason()) {
-        case Qt::MenuBarFocusReason:
-        case Qt::PopupFocusReason:
-        case Qt::ActiveWindowFocusReason: return false;
-        default: h(); return false;
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::MouseFocusReason:
+        case Qt::ShortcutFocusReason: h(); return false;
+        default: return false;
         }
     });
 }

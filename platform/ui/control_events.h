@@ -27,9 +27,12 @@ void onKeyPress(QWidget* control, std::function<bool(int keyAscii)> handler);
 void onKeyDown(QWidget* control, std::function<void()> handler);
 // The control lost the keyboard focus.
 void onLostFocus(QWidget* control, std::function<void()> handler);
-// The user left the control for another control of its window. The focus going to the
-// menu bar (Alt, Alt+F), to a popup menu or to another window (a message box, a dialog)
-// is no leave: the control gets the focus back when they close.
+// The user left the control for another control of its window: by Tab, Shift+Tab, a
+// click or an access key. The focus going to the menu bar (Alt, Alt+F), to a popup menu
+// or to another window (a message box, a dialog) is no leave: the control gets the focus
+// back when they close. Nor is a focus the program moves (a refused entry taking it
+// back, an applied one handing it on): the user left nothing, and two refusing controls
+// would hand it to each other without end.
 void onLeave(QWidget* control, std::function<void()> handler);
 // Enter (key 13) or Escape (27) anywhere in window presses the button while it is
 // shown and enabled; a control that takes the key itself keeps it.

@@ -119,6 +119,34 @@ private slots:
         QCOMPARE(QString::fromStdString(env.test.messageBox.lastText()), QString("The entered valaue is not numeric!"));
     }
 
+    // Two empty boxes: leaving the first for the second refuses the first once and gives
+    // it the focus back; the second, which the user only entered, is not judged, so the
+    // two do not hand the refusal and the focus to each other without end.
+    void leavingAnEmptyBoxForAnotherRefusesOnce() {
+        QualtoEnv env;
+        env.box("txtMean1")->clear();
+        env.box("txtSD1")->clear();
+        env.box("txtMean1")->setFocus(Qt::MouseFocusReason);
+        const auto before = env.test.messageBox.shown.size();
+        env.box("txtSD1")->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        QCOMPARE(env.test.messageBox.shown.size(), before + 1);
+        QCOMPARE(QString::fromStdString(env.test.messageBox.lastText()), QString("The entered valaue is zero or negative!"));
+        QVERIFY(env.box("txtMean1")->hasFocus());
+    }
+
+    // A valid box left for an empty one applies and hands the focus to the rhomb; the
+    // empty box the user just entered is not refused for it.
+    void applyingHandsTheFocusOnWithoutRefusingTheNextBox() {
+        QualtoEnv env;
+        env.box("txtSD1")->clear();
+        env.box("txtMean1")->setFocus(Qt::MouseFocusReason);
+        const auto before = env.test.messageBox.shown.size();
+        env.box("txtSD1")->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QCOMPARE(env.test.messageBox.shown.size(), before);
+    }
+
     void rhombClickSetsTheMeanOfComponentOne() {
         QualtoEnv env;
         const Rhomb_Geometry& g = env.state->rhomb;
