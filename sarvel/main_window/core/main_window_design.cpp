@@ -113,7 +113,7 @@ void frame1(MainTable& t) {
 // the ages stay whole beside it. Its title stands two pixels higher than designed, clear
 // of the first row's letters in faces with a taller line; the load keeps its height.
 void frame2(MainTable& t) {
-    ControlDesign& f = t.add(ControlKind::Frame, "Frame2", "", 1725, 2106, 1155, 1332, "  Ages [Ma]   ");
+    ControlDesign& f = t.add(ControlKind::Frame, "Frame2", "", 1725, 2106, 1380, 1332, "  Ages [Ma]   ");
     f.mayOverlap = {"Frame1"};  // over the right part of the result frame
     f.font = kSmallItalic;
     f.font.italic = false;
@@ -121,17 +121,17 @@ void frame2(MainTable& t) {
     const std::string p = "Frame2";
     // pooled, mean, central, weighted I, weighted II; tops match Frame1's rows. The
     // age (right-aligned), its "±" and its error keep two pixels between them, and
-    // each holds "999.9".
+    // each holds "9999.9": zircons of the old shields are dated above 1000 Ma.
     const int tops[] = {210, 438, 678, 906, 1134};
     const int ages[] = {20, 22, 24, 28, 30};
     const int errors[] = {21, 23, 25, 29, -1};
     for (int r = 0; r < 5; ++r) {
         // The last row ends at the frame's lower edge.
-        t.label(elementName("lblData", ages[r]), p, 15, tops[r], 465, r == 4 ? 198 : 228).align = TextAlign::Right;
+        t.label(elementName("lblData", ages[r]), p, 15, tops[r], 570, r == 4 ? 198 : 228).align = TextAlign::Right;
         if (errors[r] < 0) continue;
-        ControlDesign& pm = t.label(elementName("lblDataName", 20 + r), p, 510, tops[r], 135, 228, "\xC2\xB1");
+        ControlDesign& pm = t.label(elementName("lblDataName", 20 + r), p, 615, tops[r], 135, 228, "\xC2\xB1");
         pm.visible = r != 3;
-        ControlDesign& e = t.label(elementName("lblData", errors[r]), p, 675, tops[r], 465, 228);
+        ControlDesign& e = t.label(elementName("lblData", errors[r]), p, 780, tops[r], 570, 228);
         e.visible = errors[r] != 29;
     }
 }
@@ -152,24 +152,26 @@ void headerRow(MainTable& t) {
 }
 
 void xyArea(MainTable& t) {
-    // The scale strips lie against the left and lower edges of the plot.
-    t.picture("pictXYvertBar", "", 2900, 480, 100, 3000);
-    t.picture("pictXYhorBar", "", 3000, 3480, 3000, 100);
-    ControlDesign& xy = t.picture("pictXY", "", 3000, 480, 3000, 3000);
+    // The scale strips lie against the left and lower edges of the plot. The plot is a
+    // little narrower than high, its right edge where designed: the ages beside it need
+    // room for four digits before the point.
+    t.picture("pictXYvertBar", "", 3140, 480, 100, 3000);
+    t.picture("pictXYhorBar", "", 3240, 3480, 2760, 100);
+    ControlDesign& xy = t.picture("pictXY", "", 3240, 480, 2760, 3000);
     xy.border = true;
     xy.pointer = MousePointer::Cross;
     // The vertical axis labels end at the strip, the horizontal ones lie under it.
-    ControlDesign& y = t.label("lblY", "", 2280, 420, 600, 228);
+    ControlDesign& y = t.label("lblY", "", 2520, 420, 600, 228);
     y.align = TextAlign::Right;
     y.pointer = MousePointer::IBeam;
-    t.label("lblYrizsa", "", 2040, 1800, 840, 228).align = TextAlign::Right;
+    t.label("lblYrizsa", "", 2280, 1800, 840, 228).align = TextAlign::Right;
     t.label("lblXrizsa", "", 4560, 3600, 1300, 228);
     t.label("lblX", "", 5940, 3600, 520, 228).pointer = MousePointer::IBeam;
-    t.picture("pictHideXY", "", 2520, 960, 372, 372).visible = false;
+    t.picture("pictHideXY", "", 2760, 960, 372, 372).visible = false;
     ControlDesign& geom = t.caption("lblGeomFac", "", 2040, 3588, 1785, "Geometry factor:");
     geom.visible = false;
     t.label("lblGeomF", "", 2640, 3840, 600, 228).visible = false;
-    for (auto [name, l, top] : {std::tuple{"txtXMaxInp", 5520, 3720}, std::tuple{"txtYMaxInp", 2160, 480}}) {
+    for (auto [name, l, top] : {std::tuple{"txtXMaxInp", 5520, 3720}, std::tuple{"txtYMaxInp", 2400, 480}}) {
         ControlDesign& box = t.add(ControlKind::TextBox, name, "", l, top, 624, 288);
         box.backColor = kEntryYellow;
         box.visible = false;

@@ -10,9 +10,10 @@ void takePageUnits(Print_Layout& p, int pageWidthTwips, int pageHeightTwips) {
 
 void layOutBoxes(Print_Layout& p, double originY) {
     const double ux = p.Prn_Unit_X, uy = p.Prn_Unit_Y;
-    p.Prn_XY_Size = 30 * ux;
-    // Right of the statistics' age box, whose ages and errors are as wide as DejaVu's.
-    p.Prn_XY_Left = 33 * ux;
+    // Right of the statistics' age box, whose ages and errors of four digits before the
+    // point are as wide as DejaVu's; its right edge where designed, clear of the length box.
+    p.Prn_XY_Size = 27 * ux;
+    p.Prn_XY_Left = 36 * ux;
     p.Prn_XY_Top = originY + 7 * uy;
     p.Prn_SP_Width = 45 * ux;
     p.Prn_SP_Height = 20 * ux;  // a share of the page width, like the width

@@ -84,8 +84,9 @@ constexpr double kCrystals = 5, kCrystalsValue = 6.55, kNs = 8.1, kNsValue = 9.6
 // The ratio rows, their values after "Weigh.II:", and the age box with its columns.
 constexpr double kPooled = 14.5, kMean = 16.05, kCentral = 17.6, kWeighted1 = 19.15, kWeighted2 = 20.7;
 constexpr double kRatio = 13.6;
-constexpr double kBoxLeft = 19.6, kBoxRight = 32, kBoxTop = 14.35, kBoxBottomWeighted = 22.3, kBoxBottom = 19.2;
-constexpr double kAge = 20, kError = 25.2;
+// Each column holds "9999.9": zircons of the old shields are dated above 1000 Ma.
+constexpr double kBoxLeft = 19.6, kBoxRight = 34.6, kBoxTop = 14.35, kBoxBottomWeighted = 22.3, kBoxBottom = 19.2;
+constexpr double kAge = 20, kError = 26.3;
 // The lower group.
 constexpr double kChi = 22.45, kDispersion = 24.25, kRegression = 26.05, kIrradiation = 27.85, kNd = 29.65,
                  kZeta = 31.45, kGoodness = 33.25;

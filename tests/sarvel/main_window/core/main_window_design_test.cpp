@@ -69,13 +69,13 @@ TEST_P(DesignedPlaces, AsDesigned) {
 // of a distinction by value (in line with the result frame).
 INSTANTIATE_TEST_SUITE_P(
     MainWindow, DesignedPlaces,
-    ::testing::Values(PlaceCase{"pictXY", 3000, 480, 3000, 3000}, PlaceCase{"pictHideXY", 2520, 960, 372, 372},
+    ::testing::Values(PlaceCase{"pictXY", 3240, 480, 2760, 3000}, PlaceCase{"pictHideXY", 2760, 960, 372, 372},
                       PlaceCase{"pictRAD", 2175, 4080, 3920, 3920}, PlaceCase{"pictBigCover", 6240, 3240, 252, 252},
                       PlaceCase{"pictSPE", 6480, 3120, 4572, 2340}, PlaceCase{"pictInfo", 8760, 360, 1335, 1575},
                       PlaceCase{"pictLen", 8640, 240, 2412, 1932}, PlaceCase{"txtSpeMaxInp", 8760, 3612, 615, 285},
                       PlaceCase{"txtSpeMinInp", 8880, 3960, 615, 285}, PlaceCase{"txtXMaxInp", 5520, 3720, 624, 288},
-                      PlaceCase{"txtYMaxInp", 2160, 480, 624, 288}, PlaceCase{"Frame1", 120, 480, 1920, 6492},
-                      PlaceCase{"Frame2", 1725, 2106, 1155, 1332}, PlaceCase{"frameProp", 4260, 6744, 2085, 1140},
+                      PlaceCase{"txtYMaxInp", 2400, 480, 624, 288}, PlaceCase{"Frame1", 120, 480, 1920, 6492},
+                      PlaceCase{"Frame2", 1725, 2106, 1380, 1332}, PlaceCase{"frameProp", 4260, 6744, 2085, 1140},
                       PlaceCase{"frameDist", 60, 7056, 2052, 900}, PlaceCase{"lblWhat(0)", 60, 240, 2040, 228},
                       PlaceCase{"lblWhat(1)", 1440, 0, -1, -1}, PlaceCase{"lblWhat(2)", 3720, 0, -1, -1},
                       PlaceCase{"lblWhat(4)", 5880, 0, -1, -1}, PlaceCase{"lblWhat(3)", 8160, 0, -1, -1},

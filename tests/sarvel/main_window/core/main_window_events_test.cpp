@@ -63,8 +63,8 @@ TEST(Load, MenusStripsAndSpectrumBoxes) {
     using B = std::vector<int>;
     // Left, top, width, height in twips: the strips against the X-Y plot, the spectrum
     // 4550 wide with its strip, the histogram and its strips stacked under it.
-    EXPECT_EQ(f.port.bounds.at("pictXYvertBar"), (B{2900, 480, 100, 3000}));
-    EXPECT_EQ(f.port.bounds.at("pictXYhorBar"), (B{3000, 3480, 3000, 100}));
+    EXPECT_EQ(f.port.bounds.at("pictXYvertBar"), (B{3140, 480, 100, 3000}));
+    EXPECT_EQ(f.port.bounds.at("pictXYhorBar"), (B{3240, 3480, 2760, 100}));
     EXPECT_EQ(f.port.bounds.at("pictSPE"), (B{6480, 3120, 4550, 2340}));
     EXPECT_EQ(f.port.bounds.at("pictSPscale"), (B{6480, 5460, 4550, 100}));
     EXPECT_EQ(f.port.bounds.at("pictBAR"), (B{6480, 5560, 4550, 1950}));

@@ -79,10 +79,10 @@ void FrmMainWindowTest::placesAfterTheLoad() {
         int left, top, width, height;
     };
     // Twips, one pixel being 15 twips.
-    for (const Place& p : {Place{"pictXY", 3000, 480, 3000, 3000}, Place{"pictRAD", 2175, 4080, 3915, 3915},
+    for (const Place& p : {Place{"pictXY", 3240, 480, 2760, 3000}, Place{"pictRAD", 2175, 4080, 3915, 3915},
                            Place{"pictSPE", 6480, 3120, 4545, 2340}, Place{"pictSPscale", 6480, 5460, 4545, 105},
                            Place{"pictBAR", 6480, 5565, 4545, 1950}, Place{"pictVertBar", 6375, 5565, 105, 1950},
-                           Place{"pictXYvertBar", 2895, 480, 105, 3000}, Place{"Frame1", 120, 480, 1920, 6495},
+                           Place{"pictXYvertBar", 3135, 480, 105, 3000}, Place{"Frame1", 120, 480, 1920, 6495},
                            Place{"pictInfo", 8760, 360, 2055, 1575}}) {
         const TwipsRect r = twipsRectOf(w.control(p.name));
         QVERIFY2(std::abs(r.left - p.left) <= 15 && std::abs(r.top - p.top) <= 15, p.name);

@@ -183,8 +183,8 @@ private slots:
             QLabel* error = w.label("lblData(" + std::to_string(errors[r]) + ")");
             QCOMPARE(sign->text(), QString("\u00B1"));
             // The widest age and error the frame holds.
-            age->setText("999.9");
-            error->setText("999.9");
+            age->setText("9999.9");
+            error->setText("9999.9");
             QVERIFY2(textIsWhole(age), qPrintable(age->objectName()));
             QVERIFY(textIsWhole(sign));
             QVERIFY2(textIsWhole(error), qPrintable(error->objectName()));

@@ -199,18 +199,18 @@ void ResultPanelStatesTest::everyTextWholeInEachDataState() {
 }
 
 // Each value label of the result panel with the widest text it shows: counts and sums
-// of 300 grains, ratios to 10, ages and errors to 999.9, the regression of any two
-// grain parameters, the activation method's calibration with a geometry factor other
-// than 0.5 (the labels given are shown).
+// of 300 grains, ratios to 10, ages and errors to 9999.9 (old shields' zircons), the
+// regression of any two grain parameters, the activation method's calibration with a
+// geometry factor other than 0.5 (the labels given are shown).
 void ResultPanelStatesTest::widestValuesOfTheResultPanel_data() {
     QTest::addColumn<QStringList>("texts");  // label, text, label, text, ...
     QTest::newRow("counts") << QStringList{"lblData(0)", "297 (300)", "lblData(1)", "99999", "lblData(2)", "999999",
                                            "lblData(3)", "999999", "lblData(4)", "99.999", "lblData(5)", "99.999"};
     QTest::newRow("ratios and ages")
         << QStringList{"lblData(6)",  "10.123", "lblData(7)",  "10.123", "lblData(8)",  "10.123", "lblData(26)", "10.123",
-                       "lblData(31)", "10.12",  "lblData(20)", "999.9",  "lblData(21)", "999.9",  "lblData(22)", "999.9",
-                       "lblData(23)", "999.9",  "lblData(24)", "999.9",  "lblData(25)", "999.9",  "lblData(28)", "999.9",
-                       "lblData(30)", "999.9"};
+                       "lblData(31)", "10.12",  "lblData(20)", "9999.9", "lblData(21)", "9999.9", "lblData(22)", "9999.9",
+                       "lblData(23)", "9999.9", "lblData(24)", "9999.9", "lblData(25)", "9999.9", "lblData(28)", "9999.9",
+                       "lblData(30)", "9999.9"};
     QTest::newRow("statistics") << QStringList{"lblData(14)", "1234.56", "lblData(15)", "100.0", "lblData(38)", "12.34",
                                                "lblData(9)",  "-12.333", "lblData(10)", "-1.667", "lblData(11)", "-0.98",
                                                "lblData(39)", "n. d.",   "lblData(27)", "-17.32", "lblData(32)", "-17.32"};

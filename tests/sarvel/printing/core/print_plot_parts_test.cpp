@@ -10,8 +10,8 @@ namespace {
 
 using testing_support::expectGolden;
 
-// The X-Y box: x 4039.2..7711.2 (33 % of the width on), y 1821.6..5493.6 (side 3672).
-constexpr double kXL = 4039.2, kXT = 1821.6, kXS = 3672, kXB = kXT + kXS;
+// The X-Y box: x 4406.4..7711.2 (36 % of the width on), y 1821.6..5126.4 (side 3304.8).
+constexpr double kXL = 4406.4, kXT = 1821.6, kXS = 3304.8, kXB = kXT + kXS;
 // The horizontal title and maximum under the box: 0.8 % of the height below it.
 constexpr double kUnder = kXB + 0.8 * 158.4;
 // The notes 2 % of the width right of the box.
@@ -60,21 +60,21 @@ TEST_F(XYPrintTest, PlainMarksNotesAndLines) {
     EXPECT_TRUE(near(placesOf("1").at(0), kXL - 269.28 - 180, 712.8 + 6.4 * 158.4)) << "lblY, 300 twips wide";
     EXPECT_TRUE(hasLine(kXL, kXT, kXL + kXS, kXB, "box"));
     EXPECT_TRUE(hasLine(kXL - 50, kXT, kXL, kXT));
-    // Grain 1 at (0.5, 0.25): cross arms 0.7 x 3672 / 40 = 64.26.
+    // Grain 1 at (0.5, 0.25): cross arms 0.7 x 3304.8 / 40 = 57.834.
     const double x1 = kXL + 0.5 * kXS;
-    EXPECT_TRUE(hasLine(x1 - 64.26, 4575.6, x1 + 64.26, 4575.6, "line", "fore"));
-    // Grain 3 deselected: a light red X of half size 0.7 x 3672 / 80 = 32.13.
+    EXPECT_TRUE(hasLine(x1 - 57.834, 4300.2, x1 + 57.834, 4300.2, "line", "fore"));
+    // Grain 3 deselected: a light red X of half size 0.7 x 3304.8 / 80 = 28.917.
     const double x3 = kXL + 0.8 * kXS, y3 = kXB - 0.8 * kXS;
-    EXPECT_TRUE(hasLine(x3 - 32.13, y3 - 32.13, x3 + 32.13, y3 + 32.13, "line", "qb12"));
+    EXPECT_TRUE(hasLine(x3 - 28.917, y3 - 28.917, x3 + 28.917, y3 + 28.917, "line", "qb12"));
     // Grain 4 beyond the horizontal maximum: no mark at all.
     EXPECT_EQ(calls("line").size(), 1u + 22 + 2 + 2 + 2 + 1 + 1);
     EXPECT_TRUE(near(placesOf("1 crystal with zero tracks !").at(0), kNotes, 1821.6));
     EXPECT_TRUE(near(placesOf("1 crystal outside the plot !").at(0), kNotes, 2059.2));
     EXPECT_TRUE(near(placesOf("1 crystals rejected:  3").at(0), kNotes, 2296.8));
     // Origin line of slope 1/2 leaves through the right edge; regression y = x from the
-    // first sample above 0 (1/500 of the side) to the right edge.
+    // first sample above 0 (1/500 of the side, 6.6096) to the right edge.
     EXPECT_TRUE(hasLine(kXL, kXB, kXL + kXS, kXB - kXS / 2, "line"));
-    EXPECT_TRUE(hasLine(kXL + 7.344, kXB - 7.344, kXL + kXS, kXT, "line"));
+    EXPECT_TRUE(hasLine(kXL + 6.6096, kXB - 6.6096, kXL + kXS, kXT, "line"));
 }
 
 TEST_F(XYPrintTest, DistinctionByValueAndLegend) {
@@ -92,9 +92,9 @@ TEST_F(XYPrintTest, DistinctionByValueAndLegend) {
     frmPrint::I_Print_DISTINCTION_LEGEND(w());
     expectGolden(rec.text(), "printing/xy_value_legend.txt");
     const double x1 = kXL + 0.5 * kXS;
-    EXPECT_TRUE(hasLine(x1 - 32.13, 4575.6 - 32.13, x1 + 32.13, 4575.6 + 32.13, "fill", "qb6"));
+    EXPECT_TRUE(hasLine(x1 - 28.917, 4300.2 - 28.917, x1 + 28.917, 4300.2 + 28.917, "fill", "qb6"));
     const double x2 = kXL + 0.2 * kXS, y2 = kXB - 0.4 * kXS;
-    EXPECT_TRUE(hasLine(x2 - 64.26, y2, x2 + 64.26, y2, "line", "qb3"));
+    EXPECT_TRUE(hasLine(x2 - 57.834, y2, x2 + 57.834, y2, "line", "qb3"));
     // Legend under the bar box (left 5508, bottom 10749.6).
     EXPECT_TRUE(near(placesOf("Distinction according to value: Ns").at(0), 5997.6, 11383.2));
     EXPECT_TRUE(near(placesOf("    < 0.45 < ").at(0), 6487.2, 11700));
@@ -117,9 +117,9 @@ TEST_F(XYPrintTest, DistinctionByPropertyAndLegend) {
     frmPrint::I_Print_DISTINCTION_LEGEND(w());
     expectGolden(rec.text(), "printing/xy_property_legend.txt");
     const double x1 = kXL + 0.5 * kXS;
-    EXPECT_TRUE(hasLine(x1 - 32.13, 4575.6 - 32.13, x1 + 32.13, 4575.6 + 32.13, "fill", "qb2"));
+    EXPECT_TRUE(hasLine(x1 - 28.917, 4300.2 - 28.917, x1 + 28.917, 4300.2 + 28.917, "fill", "qb2"));
     const double x2 = kXL + 0.2 * kXS, y2 = kXB - 0.4 * kXS;
-    EXPECT_TRUE(hasLine(x2 - 64.26, y2, x2 + 64.26, y2, "line", "qb6")) << "case counts";
+    EXPECT_TRUE(hasLine(x2 - 57.834, y2, x2 + 57.834, y2, "line", "qb6")) << "case counts";
     EXPECT_TRUE(hasLine(kXL, kXB, kXL + kXS / 2, kXT, "line"));
     EXPECT_DOUBLE_EQ(w().xy.XY_Line_End_X, kXL + kXS / 2);
     EXPECT_TRUE(printed("Distinction according to property: Shape    2"));
@@ -135,7 +135,7 @@ TEST_F(XYPrintTest, SecondSampleGrainsAndLongRejectionList) {
     g.N_Accepted = 3;
     frmPrint::C_Print_XY(w());
     const double x2 = kXL + 0.2 * kXS, y2 = kXB - 0.4 * kXS;
-    EXPECT_TRUE(hasLine(x2 - 0.6 * 64.26, y2 - 0.6 * 64.26, x2 + 0.6 * 64.26, y2 + 0.6 * 64.26, "box", "fore"));
+    EXPECT_TRUE(hasLine(x2 - 0.6 * 57.834, y2 - 0.6 * 57.834, x2 + 0.6 * 57.834, y2 + 0.6 * 57.834, "box", "fore"));
     // "37 crystals rejected:  3  5  6 ..." cut at 55 characters, 56 where the 55th is no
     // blank, 57 where the 56th is none either.
     const std::vector<Point> first = placesOf("37 crystals rejected:  3  5  6  7  8  9  10  11  12  13 ");

@@ -71,10 +71,10 @@ TEST_P(StatisticsBlockTest, Variants) {
     EXPECT_TRUE(near(placesOf("Cryst.:").at(0), 612, 1504.8));
     EXPECT_TRUE(near(placesOf(port.caption("lblData(0)")).at(0), 795.6, 712.8 + 6.55 * 158.4));
     EXPECT_TRUE(near(placesOf("Shape").at(0), 10526.4, 712.8 + 29.5 * 158.4));
-    // The age box from 19.6 % to 32 % of the width, 14.35 % to 22.3 % (19.2 % without the
+    // The age box from 19.6 % to 34.6 % of the width, 14.35 % to 22.3 % (19.2 % without the
     // weighted rows) of the height below the origin.
     const bool box = v.agePrompt == 1 && (v.weightPrompt == 0 || v.weightPrompt == 1);
-    EXPECT_EQ(hasLine(2399.04, 2985.84, 3916.8, v.weightPrompt == 1 ? 4245.12 : 3754.08, "box"), box);
+    EXPECT_EQ(hasLine(2399.04, 2985.84, 4235.04, v.weightPrompt == 1 ? 4245.12 : 3754.08, "box"), box);
     EXPECT_EQ(printed("skew.: " + port.caption("lblData(32)")), v.weightPrompt == 1);
     if (v.weightPrompt == 1) {
         EXPECT_TRUE(near(placesOf("kurt.: " + port.caption("lblData(27)")).at(0), 7099.2, 6003.36));

@@ -228,15 +228,19 @@ struct BuiltPage {
     QTemporaryDir dir;
     Env env;
     QString pdf = dir.filePath("report.pdf");
-    explicit BuiltPage(int grains) {
-        const std::vector<testing_support::GrainRow> all = testing_support::grains300();
+    // oldFactor multiplies every grain's Ns: 30 makes a sample of the old shields, its
+    // ages and errors above 1000 Ma.
+    explicit BuiltPage(int grains, int oldFactor = 1) {
+        std::vector<testing_support::GrainRow> all = testing_support::grains300();
+        for (testing_support::GrainRow& g : all) g.ns *= oldFactor;
         std::unique_ptr<Adatok1> sample =
             testing_support::zetaReference()
                 .header({"Built", "B-" + std::to_string(grains), "sandstone", "Triassic", "IRR-2021-1", "Obs",
                          "12.05.2003", "Micro"})
                 .grains({all.begin(), all.begin() + grains})
                 .build();
-        const std::string path = dir.filePath(QStringLiteral("built%1.apa").arg(grains)).toStdString();
+        const QString name = QStringLiteral("built%1%2").arg(grains).arg(oldFactor > 1 ? "_old" : "");
+        const std::string path = dir.filePath(name + ".apa").toStdString();
         MainRecordingPort writer;
         QVERIFY(ADATOK1::SaveDataFile(*sample, writer, path));
         env.start();
@@ -245,7 +249,7 @@ struct BuiltPage {
         env.print(pdf);
         QVERIFY2(env.services.messageBox.shown.empty(), env.firstMessage().c_str());
         if (const char* shots = std::getenv("FT_SCREENSHOT_DIR"))
-            pageImage(pdf, dir.path(), "look", 120).save(QDir(shots).filePath(QStringLiteral("print_built_%1.png").arg(grains)));
+            pageImage(pdf, dir.path(), "look", 120).save(QDir(shots).filePath(QStringLiteral("print_%1.png").arg(name)));
     }
 };
 
@@ -370,15 +374,18 @@ void FrmPrintTest::cancelledSetupPrintsNothing() {
 
 void FrmPrintTest::relativeErrorScaleOfBuiltSamples_data() {
     QTest::addColumn<int>("grains");
-    QTest::newRow("40 grains") << 40;
-    QTest::newRow("300 grains") << 300;
+    QTest::addColumn<int>("oldFactor");
+    QTest::newRow("40 grains") << 40 << 1;
+    QTest::newRow("300 grains") << 300 << 1;
+    QTest::newRow("40 grains above 1000 Ma") << 40 << 30;
 }
 
 // The radial plot's relative-error scale on the page of a 40-grain and a 300-grain
 // sample: its numbers stand in one row, each apart from the next, as the page shows them.
 void FrmPrintTest::relativeErrorScaleOfBuiltSamples() {
     QFETCH(int, grains);
-    BuiltPage page(grains);
+    QFETCH(int, oldFactor);
+    BuiltPage page(grains, oldFactor);
     if (QTest::currentTestFailed()) return;
     const QString& pdf = page.pdf;
     // The row of relative-error numbers: the most numbers of the scale on one line.
@@ -401,7 +408,8 @@ void FrmPrintTest::relativeErrorScaleOfBuiltSamples() {
 // touches another word.
 void FrmPrintTest::textsClearOfLinesAndOfEachOther() {
     QFETCH(int, grains);
-    BuiltPage page(grains);
+    QFETCH(int, oldFactor);
+    BuiltPage page(grains, oldFactor);
     if (QTest::currentTestFailed()) return;
     if (!inDejaVu(page.pdf)) QSKIP("measured in the DejaVu faces of the test configuration");
     const QStringList faults = textFaults(page.pdf, *page.env.state, page.env.ctx.mainPort());
@@ -412,7 +420,8 @@ void FrmPrintTest::textsClearOfLinesAndOfEachOther() {
 // beside it.
 void FrmPrintTest::aSpaceOfPaperAfterEveryCaption() {
     QFETCH(int, grains);
-    BuiltPage page(grains);
+    QFETCH(int, oldFactor);
+    BuiltPage page(grains, oldFactor);
     if (QTest::currentTestFailed()) return;
     if (!inDejaVu(page.pdf)) QSKIP("measured in the DejaVu faces of the test configuration");
     const QStringList faults = captionFaults(pdfWords(page.pdf), kStatisticsCaptions);
