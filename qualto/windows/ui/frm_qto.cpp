@@ -15,8 +15,8 @@
 #include "qualto/windows/core/main_window_steps.h"
 #include "qualto/data/core/menu_states.h"
 #include "qualto/windows/ui/frm_qto_handlers.h"
-#include "qualto/windows/ui/header_line.h"
 #include "qualto/windows/ui/trend_arrows.h"
+#include "platform/ui/elided_label.h"
 #include "platform/ui/design_controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/twips.h"
@@ -55,6 +55,14 @@ FrmQto::FrmQto(QtoContext& ctx, QWidget* parent)
 
 namespace {
 
+// The sample information line (lblWhat(0) to (4)): a text longer than its label, such
+// as a BINOMFIT title of up to 100 characters, is shown shortened.
+bool isHeaderLabel(const std::string& name) {
+    for (const char* n : {"lblWhat(0)", "lblWhat(1)", "lblWhat(2)", "lblWhat(3)", "lblWhat(4)"})
+        if (name == n) return true;
+    return false;
+}
+
 // Polygons in twips of a picture box as its fixed picture, on the grey field.
 void setFixedPicture(PictureBox& box, const std::vector<FilledPolygon>& polygons) {
     QImage picture(box.drawingSize(), QImage::Format_RGB32);
@@ -88,11 +96,11 @@ void FrmQto::Re_Order_TextBox() { frmQTO::Re_Order_TextBox(ctx_.state, *this); }
 
 void FrmQto::setCaption(const std::string& c, const std::string& text) {
     Port::setCaption(c, text);
-    if (QLabel* l = isHeaderLabel(c) ? label(c) : nullptr) fitHeaderText(*l, text);
+    if (QLabel* l = isHeaderLabel(c) ? label(c) : nullptr) showElided(*l, text);
 }
 
 std::string FrmQto::caption(const std::string& c) const {
-    if (const QLabel* l = isHeaderLabel(c) ? label(c) : nullptr) return headerText(*l);
+    if (const QLabel* l = isHeaderLabel(c) ? label(c) : nullptr) return wholeText(*l);
     return Port::caption(c);
 }
 

@@ -36,10 +36,21 @@
 #include "sarvel/main_window/ui/print_menu.h"
 #include "sarvel/main_window/ui/qt_command_host.h"
 #include "sarvel/main_window/ui/spectrum_interaction.h"
+#include "platform/ui/elided_label.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/twips.h"
 
 namespace ft {
+
+namespace {
+
+bool isSampleLineLabel(const std::string& name) {
+    for (const char* n : {"lblWhat(0)", "lblWhat(1)", "lblWhat(2)", "lblWhat(3)", "lblWhat(4)"})
+        if (name == n) return true;
+    return false;
+}
+
+}  // namespace
 
 FrmMainWindow::FrmMainWindow(SarvelContext& ctx, QWidget* parent)
     : QMainWindow(parent),
@@ -184,6 +195,16 @@ void FrmMainWindow::mnuCopyNum_Click() { ft::mnuCopyNum_Click(ctx_); }
 void FrmMainWindow::mnuCopyNumHEAD_Click() { ft::mnuCopyNumHEAD_Click(ctx_); }
 
 // ---- Drawing procedures of the recalculation chain --------------------------------------
+
+void FrmMainWindow::setCaption(const std::string& c, const std::string& text) {
+    Port::setCaption(c, text);
+    if (QLabel* l = isSampleLineLabel(c) ? label(c) : nullptr) showElided(*l, text);
+}
+
+std::string FrmMainWindow::caption(const std::string& c) const {
+    if (const QLabel* l = isSampleLineLabel(c) ? label(c) : nullptr) return wholeText(*l);
+    return Port::caption(c);
+}
 
 void FrmMainWindow::setINFO() { frmMain::setINFO(ctx_.state, *this); }
 void FrmMainWindow::SPcalculatePlot() { frmMain::SPcalculatePlot(ctx_.state, *this); }

@@ -61,6 +61,11 @@ public:
     using Port::setFocus;
     using Port::setVisible;
 
+    // The sample line (file name, locality, sample code, petrography, stratigraphy)
+    // shows a text longer than its label shortened, and reads back the whole text.
+    void setCaption(const std::string& c, const std::string& text) override;
+    std::string caption(const std::string& c) const override;
+
     // The drawing procedures of the recalculation chain.
     void setINFO() override;
     void SPcalculatePlot() override;

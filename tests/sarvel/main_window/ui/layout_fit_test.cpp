@@ -158,6 +158,34 @@ private slots:
         QVERIFY(inWindow(prompt).top() >= inWindow(w.control("pictBARscale")).bottom());
     }
 
+    // A sample line longer than its labels: each label shows what fits, ending in "…",
+    // the whole text in its tool tip, and the window reads back the whole text (the
+    // printed heading takes it from there).
+    void longSampleLineEndsInAnEllipsis() {
+        Program p;
+        FrmMainWindow& w = p.start();
+        w.show();
+        const QString path = p.dir.filePath("a sample file with a long name of forty characters.apa");
+        QFile::copy(QString(FT_TEST_DATA_DIR) + "/main_window/long_header_texts.apa", path);
+        p.services.fileDialog.choose(path.toStdString());
+        p.click("mnuFileItem(1)");
+        screenshot(w, "sample_line_ellipsis.png");
+        const std::pair<const char*, QString> whole[] = {
+            {"lblWhat(0)", "a sample file with a long name of forty characters.apa"},
+            {"lblWhat(1)", QString::fromUtf8("\u00D6reg-hegy quarry, Szeged \u2014 northern wall of the old pit")},
+            {"lblWhat(3)", "granodiorite dyke with biotite"},
+            {"lblWhat(4)", "Palaeoproterozoic, Svecofennian"}};
+        for (const auto& [name, text] : whole) {
+            QLabel* l = w.label(name);
+            QVERIFY2(l->text().endsWith(QChar(0x2026)), name);
+            QVERIFY2(text.startsWith(l->text().chopped(1)), name);
+            QCOMPARE(l->toolTip(), text);
+            QCOMPARE(QString::fromStdString(static_cast<MainWindowPort&>(w).caption(name)), text);
+        }
+        QCOMPARE(w.label("lblWhat(2)")->text(), QString("MH-2026/117-B-12A"));
+        QCOMPARE(w.label("lblWhat(2)")->toolTip(), QString());
+    }
+
     void fileNameIsWhole() {
         Program p;
         FrmMainWindow& w = p.open();

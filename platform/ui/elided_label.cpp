@@ -1,22 +1,16 @@
-#include "qualto/windows/ui/header_line.h"
+#include "platform/ui/elided_label.h"
 
 #include <QFontMetrics>
 
-namespace ft::qto {
+namespace ft {
 
 namespace {
 
-constexpr const char* kWholeText = "ftHeaderText";
+constexpr const char* kWholeText = "ftWholeText";
 
 }  // namespace
 
-bool isHeaderLabel(const std::string& name) {
-    for (const char* n : {"lblWhat(0)", "lblWhat(1)", "lblWhat(2)", "lblWhat(3)", "lblWhat(4)"})
-        if (name == n) return true;
-    return false;
-}
-
-void fitHeaderText(QLabel& label, const std::string& text) {
+void showElided(QLabel& label, const std::string& text) {
     label.setProperty(kWholeText, QString::fromStdString(text));
     const QString whole = label.text();
     const QString shown = QFontMetrics(label.font()).elidedText(whole, Qt::ElideRight, label.contentsRect().width());
@@ -24,9 +18,9 @@ void fitHeaderText(QLabel& label, const std::string& text) {
     label.setToolTip(shown == whole ? QString() : whole);
 }
 
-std::string headerText(const QLabel& label) {
+std::string wholeText(const QLabel& label) {
     const QVariant whole = label.property(kWholeText);
     return whole.isValid() ? whole.toString().toStdString() : label.text().toStdString();
 }
 
-}  // namespace ft::qto
+}  // namespace ft
